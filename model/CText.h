@@ -1,0 +1,55 @@
+#pragma once
+
+#include <iosfwd>
+
+// The program's own string value: one exactly sized, NUL-terminated heap
+// buffer of 8-bit characters, owned by the object and never null (an empty
+// text owns a single NUL). Copies are deep; every change allocates a new
+// buffer of the new size and frees the old one. Equality ignores case.
+class CText
+{
+public:
+    CText();
+    CText(const char* s);
+    CText(const CText& other);
+    explicit CText(unsigned long n);
+    explicit CText(short n);
+    explicit CText(double x);
+    ~CText();
+
+    CText& operator=(const char* s);
+    CText& operator=(const CText& other);
+    CText& operator=(short n);
+    CText& operator=(double x);
+
+    const char* GetText() const { return m_pText; }
+    int GetLength() const;
+    // NUL for any position outside the text.
+    char GetAt(int i) const;
+
+    // True when this text is non-empty, no longer than `other`, and matches
+    // the start of `other` ignoring case.
+    bool IsPrefixOf(const CText& other) const;
+
+    friend CText operator+(const CText& a, const CText& b);
+
+private:
+    // Builds the text from two runs of characters; backs operator+.
+    CText(const char* a, int lengthA, const char* b, int lengthB);
+    // Replaces the buffer with a copy of `length` characters of `s`; `s` may
+    // point into the current buffer.
+    void Assign(const char* s, int length);
+
+    char* m_pText;
+};
+
+bool operator==(const CText& a, const CText& b);
+bool operator!=(const CText& a, const CText& b);
+CText operator+(const CText& a, const CText& b);
+
+// Output writes the characters without a terminator. Input reads up to 127
+// characters, stopping after a NUL (consumed, not stored) or at the end of
+// the stream, and assigns what was read.
+std::ostream& operator<<(std::ostream& os, const CText& text);
+std::iostream& operator<<(std::iostream& ios, const CText& text);
+std::istream& operator>>(std::istream& is, CText& text);

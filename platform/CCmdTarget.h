@@ -1,0 +1,182 @@
+#pragma once
+
+// Message tables and command targets. Each class that handles messages or
+// commands carries its own table (BEGIN_MESSAGE_MAP ... END_MESSAGE_MAP);
+// a lookup walks the class's table, then its base class's, and so on, so a
+// class without an entry gets its base class's behaviour.
+//
+// Entries hold a small thunk made from a lambda: it casts the target to the
+// class that declared the table and calls the named member with the
+// message's arguments unpacked. ThisClass is the class of the table being
+// defined (typedef'd by BEGIN_MESSAGE_MAP).
+
+#include "platform/CObject.h"
+
+class CCmdTarget;
+class CCmdUI;
+class CWnd;
+class CDC;
+struct CREATESTRUCT;
+
+// Window messages.
+enum : UINT {
+    WM_NULL = 0x0000, WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOVE = 0x0003, WM_SIZE = 0x0005,
+    WM_ACTIVATE = 0x0006, WM_SETFOCUS = 0x0007, WM_KILLFOCUS = 0x0008, WM_ENABLE = 0x000A,
+    WM_SETTEXT = 0x000C, WM_PAINT = 0x000F, WM_CLOSE = 0x0010, WM_QUIT = 0x0012,
+    WM_ERASEBKGND = 0x0014, WM_SHOWWINDOW = 0x0018, WM_MOUSEACTIVATE = 0x0021,
+    WM_NOTIFY = 0x004E, WM_NCDESTROY = 0x0082,
+    WM_KEYDOWN = 0x0100, WM_KEYUP = 0x0101, WM_CHAR = 0x0102, WM_SYSKEYDOWN = 0x0104, WM_SYSKEYUP = 0x0105,
+    WM_INITDIALOG = 0x0110, WM_COMMAND = 0x0111, WM_SYSCOMMAND = 0x0112, WM_TIMER = 0x0113,
+    WM_INITMENUPOPUP = 0x0117, WM_MENUSELECT = 0x011F,
+    WM_MOUSEMOVE = 0x0200, WM_LBUTTONDOWN = 0x0201, WM_LBUTTONUP = 0x0202, WM_LBUTTONDBLCLK = 0x0203,
+    WM_RBUTTONDOWN = 0x0204, WM_RBUTTONUP = 0x0205, WM_MOUSEWHEEL = 0x020A,
+    WM_MDIACTIVATE = 0x0222, WM_SETMESSAGESTRING = 0x0362, WM_IDLEUPDATECMDUI = 0x0363,
+    WM_USER = 0x0400,
+};
+
+// Notification header of WM_NOTIFY; reflected notifications reach the
+// control's own window class through ON_NOTIFY_REFLECT.
+struct NMHDR {
+    void* hwndFrom;
+    UINT_PTR idFrom;
+    UINT code;
+};
+
+// Command message codes used by OnCmdMsg.
+enum : int { CN_COMMAND = 0, CN_UPDATE_COMMAND_UI = -1, CN_NOTIFY_REFLECT = -2 };
+
+// One message in flight, as handed to a table entry's thunk.
+struct AfxMessage {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    LRESULT result;
+};
+
+typedef BOOL (*AfxHandlerThunk)(CCmdTarget* target, AfxMessage& msg);
+
+struct AFX_MSGMAP_ENTRY {
+    UINT nMessage;   // window message, WM_COMMAND for commands and command UI, WM_NOTIFY for notifications; 0 ends a table
+    int nCode;       // CN_COMMAND / CN_UPDATE_COMMAND_UI for WM_COMMAND; notification code for WM_NOTIFY
+    UINT nID;        // first command or control id (0 for plain window messages)
+    UINT nLastID;    // last id of a range
+    BOOL bReflect;   // WM_NOTIFY entry that takes the control's own reflected notification
+    AfxHandlerThunk pfn;
+};
+
+struct AFX_MSGMAP {
+    const AFX_MSGMAP* (*pfnGetBaseMap)();
+    const AFX_MSGMAP_ENTRY* lpEntries;
+};
+
+// Extra information handed to OnCmdMsg for CN_UPDATE_COMMAND_UI (a CCmdUI*)
+// and for WM_NOTIFY (an AfxNotifyInfo*).
+struct AfxNotifyInfo {
+    NMHDR* pHeader;
+    LRESULT* pResult;
+};
+
+class CCmdTarget : public CObject
+{
+    DECLARE_DYNAMIC(CCmdTarget)
+public:
+    CCmdTarget() = default;
+
+    // Looks the command up in this object's table chain. nCode is CN_COMMAND
+    // (run the handler), CN_UPDATE_COMMAND_UI (pExtra is a CCmdUI*) or a
+    // notification code with pExtra an AfxNotifyInfo*. Overrides route further
+    // (view to document, frame to active view and application).
+    virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo);
+
+    // Finds the first entry of the table chain that matches; null when none.
+    const AFX_MSGMAP_ENTRY* FindMessageEntry(UINT nMessage, int nCode, UINT nID, BOOL bReflect) const;
+
+    // Runs the table entry for a plain window message, if any; TRUE when one ran.
+    BOOL DispatchWindowMessage(AfxMessage& msg);
+
+protected:
+    static const AFX_MSGMAP* GetThisMessageMap();
+    virtual const AFX_MSGMAP* GetMessageMap() const;
+};
+
+// Command user interface: the state (enabled, checked, text) of a menu item
+// or toolbar button, asked of the command's handler before it is shown.
+class CCmdUI
+{
+public:
+    UINT m_nID = 0;
+    UINT m_nIndex = 0;
+    BOOL m_bEnableChanged = FALSE;
+    BOOL m_bContinueRouting = FALSE;
+
+    virtual ~CCmdUI() = default;
+    virtual void Enable(BOOL bOn = TRUE);
+    virtual void SetCheck(int nCheck = 1);
+    virtual void SetRadio(BOOL bOn = TRUE);
+    virtual void SetText(LPCTSTR lpszText);
+    void ContinueRouting() { m_bContinueRouting = TRUE; }
+
+    // Asks pTarget's routing; an item that nobody handles is disabled when
+    // bDisableIfNoHandler. Returns TRUE when some handler was found.
+    BOOL DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHandler);
+
+    BOOL m_bEnabled = TRUE;
+    int m_nCheck = 0;
+};
+
+#define afx_msg
+
+#define DECLARE_MESSAGE_MAP()                     \
+protected:                                        \
+    static const AFX_MSGMAP* GetThisMessageMap(); \
+    const AFX_MSGMAP* GetMessageMap() const override;
+
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                        \
+    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
+    const AFX_MSGMAP* theClass::GetThisMessageMap()                                   \
+    {                                                                                 \
+        typedef theClass ThisClass;                                                   \
+        typedef baseClass TheBaseClass;                                               \
+        static const AFX_MSGMAP_ENTRY _messageEntries[] = {
+
+#define END_MESSAGE_MAP()                                                                  \
+            {0, 0, 0, 0, FALSE, nullptr}};                                                 \
+        static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]}; \
+        return &messageMap;                                                                \
+    }
+
+#define AFX_THUNK(body) [](CCmdTarget* pTarget_, AfxMessage& m_) -> BOOL { \
+        ThisClass* self_ = static_cast<ThisClass*>(pTarget_); (void)self_; (void)m_; body; return TRUE; }
+
+// Commands and their user-interface updates.
+#define ON_COMMAND(id, memberFxn) \
+    {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(id), FALSE, AFX_THUNK(self_->memberFxn())},
+#define ON_COMMAND_RANGE(id, idLast, memberFxn) \
+    {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(idLast), FALSE, AFX_THUNK(self_->memberFxn(static_cast<UINT>(m_.wParam)))},
+#define ON_UPDATE_COMMAND_UI(id, memberFxn) \
+    {WM_COMMAND, CN_UPDATE_COMMAND_UI, static_cast<UINT>(id), static_cast<UINT>(id), FALSE, AFX_THUNK(self_->memberFxn(reinterpret_cast<CCmdUI*>(m_.lParam)))},
+#define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn) \
+    {WM_COMMAND, CN_UPDATE_COMMAND_UI, static_cast<UINT>(id), static_cast<UINT>(idLast), FALSE, AFX_THUNK(self_->memberFxn(reinterpret_cast<CCmdUI*>(m_.lParam)))},
+
+// Notifications: ON_NOTIFY takes a child control's notification in its
+// parent; ON_NOTIFY_REFLECT takes the control's own notification, reflected
+// back to the control's window class (a list view's LVN_ codes).
+#define ON_NOTIFY(code, id, memberFxn) \
+    {WM_NOTIFY, static_cast<int>(code), static_cast<UINT>(id), static_cast<UINT>(id), FALSE, \
+     AFX_THUNK(self_->memberFxn(reinterpret_cast<NMHDR*>(m_.lParam), &m_.result))},
+#define ON_NOTIFY_REFLECT(code, memberFxn) \
+    {WM_NOTIFY, static_cast<int>(code), 0, 0, TRUE, \
+     AFX_THUNK(self_->memberFxn(reinterpret_cast<NMHDR*>(m_.lParam), &m_.result))},
+
+// Window messages; the handlers have the framework's names and signatures.
+#define ON_WM_CREATE() {WM_CREATE, 0, 0, 0, FALSE, AFX_THUNK(m_.result = self_->OnCreate(reinterpret_cast<CREATESTRUCT*>(m_.lParam)))},
+#define ON_WM_DESTROY() {WM_DESTROY, 0, 0, 0, FALSE, AFX_THUNK(self_->OnDestroy())},
+#define ON_WM_PAINT() {WM_PAINT, 0, 0, 0, FALSE, AFX_THUNK(self_->OnPaint())},
+#define ON_WM_ERASEBKGND() {WM_ERASEBKGND, 0, 0, 0, FALSE, AFX_THUNK(m_.result = self_->OnEraseBkgnd(reinterpret_cast<CDC*>(m_.wParam)))},
+#define ON_WM_SIZE() {WM_SIZE, 0, 0, 0, FALSE, AFX_THUNK(self_->OnSize(static_cast<UINT>(m_.wParam), static_cast<short>(LOWORD(m_.lParam)), static_cast<short>(HIWORD(m_.lParam))))},
+#define ON_WM_KEYDOWN() {WM_KEYDOWN, 0, 0, 0, FALSE, AFX_THUNK(self_->OnKeyDown(static_cast<UINT>(m_.wParam), LOWORD(m_.lParam), HIWORD(m_.lParam)))},
+#define ON_WM_KEYUP() {WM_KEYUP, 0, 0, 0, FALSE, AFX_THUNK(self_->OnKeyUp(static_cast<UINT>(m_.wParam), LOWORD(m_.lParam), HIWORD(m_.lParam)))},
+#define ON_WM_CHAR() {WM_CHAR, 0, 0, 0, FALSE, AFX_THUNK(self_->OnChar(static_cast<UINT>(m_.wParam), LOWORD(m_.lParam), HIWORD(m_.lParam)))},
+#define ON_WM_SETFOCUS() {WM_SETFOCUS, 0, 0, 0, FALSE, AFX_THUNK(self_->OnSetFocus(reinterpret_cast<CWnd*>(m_.wParam)))},
+#define ON_WM_KILLFOCUS() {WM_KILLFOCUS, 0, 0, 0, FALSE, AFX_THUNK(self_->OnKillFocus(reinterpret_cast<CWnd*>(m_.wParam)))},
+#define ON_WM_CLOSE() {WM_CLOSE, 0, 0, 0, FALSE, AFX_THUNK(self_->OnClose())},

@@ -1,0 +1,35 @@
+#include "platform/CObject.h"
+
+#include <new>
+
+namespace {
+const CRuntimeClass* NoBaseClass() { return nullptr; }
+}
+
+const CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), nullptr, &NoBaseClass};
+
+const CRuntimeClass* CObject::GetThisClass() { return &classCObject; }
+
+const CRuntimeClass* CObject::GetRuntimeClass() const { return &classCObject; }
+
+BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const
+{
+    return GetRuntimeClass()->IsDerivedFrom(pClass);
+}
+
+CObject* CRuntimeClass::CreateObject() const
+{
+    return m_pfnCreateObject ? m_pfnCreateObject() : nullptr;
+}
+
+BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const
+{
+    for (const CRuntimeClass* c = this; c != nullptr; c = c->m_pfnGetBaseClass())
+        if (c == pBaseClass)
+            return TRUE;
+    return FALSE;
+}
+
+void AfxThrowMemoryException() { throw new CMemoryException; }
+
+void AfxThrowResourceException() { throw new CResourceException; }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+// A temporary directory tree for file-system tests. It is removed (after
+// restoring permissions) when the object goes away. While Activate() is in
+// force, SKYLARK_DRIVE_C points at the tree's root, so drive C: is the tree.
+class FixtureTree
+{
+public:
+    FixtureTree();
+    ~FixtureTree();
+    FixtureTree(const FixtureTree&) = delete;
+    FixtureTree& operator=(const FixtureTree&) = delete;
+
+    const std::string& Root() const { return m_root; }
+    std::string PathOf(const std::string& relative) const;
+
+    // Each creates missing parent directories; relative paths use '/'.
+    void Dir(const std::string& relative);
+    void File(const std::string& relative, const std::string& content = "");
+    void SparseFile(const std::string& relative, long long size);
+    void Fifo(const std::string& relative);
+    void Symlink(const std::string& relative, const std::string& target);
+    void SetMTime(const std::string& relative, long long secondsSinceEpoch, long nanoseconds = 0);
+    void Chmod(const std::string& relative, unsigned mode);
+
+    // Points drive C: at this tree (and back at the previous value on destruction).
+    void Activate();
+
+private:
+    std::string m_root;
+    bool m_activated = false;
+    bool m_hadPrevious = false;
+    std::string m_previous;
+};
