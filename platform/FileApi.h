@@ -51,6 +51,25 @@ HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* data);
 BOOL FindNextFileA(HANDLE search, WIN32_FIND_DATAA* data);
 BOOL FindClose(HANDLE search);
 #define FindFirstFile FindFirstFileA
+
+// A search that only asks for directories (FindExSearchLimitToDirectories)
+// reports directories and links to directories only, and reads no file
+// status where the directory entry itself tells that it is a directory: for
+// those, sizes and times stay 0. This keeps a scan for subdirectories close
+// to the cost of reading the directory. FindExSearchNameMatch behaves as
+// FindFirstFileA. The info level and the flags change nothing here; the
+// filter must be null.
+enum FINDEX_INFO_LEVELS { FindExInfoStandard, FindExInfoBasic, FindExInfoMaxInfoLevel };
+enum FINDEX_SEARCH_OPS {
+    FindExSearchNameMatch,
+    FindExSearchLimitToDirectories,
+    FindExSearchLimitToDevices,
+    FindExSearchMaxSearchOp
+};
+#define FIND_FIRST_EX_CASE_SENSITIVE 0x1
+#define FIND_FIRST_EX_LARGE_FETCH 0x2
+HANDLE FindFirstFileExA(LPCSTR pattern, FINDEX_INFO_LEVELS infoLevel, LPVOID data,
+                        FINDEX_SEARCH_OPS searchOp, LPVOID searchFilter, DWORD flags);
 #define FindNextFile FindNextFileA
 
 BOOL GetDiskFreeSpaceA(LPCSTR root, DWORD* sectorsPerCluster, DWORD* bytesPerSector,
