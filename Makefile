@@ -1,0 +1,37 @@
+# Skylark: the two set-up commands of the README are `make run` and `make test`.
+
+JOBS ?= $(shell nproc)
+RELEASE_DIR := build/release
+TEST_DIR := build/test
+BENCH_DIR := build/bench
+GENERATOR := -G Ninja
+
+.PHONY: all deps build run test bench fuzz install clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(RELEASE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSKYLARK_TESTS=OFF -DSKYLARK_BENCH=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target skylark
+
+run: build
+	@scripts/run.sh $(RELEASE_DIR)/skylark
+
+test: deps
+	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSKYLARK_SANITIZE=ON -DSKYLARK_TESTS=ON -DSKYLARK_BENCH=OFF
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSKYLARK_TESTS=OFF -DSKYLARK_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks
+	@scripts/bench.sh $(BENCH_DIR)
+
+install: build
+	cmake --install $(RELEASE_DIR)
+
+clean:
+	rm -rf build
