@@ -1,0 +1,128 @@
+#include "model/CDirLevel.h"
+
+#include <cstring>
+#include <memory>
+
+#include "platform/FileApi.h"
+
+namespace {
+
+// The name a path ends in: the text after its last backslash, where the
+// first character is never taken for one. For a path without a backslash
+// (the drive path C:) that is the text from the second character on, so the
+// drive entry is never matched by its own path.
+const char* LastComponent(const char* path)
+{
+    std::size_t position = std::strlen(path);
+    while (position > 0 && path[position] != '\\')
+        --position;
+    return path + position + 1;
+}
+
+bool IsDotOrDotDot(const char* name)
+{
+    return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
+}
+
+// Closes a file-system search however the walk over it ends.
+class CSearchHandle
+{
+public:
+    explicit CSearchHandle(HANDLE handle) : m_handle(handle) {}
+    ~CSearchHandle()
+    {
+        if (IsOpen())
+            FindClose(m_handle);
+    }
+    CSearchHandle(const CSearchHandle&) = delete;
+    CSearchHandle& operator=(const CSearchHandle&) = delete;
+
+    bool IsOpen() const { return m_handle != INVALID_HANDLE_VALUE && m_handle != nullptr; }
+    HANDLE Get() const { return m_handle; }
+
+private:
+    HANDLE m_handle;
+};
+
+} // namespace
+
+CDirLevel::CDirLevel() : m_current(-1) {}
+
+CDirLevel::~CDirLevel() = default;
+
+void CDirLevel::Add(CDirEntry* pEntry)
+{
+    m_entries.AddTail(pEntry, 0);
+    m_current = 0;
+}
+
+void CDirLevel::Clear()
+{
+    m_entries.RemoveAndDeleteAll();
+    m_current = -1;
+}
+
+void CDirLevel::SelectByName(const char* path)
+{
+    if (path == nullptr || *path == '\0')
+        return;
+    const CText sought(LastComponent(path));
+    int found = -1;
+    ForEachEntry([&](const CDirEntry& entry, int index) {
+        if (found < 0 && entry.GetName() == sought)
+            found = index;
+    });
+    if (found < 0)
+        return;
+    if (CDirEntry* pOld = GetCurrentEntry()) {
+        pOld->SetState(CDirEntry::kStateParent);
+        pOld->SetColour(CDirEntry::kGrey);
+    }
+    m_current = found;
+    CDirEntry* pNew = GetCurrentEntry();
+    pNew->SetState(CDirEntry::kStateSelected);
+    pNew->SetColour(CDirEntry::kYellow);
+}
+
+void CDirLevel::MoveCurrent(int delta)
+{
+    const int count = GetCount();
+    const long long target = static_cast<long long>(m_current) + delta;
+    if (target >= 0 && target < count)
+        m_current = static_cast<int>(target);
+    else
+        m_current = delta <= 0 ? count - 1 : 0;
+}
+
+void CDirLevel::CopyFrom(const CDirLevel& source)
+{
+    if (&source == this)
+        return;
+    Clear();
+    m_current = source.m_current;
+    m_path = source.m_path;
+    source.ForEachEntry([this](const CDirEntry& entry) {
+        auto pCopy = std::make_unique<CDirEntry>(entry);
+        m_entries.AddTail(pCopy.get(), 0);
+        pCopy.release();
+    });
+}
+
+void CDirLevel::FillSubdirectories(int nState)
+{
+    const CText pattern = m_path + CText("\\*.*");
+    WIN32_FIND_DATAA data;
+    const CSearchHandle search(FindFirstFileA(pattern.GetText(), &data));
+    if (!search.IsOpen())
+        return;
+    do {
+        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || IsDotOrDotDot(data.cFileName))
+            continue;
+        auto pEntry = std::make_unique<CDirEntry>();
+        pEntry->SetColour(CDirEntry::kGrey);
+        pEntry->SetState(nState);
+        pEntry->SetName(data.cFileName);
+        Add(pEntry.get());
+        pEntry.release();
+    } while (FindNextFileA(search.Get(), &data));
+}

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "model/CDirEntry.h"
+#include "model/CDirLevel.h"
+
+namespace {
+
+constexpr COLORREF kGrey = RGB(180, 180, 180);
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+
+void AddNames(CDirLevel& level, std::initializer_list<const char*> names, int state = 0)
+{
+    for (const char* name : names) {
+        auto* entry = new CDirEntry;
+        entry->SetName(name);
+        entry->SetState(state);
+        entry->SetColour(kGrey);
+        level.Add(entry);
+    }
+}
+
+std::vector<std::string> Names(const CDirLevel& level)
+{
+    std::vector<std::string> names;
+    level.ForEachEntry([&](const CDirEntry& entry) { names.emplace_back(entry.GetName().GetText()); });
+    return names;
+}
+
+TEST(CDirLevel, NewAndClearedLevelsAreEmptyWithNoCurrent)
+{
+    CDirLevel level;
+    EXPECT_EQ(level.GetCount(), 0);
+    EXPECT_EQ(level.GetCurrent(), -1);
+    EXPECT_EQ(level.GetCurrentEntry(), nullptr);
+    EXPECT_STREQ(level.GetPath().GetText(), "");
+
+    level.SetPath("C:\\Windows");
+    AddNames(level, {"System32", "Fonts"});
+    EXPECT_EQ(level.GetCurrent(), 0);
+    EXPECT_EQ(level.GetEntry(-1), nullptr);
+    EXPECT_EQ(level.GetEntry(2), nullptr);
+    EXPECT_STREQ(level.GetEntry(1)->GetName().GetText(), "Fonts");
+    level.Clear();
+    EXPECT_EQ(level.GetCount(), 0);
+    EXPECT_EQ(level.GetCurrent(), -1);
+    EXPECT_STREQ(level.GetPath().GetText(), "C:\\Windows");
+}
+
+TEST(CDirLevel, ForEachEntryWalksInOrderWithPositions)
+{
+    CDirLevel level;
+    AddNames(level, {"a", "b", "c"});
+    std::vector<int> positions;
+    level.ForEachEntry([&](CDirEntry& entry, int index) {
+        positions.push_back(index);
+        entry.SetState(index);
+    });
+    EXPECT_EQ(positions, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(level.GetEntry(2)->GetState(), 2);
+    EXPECT_EQ(Names(level), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST(CDirLevel, SelectByNameMarksTheLastComponentIgnoringCase)
+{
+    CDirLevel level;
+    level.SetPath("C:");
+    AddNames(level, {"WINDOWS", "PROGRAM FILES"});
+    level.GetEntry(0)->SetState(1);
+    level.GetEntry(0)->SetColour(kYellow);
+
+    level.SelectByName("C:\\Program Files");
+    EXPECT_EQ(level.GetCurrent(), 1);
+    EXPECT_EQ(level.GetEntry(1)->GetState(), 2);
+    EXPECT_EQ(level.GetEntry(1)->GetColour(), kYellow);
+    EXPECT_EQ(level.GetEntry(0)->GetState(), 0);
+    EXPECT_EQ(level.GetEntry(0)->GetColour(), kGrey);
+
+    level.SelectByName("C:\\Users\\windows");
+    EXPECT_EQ(level.GetCurrent(), 0);
+    EXPECT_EQ(level.GetEntry(1)->GetState(), 0);
+    EXPECT_EQ(level.GetEntry(1)->GetColour(), kGrey);
+    EXPECT_EQ(level.GetEntry(0)->GetState(), 2);
+
+    for (const char* unknown : {"C:\\Temp", "C:\\PROGRAM", "C:\\", "", "\\", "WINDOWS"}) {
+        level.SelectByName(unknown);
+        EXPECT_EQ(level.GetCurrent(), 0) << unknown;
+        EXPECT_EQ(level.GetEntry(0)->GetState(), 2) << unknown;
+    }
+    level.SelectByName(nullptr);
+    EXPECT_EQ(level.GetCurrent(), 0);
+}
+
+TEST(CDirLevel, SelectByNameOfTheDriveChangesNothingOnTheDriveLevel)
+{
+    CDirLevel drive;
+    AddNames(drive, {"C:"});
+    drive.SelectByName("C:");
+    EXPECT_EQ(drive.GetCurrent(), 0);
+    EXPECT_EQ(drive.GetEntry(0)->GetState(), 0);
+    EXPECT_EQ(drive.GetEntry(0)->GetColour(), kGrey);
+}
+
+TEST(CDirLevel, MoveCurrentWrapsToTheFarEnd)
+{
+    struct Case {
+        int start; // reached from 0 with a valid move
+        int delta;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, -1, 2}, {2, 1, 0}, {0, 1, 1}, {1, 1, 2}, {2, -1, 1}, {1, 0, 1},
+        {1, 5, 0},  {1, -7, 2}, {0, INT_MAX, 0}, {2, INT_MIN, 2},
+    };
+    for (const Case& c : cases) {
+        CDirLevel level;
+        AddNames(level, {"a", "b", "c"}, 1);
+        level.MoveCurrent(c.start);
+        ASSERT_EQ(level.GetCurrent(), c.start);
+        level.MoveCurrent(c.delta);
+        EXPECT_EQ(level.GetCurrent(), c.expected) << c.start << " by " << c.delta;
+        level.ForEachEntry([](const CDirEntry& entry) {
+            EXPECT_EQ(entry.GetState(), 1);
+            EXPECT_EQ(entry.GetColour(), kGrey);
+        });
+    }
+
+    CDirLevel empty;
+    empty.MoveCurrent(-1);
+    EXPECT_EQ(empty.GetCurrent(), -1);
+    empty.MoveCurrent(1);
+    EXPECT_EQ(empty.GetCurrent(), 0);
+    EXPECT_EQ(empty.GetCurrentEntry(), nullptr);
+}
+
+TEST(CDirLevel, CopyFromIsADeepIndependentCopy)
+{
+    CDirLevel source;
+    source.SetPath("C:\\Windows");
+    AddNames(source, {"Fonts", "System32", "Temp"});
+    int top = 10;
+    source.ForEachEntry([&](CDirEntry& entry) {
+        entry.SetBox(RECT{1, top, 100, top + 20});
+        entry.SetColour(RGB(top, 2, 3));
+        top += 30;
+    });
+    source.SelectByName("C:\\Windows\\Temp");
+    ASSERT_EQ(source.GetCurrent(), 2);
+
+    CDirLevel copy;
+    copy.SetPath("C:\\Old");
+    AddNames(copy, {"old1", "old2"});
+    copy.CopyFrom(source);
+    EXPECT_EQ(copy.GetCurrent(), 2);
+    EXPECT_STREQ(copy.GetPath().GetText(), "C:\\Windows");
+    ASSERT_EQ(copy.GetCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const CDirEntry* a = source.GetEntry(i);
+        const CDirEntry* b = copy.GetEntry(i);
+        EXPECT_NE(a, b);
+        EXPECT_STREQ(a->GetName().GetText(), b->GetName().GetText());
+        EXPECT_EQ(a->GetState(), b->GetState());
+        EXPECT_EQ(a->GetColour(), b->GetColour());
+        EXPECT_EQ(a->GetBox()->top, b->GetBox()->top);
+        EXPECT_EQ(a->GetBox()->bottom, b->GetBox()->bottom);
+        EXPECT_EQ(a->GetBox()->left, b->GetBox()->left);
+        EXPECT_EQ(a->GetBox()->right, b->GetBox()->right);
+    }
+
+    source.Clear();
+    source.SetPath("C:");
+    EXPECT_EQ(Names(copy), (std::vector<std::string>{"Fonts", "System32", "Temp"}));
+    EXPECT_EQ(copy.GetEntry(2)->GetState(), 2);
+    EXPECT_STREQ(copy.GetPath().GetText(), "C:\\Windows");
+
+    copy.CopyFrom(copy);
+    EXPECT_EQ(copy.GetCount(), 3);
+    EXPECT_EQ(copy.GetCurrent(), 2);
+
+    copy.CopyFrom(source);
+    EXPECT_EQ(copy.GetCount(), 0);
+    EXPECT_EQ(copy.GetCurrent(), -1);
+    EXPECT_STREQ(copy.GetPath().GetText(), "C:");
+}
+
+TEST(CDirEntry, SetColourFromPositionBrightensDownTheView)
+{
+    struct Case {
+        LONG top;
+        RECT reference;
+        COLORREF expected;
+    };
+    const RECT view{0, 0, 800, 640};
+    const Case cases[] = {
+        {10, view, RGB(70, 50, 0)},
+        {19, view, RGB(70, 50, 0)},
+        {20, view, RGB(74, 54, 4)},
+        {320, view, RGB(194, 174, 124)},
+        {630, view, RGB(255, 255, 248)},
+        {640, view, RGB(255, 255, 252)},
+        {650, view, RGB(255, 255, 255)},
+        {100000, view, RGB(255, 255, 255)},
+        {320, RECT{0, 100, 800, 740}, RGB(194, 174, 124)}, // only the height counts
+        // No colour is defined above the first step; these take the first.
+        {0, view, RGB(70, 50, 0)},
+        {-50, view, RGB(70, 50, 0)},
+        {300, RECT{0, 0, 0, 0}, RGB(70, 50, 0)},
+        {300, RECT{0, 10, 0, 0}, RGB(70, 50, 0)},
+        {INT_MAX, RECT{0, 0, 1, 1}, RGB(255, 255, 255)},
+        {INT_MIN, RECT{0, 0, 1, 1}, RGB(70, 50, 0)},
+    };
+    for (const Case& c : cases) {
+        CDirEntry entry;
+        entry.SetBox(RECT{0, c.top, 50, c.top});
+        entry.SetColourFromPosition(c.reference);
+        EXPECT_EQ(entry.GetColour(), c.expected) << "top " << c.top;
+    }
+}
+
+} // namespace
