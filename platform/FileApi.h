@@ -52,6 +52,11 @@ BOOL FindNextFileA(HANDLE search, WIN32_FIND_DATAA* data);
 BOOL FindClose(HANDLE search);
 #define FindFirstFile FindFirstFileA
 
+// How many searches FindFirstFileA and FindFirstFileExA were asked to open
+// since the program started, whether they succeeded or not; for tests and
+// tools that check when the file system is read.
+int AfxGetSearchCount();
+
 // A search that only asks for directories (FindExSearchLimitToDirectories)
 // reports directories and links to directories only, and reads no file
 // status where the directory entry itself tells that it is a directory: for

@@ -1,0 +1,3 @@
+#include "model/TotalBytes.h"
+
+ULONGLONG g_totalBytes = 0;
