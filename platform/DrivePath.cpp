@@ -83,7 +83,9 @@ bool ResolvePattern(const char* pattern, SearchTarget& target)
     std::size_t directoryCount = components.size();
     target.everything = true;
     target.name.clear();
-    if (directoryCount > 0) {
+    // A trailing backslash names the directory itself, as "C:\" does.
+    const bool directoryNamed = std::string_view(pattern).back() == '\\';
+    if (directoryCount > 0 && !directoryNamed) {
         --directoryCount;
         const std::string_view last = components.back();
         if (!IsMatchAll(last)) {

@@ -37,8 +37,9 @@ struct SearchTarget {
 
 std::string DriveRoot();
 
-// "C:", "C:\", "C:\dir\*.*", "C:\dir\*", "C:\dir\name". False when the
-// pattern cannot name anything on drive C:.
+// "C:", "C:\", "C:\dir\*.*", "C:\dir\*" and "C:\dir\" name every entry of a
+// directory; "C:\dir\name" names one. False when the pattern cannot name
+// anything on drive C:.
 bool ResolvePattern(const char* pattern, SearchTarget& target);
 
 // A directory path ("c:\", "C:", "C:\dir") as a Linux path; every component

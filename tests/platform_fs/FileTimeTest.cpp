@@ -1,0 +1,243 @@
+#include "platform/CTime.h"
+#include "platform/FileApi.h"
+#include "platform/FileTimeMath.h"
+#include "tests/support/FixtureTree.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace {
+
+// Sets the time zone for one test and gives the previous one back.
+class ZoneGuard
+{
+public:
+    explicit ZoneGuard(const char* zone)
+    {
+        if (const char* previous = std::getenv("TZ"))
+            m_previous = previous;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~ZoneGuard()
+    {
+        if (m_previous)
+            ::setenv("TZ", m_previous->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    std::optional<std::string> m_previous;
+};
+
+std::uint64_t Units(const FILETIME& time)
+{
+    return FileTimeMath::ToUnits(time);
+}
+
+struct Instant {
+    std::int64_t seconds;
+    long nanoseconds;
+    std::uint64_t units;
+    int year, month, day, hour, minute, second, dayOfWeek;
+};
+
+// UTC instants on both sides of the 32-bit range; dayOfWeek 0 is Sunday.
+const Instant kInstants[] = {
+    {-14182940, 123456789, 116302906600000000ull + 1234567, 1969, 7, 20, 20, 17, 40, 0},
+    {2147483648, 0, 137919572480000000ull, 2038, 1, 19, 3, 14, 8, 2},
+    {2177452800, 0, 138219264000000000ull, 2039, 1, 1, 0, 0, 0, 6},
+    {4107542400, 999999999, 157520160000000000ull + 9999999, 2100, 3, 1, 0, 0, 0, 1},
+    {951868799, 0, 125963423990000000ull, 2000, 2, 29, 23, 59, 59, 2},
+};
+
+void ExpectFields(const SYSTEMTIME& fields, const Instant& at)
+{
+    EXPECT_EQ(fields.wYear, at.year);
+    EXPECT_EQ(fields.wMonth, at.month);
+    EXPECT_EQ(fields.wDay, at.day);
+    EXPECT_EQ(fields.wHour, at.hour);
+    EXPECT_EQ(fields.wMinute, at.minute);
+    EXPECT_EQ(fields.wSecond, at.second);
+    EXPECT_EQ(fields.wDayOfWeek, at.dayOfWeek);
+    EXPECT_EQ(fields.wMilliseconds, at.nanoseconds / 1000000);
+}
+
+void ExpectFields(const CTime& time, const Instant& at)
+{
+    EXPECT_EQ(time.GetTime(), at.seconds);
+    EXPECT_EQ(time.GetYear(), at.year);
+    EXPECT_EQ(time.GetMonth(), at.month);
+    EXPECT_EQ(time.GetDay(), at.day);
+    EXPECT_EQ(time.GetHour(), at.hour);
+    EXPECT_EQ(time.GetMinute(), at.minute);
+    EXPECT_EQ(time.GetSecond(), at.second);
+    EXPECT_EQ(time.GetDayOfWeek(), at.dayOfWeek + 1);
+}
+
+TEST(FileTime, ModificationTimesRoundTripInUtc)
+{
+    ZoneGuard zone("UTC");
+    FixtureTree tree;
+    for (std::size_t i = 0; i < std::size(kInstants); ++i)
+        tree.File("f" + std::to_string(i));
+    for (std::size_t i = 0; i < std::size(kInstants); ++i)
+        tree.SetMTime("f" + std::to_string(i), kInstants[i].seconds, kInstants[i].nanoseconds);
+    tree.Activate();
+
+    for (std::size_t i = 0; i < std::size(kInstants); ++i) {
+        const Instant& at = kInstants[i];
+        SCOPED_TRACE(at.seconds);
+        WIN32_FIND_DATAA data;
+        HANDLE search = FindFirstFileA(("C:\\f" + std::to_string(i)).c_str(), &data);
+        ASSERT_NE(search, INVALID_HANDLE_VALUE);
+        FindClose(search);
+        EXPECT_EQ(Units(data.ftLastWriteTime), at.units);
+
+        FILETIME local;
+        SYSTEMTIME fields;
+        ASSERT_TRUE(FileTimeToLocalFileTime(&data.ftLastWriteTime, &local));
+        EXPECT_EQ(Units(local), at.units);
+        ASSERT_TRUE(FileTimeToSystemTime(&local, &fields));
+        ExpectFields(fields, at);
+        ExpectFields(CTime(data.ftLastWriteTime, -1), at);
+        ExpectFields(CTime(at.seconds), at);
+    }
+}
+
+TEST(FileTime, ConversionCoversTheWholeFileTimeRange)
+{
+    struct Case {
+        std::int64_t seconds;
+        std::uint64_t units;
+    };
+    const Case cases[] = {
+        {-11644473600, 0},                         // 1601-01-01, the start of file time
+        {-11644473601, 0},                         // before it: clamped
+        {INT64_MIN, 0},
+        {-2203891200, 94405824000000000ull},       // 1900-03-01
+        {INT64_MAX, FileTimeMath::kMaxFileTime},   // past the end: clamped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(Units(FileTimeMath::FromUnix(c.seconds, 0)), c.units);
+    }
+
+    struct Split {
+        std::uint64_t units;
+        Instant expected;
+    };
+    const Split splits[] = {
+        {0, {-11644473600, 0, 0, 1601, 1, 1, 0, 0, 0, 1}},
+        {94405824000000000ull, {-2203891200, 0, 0, 1900, 3, 1, 0, 0, 0, 4}},
+        {FileTimeMath::kMaxFileTime, {0, 477000000, 0, 30828, 9, 14, 2, 48, 5, 4}},
+    };
+    for (const Split& s : splits) {
+        SCOPED_TRACE(s.units);
+        const FILETIME time = FileTimeMath::FromUnits(s.units);
+        SYSTEMTIME fields;
+        ASSERT_TRUE(FileTimeToSystemTime(&time, &fields));
+        ExpectFields(fields, s.expected);
+    }
+    const FILETIME invalid = FileTimeMath::FromUnits(FileTimeMath::kMaxFileTime + 1);
+    SYSTEMTIME fields;
+    EXPECT_FALSE(FileTimeToSystemTime(&invalid, &fields));
+
+    ZoneGuard zone("UTC");
+    ExpectFields(CTime(FileTimeMath::FromUnits(0), -1), {-11644473600, 0, 0, 1601, 1, 1, 0, 0, 0, 1});
+    EXPECT_EQ(CTime(INT64_MAX).GetYear(), 1900) << "a time the library cannot split reads as zero fields";
+}
+
+TEST(FileTime, LocalTimeUsesTheOffsetOfThatInstant)
+{
+    struct Case {
+        const char* zone;
+        std::int64_t utcSeconds;
+        int offsetSeconds;
+    };
+    const Case cases[] = {
+        {"<+0530>-5:30", -14182940, 19800},
+        {"<+0530>-5:30", 2177452800, 19800},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 1720087200, 7200},   // summer
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 1705316400, 3600},   // winter
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 2193127200, 7200},   // summer 2039
+        {"CET-1CEST,M3.5.0,M10.5.0/3", -30286800, 3600},    // winter 1969
+        {"EST5EDT,M3.2.0,M11.1.0", 1705316400, -18000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.utcSeconds));
+        ZoneGuard zone(c.zone);
+        const FILETIME utc = FileTimeMath::FromUnix(c.utcSeconds, 0);
+        FILETIME local;
+        ASSERT_TRUE(FileTimeToLocalFileTime(&utc, &local));
+        EXPECT_EQ(static_cast<std::int64_t>(Units(local) - Units(utc)),
+                  std::int64_t{c.offsetSeconds} * FileTimeMath::kUnitsPerSecond);
+        // CTime goes through local fields and back to the same instant.
+        EXPECT_EQ(CTime(utc, -1).GetTime(), c.utcSeconds);
+    }
+    const FILETIME zero = FileTimeMath::FromUnits(0);
+    FILETIME local;
+    ZoneGuard west("EST5EDT,M3.2.0,M11.1.0");
+    ASSERT_TRUE(FileTimeToLocalFileTime(&zero, &local));
+    EXPECT_EQ(Units(local), 0u) << "a local time before 1601 clamps to 0";
+}
+
+TEST(FileTime, CTimeFromLocalFieldsLetsTheLibraryDecideDaylightSaving)
+{
+    ZoneGuard zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    struct Case {
+        int year, month, day, hour, minute, second;
+        std::int64_t utcSeconds;
+        int dayOfWeek;
+    };
+    const Case cases[] = {
+        {2024, 7, 4, 12, 0, 0, 1720087200, 5},
+        {2024, 1, 15, 12, 0, 0, 1705316400, 2},
+        {2039, 7, 1, 12, 0, 0, 2193127200, 6},
+        {1969, 1, 15, 12, 0, 0, -30286800, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.utcSeconds);
+        const CTime time(c.year, c.month, c.day, c.hour, c.minute, c.second, -1);
+        EXPECT_EQ(time.GetTime(), c.utcSeconds);
+        EXPECT_EQ(time.GetYear(), c.year);
+        EXPECT_EQ(time.GetMonth(), c.month);
+        EXPECT_EQ(time.GetDay(), c.day);
+        EXPECT_EQ(time.GetHour(), c.hour);
+        EXPECT_EQ(time.GetMinute(), c.minute);
+        EXPECT_EQ(time.GetSecond(), c.second);
+        EXPECT_EQ(time.GetDayOfWeek(), c.dayOfWeek);
+    }
+    // Naming the flag overrides the library: summer time given as winter
+    // time is an hour later in UTC.
+    EXPECT_EQ(CTime(2024, 7, 4, 12, 0, 0, 0).GetTime(), 1720087200 + 3600);
+    EXPECT_EQ(CTime(1970, 1, 1, 0, 59, 59, -1).GetTime(), -1) << "one second before 1970 UTC is not a failure";
+}
+
+TEST(FileTime, CompareFileTimeOrdersBothHalves)
+{
+    struct Case {
+        FILETIME a, b;
+        LONG result;
+    };
+    const Case cases[] = {
+        {{1, 0}, {1, 0}, 0},
+        {{0, 0}, {1, 0}, -1},
+        {{0xFFFFFFFFu, 0}, {0, 1}, -1},
+        {{0, 2}, {0xFFFFFFFFu, 1}, 1},
+        {{0xFFFFFFFFu, 0xFFFFFFFFu}, {0, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CompareFileTime(&c.a, &c.b), c.result);
+        EXPECT_EQ(CompareFileTime(&c.b, &c.a), -c.result);
+    }
+}
+
+} // namespace
