@@ -4,7 +4,6 @@
 #include "platform/FileTimeMath.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -33,6 +32,22 @@ DWORD Attributes(const char* name, bool directory, bool readOnly)
     if (readOnly)
         attributes |= FILE_ATTRIBUTE_READONLY;
     return attributes != 0 ? attributes : static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL);
+}
+
+// Everything but the name, which CopyReportedName writes with its
+// terminator; clearing the whole name buffer for every entry would cost
+// more than the rest of the entry.
+void ClearFields(WIN32_FIND_DATAA& data)
+{
+    data.dwFileAttributes = 0;
+    data.ftCreationTime = FILETIME{0, 0};
+    data.ftLastAccessTime = FILETIME{0, 0};
+    data.ftLastWriteTime = FILETIME{0, 0};
+    data.nFileSizeHigh = 0;
+    data.nFileSizeLow = 0;
+    data.dwReserved0 = 0;
+    data.dwReserved1 = 0;
+    data.cAlternateFileName[0] = '\0';
 }
 
 void FillStatus(const struct stat& status, WIN32_FIND_DATAA& data)
@@ -130,7 +145,7 @@ bool DirectorySearch::Report(const dirent& entry, WIN32_FIND_DATAA& data) const
     if (m_directoriesOnly && !directory)
         return false;
 
-    std::memset(&data, 0, sizeof data);
+    ClearFields(data);
     const bool readOnly = known == Known::Status && (status.st_mode & 0222) == 0;
     data.dwFileAttributes = Attributes(entry.d_name, directory, readOnly);
     if (known == Known::Status)
