@@ -39,6 +39,9 @@ enum : int { PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_DASHDOTDO
 // Brush styles.
 enum : UINT { BS_SOLID = 0, BS_NULL = 1, BS_HOLLOW = BS_NULL };
 
+// GetPixel's answer for a point it cannot read.
+#define CLR_INVALID 0xFFFFFFFFu
+
 // Background modes.
 enum : int { TRANSPARENT = 1, OPAQUE = 2 };
 
