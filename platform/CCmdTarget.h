@@ -12,6 +12,8 @@
 
 #include "platform/CObject.h"
 
+#include <string>
+
 class CCmdTarget;
 class CCmdUI;
 class CWnd;
@@ -45,12 +47,20 @@ struct NMHDR {
 // Command message codes used by OnCmdMsg.
 enum : int { CN_COMMAND = 0, CN_UPDATE_COMMAND_UI = -1, CN_NOTIFY_REFLECT = -2 };
 
-// One message in flight, as handed to a table entry's thunk.
+// One message in flight, as handed to a table entry's thunk (and to
+// PreTranslateMessage, with the window it is meant for).
 struct AfxMessage {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
     LRESULT result;
+    CWnd* hwnd = nullptr;
+};
+
+// Filled by OnCmdMsg instead of running the handler when a caller only asks
+// whether somebody handles a command (pHandlerInfo non-null).
+struct AFX_CMDHANDLERINFO {
+    CCmdTarget* pTarget = nullptr;
 };
 
 typedef BOOL (*AfxHandlerThunk)(CCmdTarget* target, AfxMessage& msg);
@@ -69,8 +79,7 @@ struct AFX_MSGMAP {
     const AFX_MSGMAP_ENTRY* lpEntries;
 };
 
-// Extra information handed to OnCmdMsg for CN_UPDATE_COMMAND_UI (a CCmdUI*)
-// and for WM_NOTIFY (an AfxNotifyInfo*).
+// A notification in flight: the header and where its result goes.
 struct AfxNotifyInfo {
     NMHDR* pHeader;
     LRESULT* pResult;
@@ -83,9 +92,12 @@ public:
     CCmdTarget() = default;
 
     // Looks the command up in this object's table chain. nCode is CN_COMMAND
-    // (run the handler), CN_UPDATE_COMMAND_UI (pExtra is a CCmdUI*) or a
-    // notification code with pExtra an AfxNotifyInfo*. Overrides route further
-    // (view to document, frame to active view and application).
+    // (run the handler; with pHandlerInfo, an AFX_CMDHANDLERINFO*, only
+    // report that one exists) or CN_UPDATE_COMMAND_UI (pExtra is the
+    // CCmdUI*). TRUE when this target took it. Overrides route further (view
+    // to document, document to template, frame to active view and
+    // application). Notifications do not come this way: they go to the
+    // control's own table (reflected) and then to its parent's (OnNotify).
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo);
 
     // Finds the first entry of the table chain that matches; null when none.
@@ -93,6 +105,8 @@ public:
 
     // Runs the table entry for a plain window message, if any; TRUE when one ran.
     BOOL DispatchWindowMessage(AfxMessage& msg);
+    // Runs the table entry that matches the given key, if any; TRUE when one ran.
+    BOOL DispatchEntry(UINT nMessage, int nCode, UINT nID, BOOL bReflect, AfxMessage& msg);
 
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();
@@ -122,6 +136,7 @@ public:
 
     BOOL m_bEnabled = TRUE;
     int m_nCheck = 0;
+    std::string m_strText;  // the last SetText
 };
 
 #define afx_msg
@@ -135,8 +150,8 @@ protected:                                        \
     const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
     const AFX_MSGMAP* theClass::GetThisMessageMap()                                   \
     {                                                                                 \
-        typedef theClass ThisClass;                                                   \
-        typedef baseClass TheBaseClass;                                               \
+        using ThisClass [[maybe_unused]] = theClass;                                  \
+        using TheBaseClass = baseClass;                                               \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
 #define END_MESSAGE_MAP()                                                                  \
@@ -180,3 +195,15 @@ protected:                                        \
 #define ON_WM_SETFOCUS() {WM_SETFOCUS, 0, 0, 0, FALSE, AFX_THUNK(self_->OnSetFocus(reinterpret_cast<CWnd*>(m_.wParam)))},
 #define ON_WM_KILLFOCUS() {WM_KILLFOCUS, 0, 0, 0, FALSE, AFX_THUNK(self_->OnKillFocus(reinterpret_cast<CWnd*>(m_.wParam)))},
 #define ON_WM_CLOSE() {WM_CLOSE, 0, 0, 0, FALSE, AFX_THUNK(self_->OnClose())},
+#define ON_WM_MOUSEACTIVATE() {WM_MOUSEACTIVATE, 0, 0, 0, FALSE, AFX_THUNK(m_.result = self_->OnMouseActivate(reinterpret_cast<CWnd*>(m_.wParam), LOWORD(m_.lParam), HIWORD(m_.lParam)))},
+#define AFX_MOUSE_THUNK(fn) AFX_THUNK(self_->fn(static_cast<UINT>(m_.wParam), CPoint(static_cast<short>(LOWORD(m_.lParam)), static_cast<short>(HIWORD(m_.lParam)))))
+#define ON_WM_LBUTTONDOWN() {WM_LBUTTONDOWN, 0, 0, 0, FALSE, AFX_MOUSE_THUNK(OnLButtonDown)},
+#define ON_WM_LBUTTONUP() {WM_LBUTTONUP, 0, 0, 0, FALSE, AFX_MOUSE_THUNK(OnLButtonUp)},
+#define ON_WM_LBUTTONDBLCLK() {WM_LBUTTONDBLCLK, 0, 0, 0, FALSE, AFX_MOUSE_THUNK(OnLButtonDblClk)},
+#define ON_WM_RBUTTONDOWN() {WM_RBUTTONDOWN, 0, 0, 0, FALSE, AFX_MOUSE_THUNK(OnRButtonDown)},
+#define ON_WM_RBUTTONUP() {WM_RBUTTONUP, 0, 0, 0, FALSE, AFX_MOUSE_THUNK(OnRButtonUp)},
+#define ON_WM_MOUSEMOVE() {WM_MOUSEMOVE, 0, 0, 0, FALSE, AFX_MOUSE_THUNK(OnMouseMove)},
+#define ON_WM_NCDESTROY() {WM_NCDESTROY, 0, 0, 0, FALSE, AFX_THUNK(self_->OnNcDestroy())},
+#define ON_WM_SHOWWINDOW() {WM_SHOWWINDOW, 0, 0, 0, FALSE, AFX_THUNK(self_->OnShowWindow(static_cast<BOOL>(m_.wParam), static_cast<UINT>(m_.lParam)))},
+// Any message, handled as LRESULT memberFxn(WPARAM, LPARAM).
+#define ON_MESSAGE(message, memberFxn) {static_cast<UINT>(message), 0, 0, 0, FALSE, AFX_THUNK(m_.result = self_->memberFxn(m_.wParam, m_.lParam))},

@@ -42,6 +42,16 @@ enum : UINT { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2 };
 enum : int { SM_CXSCREEN = 0, SM_CYSCREEN = 1, SM_CXBORDER = 5, SM_CYBORDER = 6, SM_CXEDGE = 45, SM_CYEDGE = 46 };
 int GetSystemMetrics(int nIndex);
 
+// Key message flags (high word of a key message's lParam).
+enum : WORD { KF_EXTENDED = 0x0100, KF_ALTDOWN = 0x2000, KF_REPEAT = 0x4000, KF_UP = 0x8000 };
+// Mouse message key state (wParam).
+enum : UINT { MK_LBUTTON = 0x0001, MK_RBUTTON = 0x0002, MK_SHIFT = 0x0004, MK_CONTROL = 0x0008, MK_MBUTTON = 0x0010 };
+// WM_MOUSEACTIVATE answers.
+enum : int { MA_ACTIVATE = 1, MA_ACTIVATEANDEAT = 2, MA_NOACTIVATE = 3, MA_NOACTIVATEANDEAT = 4 };
+// State of VK_SHIFT, VK_CONTROL or VK_MENU while the key message in flight
+// was made: negative when the key is down.
+short GetKeyState(int nVirtKey);
+
 struct CREATESTRUCT {
     LPVOID lpCreateParams;   // a CCreateContext* for frames and views
     void* hInstance;
@@ -57,6 +67,8 @@ struct CREATESTRUCT {
     DWORD dwExStyle;
 };
 typedef CREATESTRUCT* LPCREATESTRUCT;
+// Position or size left to the window system.
+constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);
 
 class CWnd : public CCmdTarget
 {
@@ -137,7 +149,8 @@ public:
     static CWnd* GetFocus();
     CWnd* GetTopLevelParent() const;
     BOOL IsChild(const CWnd* pWnd) const;
-    BOOL IsKindOfFrame() const;
+    // TRUE for frame windows (CFrameWnd overrides it); GetParentFrame looks for these.
+    virtual BOOL IsKindOfFrame() const;
     virtual CMenu* GetMenu() const;
 
     // Sends WM_IDLEUPDATECMDUI-style updates to this window and its children.
@@ -155,6 +168,20 @@ public:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnClose();
+    afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnNcDestroy();
+
+    // The colour WM_ERASEBKGND's default fills with (the window class's
+    // background brush): white unless a class sets another.
+    void SetBackgroundColor(COLORREF clr) { m_clrBackground = clr; }
+    COLORREF GetBackgroundColor() const { return m_clrBackground; }
 
     // Platform-internal: the toolkit widget of this window (null before
     // Create). Subclasses inside platform/ that need another kind of widget
@@ -162,16 +189,29 @@ public:
     QWidget* GetSafeWidget() const;
     CWndImpl* GetImpl() const { return m_pImpl; }
 
+    // Platform-internal: the widget that child windows of this window are
+    // put in (the frame's client area widget, for instance); this window's
+    // own widget unless a class overrides it.
+    virtual QWidget* GetChildContainer() const;
+
 protected:
+    // Makes the toolkit widget. The default is the platform's own window
+    // widget, which shows the window's client picture and is painted through
+    // WM_ERASEBKGND/WM_PAINT; any other widget paints itself, and its
+    // invalidation simply schedules the toolkit's repaint.
     virtual QWidget* CreateWidget(QWidget* pParent, const CREATESTRUCT& cs);
 
 private:
     friend class CWndImpl;
+    void DestroyChildWindows();
+    void FinishDestroy();
     CWndImpl* m_pImpl = nullptr;
     AfxMessage* m_pCurrentMsg = nullptr;
     DWORD m_dwStyle = 0;
     DWORD m_dwExStyle = 0;
     int m_nID = 0;
+    COLORREF m_clrBackground = RGB(255, 255, 255);
+    CString m_strWindowText;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -181,11 +221,6 @@ enum : UINT { GW_HWNDFIRST = 0, GW_HWNDLAST = 1, GW_HWNDNEXT = 2, GW_HWNDPREV = 
 // Process-wide observation of what reaches windows, for tests and tools.
 // Every copy onto a window surface (a BitBlt onto a paint or client surface)
 // is one frame; paints and erase messages are counted per window.
-struct AfxPicture {
-    int width = 0;
-    int height = 0;
-    std::uint32_t* pixels = nullptr; // 0x00RRGGBB, row-major, width*height, owned by the caller of AfxReadWindow
-};
 struct AfxWindowObserver {
     virtual ~AfxWindowObserver() = default;
     // A block of pixels reached the window (client coordinates of rc).
@@ -200,3 +235,18 @@ std::uint32_t AfxGetWindowPixel(CWnd* pWnd, int x, int y);
 BOOL AfxSaveWindowPicture(CWnd* pWnd, LPCTSTR lpszPngPath);
 // Runs the event loop until no events are pending (posted paints included).
 void AfxPumpMessages();
+
+// Sends a notification of pControl to its parent as WM_NOTIFY (hwndFrom and
+// idFrom are filled in when null/0). The control's own table gets it first
+// (ON_NOTIFY_REFLECT), then the parent's ON_NOTIFY. Returns the handler's
+// result.
+LRESULT AfxSendNotify(CWnd* pControl, NMHDR* pHeader);
+
+// Input as the toolkit delivers it, for tests: a key event is made and sent
+// to the window's widget, so it goes through the same translation into
+// WM_KEYDOWN/WM_CHAR/WM_KEYUP as a real key. repeat > 1 sends auto-repeat
+// presses after the first. Modifiers are AFX_KEY_* bits.
+enum : UINT { AFX_KEY_SHIFT = 1, AFX_KEY_CONTROL = 2, AFX_KEY_ALT = 4 };
+void AfxSimulateKey(CWnd* pWnd, UINT nVirtKey, int repeat = 1, UINT modifiers = 0);
+// A left click (press and release) at a client point of the window.
+void AfxSimulateClick(CWnd* pWnd, POINT pt);

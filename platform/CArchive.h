@@ -1,0 +1,39 @@
+#pragma once
+
+// A document's storage stream: a loading archive holds the bytes of the file
+// it was opened on, a storing archive collects the bytes the document writes
+// and the document decides where they go (see CDocument::OnSaveDocument).
+
+#include <vector>
+
+#include "platform/WinTypes.h"
+
+class CDocument;
+
+class CArchive
+{
+public:
+    enum Mode : UINT { store = 0, load = 1 };
+
+    explicit CArchive(UINT nMode) : m_nMode(nMode) {}
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    BOOL IsStoring() const { return m_nMode == store; }
+    BOOL IsLoading() const { return m_nMode == load; }
+
+    // Loading: reads the whole file; FALSE when it cannot be read.
+    BOOL ReadFile(LPCTSTR lpszPathName);
+    // Bytes from the loaded file; the count actually read (0 at the end).
+    UINT Read(void* lpBuf, UINT nMax);
+    // Storing: appends to what will be written.
+    void Write(const void* lpBuf, UINT nCount);
+    const std::vector<BYTE>& GetStoredBytes() const { return m_bytes; }
+
+    CDocument* m_pDocument = nullptr;
+
+private:
+    UINT m_nMode;
+    std::vector<BYTE> m_bytes;
+    std::size_t m_readPos = 0;
+};
