@@ -1,0 +1,36 @@
+#pragma once
+
+// What all of the browser's drawing shares: its fonts, its fixed colours
+// and the background gradient.
+
+#include "platform/CDC.h"
+
+// The five browser fonts, by index: a CDirEntry's state is the index of the
+// font it is drawn with.
+constexpr int kBrowserFontCount = 5;
+void CreateBrowserFonts(CFont (&fonts)[kBrowserFontCount]);
+
+constexpr COLORREF kBrowserDarkBlue = RGB(0, 0, 120);
+constexpr COLORREF kBrowserBlue = RGB(0, 0, 255);
+constexpr COLORREF kBrowserYellow = RGB(255, 255, 0);
+constexpr COLORREF kBrowserGrey = RGB(180, 180, 180);
+constexpr COLORREF kBrowserRed = RGB(255, 0, 0);
+constexpr COLORREF kBrowserOlive = RGB(150, 150, 0);
+constexpr COLORREF kBrowserLightOlive = RGB(180, 180, 0);
+constexpr COLORREF kBrowserBlack = RGB(0, 0, 0);
+
+// The background gradient: colour j (0 to 63) runs from light blue
+// (185,205,255) down to (0,0,3).
+constexpr int kGradientSteps = 64;
+constexpr COLORREF GradientColour(int j)
+{
+    const auto channel = [j](int top) { return top - 4 * j > 0 ? top - 4 * j : 0; };
+    return RGB(channel(185), channel(205), channel(255));
+}
+
+// The gradient colour that row y of a client area of the given height gets.
+constexpr int GradientIndexOfRow(int y, int height) { return height > 0 ? (y * (kGradientSteps - 1)) / height : 0; }
+
+// Fills the client area with the gradient, one row at a time from x = 0,
+// with 64 brushes made and deleted for the call.
+void DrawBackground(CDC* surface, const CRect& client);
