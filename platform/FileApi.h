@@ -47,10 +47,23 @@ struct WIN32_FIND_DATAA {
 typedef WIN32_FIND_DATAA WIN32_FIND_DATA;
 typedef WIN32_FIND_DATAA* LPWIN32_FIND_DATAA;
 
+// A search on drive C: (see platform/DrivePath.h for how paths and names
+// map to Linux). The pattern's last component "*.*" or "*" (or nothing, as
+// in "C:" and "C:\dir\") lists every entry of the directory, "." and ".."
+// included; any other last component finds only the entry of exactly that
+// name. Entries come in the file system's order. A directory, or a link to
+// one, carries FILE_ATTRIBUTE_DIRECTORY; names starting with a dot carry
+// FILE_ATTRIBUTE_HIDDEN, entries without any write permission
+// FILE_ATTRIBUTE_READONLY, and an entry with none of these is
+// FILE_ATTRIBUTE_NORMAL. Sizes are the full 64 bits (0 for directories);
+// ftCreationTime is the status-change time. Nothing but directories is ever
+// opened. INVALID_HANDLE_VALUE when the directory cannot be read or nothing
+// matches.
 HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* data);
 BOOL FindNextFileA(HANDLE search, WIN32_FIND_DATAA* data);
 BOOL FindClose(HANDLE search);
 #define FindFirstFile FindFirstFileA
+#define FindNextFile FindNextFileA
 
 // How many searches FindFirstFileA and FindFirstFileExA were asked to open
 // since the program started, whether they succeeded or not; for tests and
@@ -75,13 +88,22 @@ enum FINDEX_SEARCH_OPS {
 #define FIND_FIRST_EX_LARGE_FETCH 0x2
 HANDLE FindFirstFileExA(LPCSTR pattern, FINDEX_INFO_LEVELS infoLevel, LPVOID data,
                         FINDEX_SEARCH_OPS searchOp, LPVOID searchFilter, DWORD flags);
-#define FindNextFile FindNextFileA
 
+// The four counts of the drive's file system (statvfs of its directory): a
+// cluster is one fragment, told as 512-byte sectors where it divides evenly;
+// cluster counts beyond 32 bits are clamped to 0xFFFFFFFF. Free clusters are
+// those available to the calling user. Their 32-bit product wraps on large
+// disks; GetDiskFreeSpaceExA gives the figure whole.
 BOOL GetDiskFreeSpaceA(LPCSTR root, DWORD* sectorsPerCluster, DWORD* bytesPerSector,
                        DWORD* freeClusters, DWORD* totalClusters);
 
+// Shifts by the local zone's offset in force at that instant (clamped to the
+// file-time range).
 BOOL FileTimeToLocalFileTime(const FILETIME* utc, FILETIME* local);
+// Calendar fields of the proleptic Gregorian calendar; FALSE for a time
+// above 0x7FFFFFFFFFFFFFFF.
 BOOL FileTimeToSystemTime(const FILETIME* time, SYSTEMTIME* fields);
+// -1, 0 or 1.
 LONG CompareFileTime(const FILETIME* a, const FILETIME* b);
 
 // The 64-bit free-space query: bytes available to the calling user, total
