@@ -132,6 +132,7 @@ void AfxCreateDialogControls(QWidget* pParent, const AfxDialogResource& dialog, 
         }
         widget->setObjectName(QStringLiteral("afx_%1").arg(control.nID));
         widget->setGeometry(rc);
+        widget->show();
     }
 }
 

@@ -1,0 +1,23 @@
+#include "platform/CDialogBar.h"
+
+#include "platform/DialogTemplate.h"
+#include "platform/Resources.h"
+
+IMPLEMENT_DYNAMIC(CDialogBar, CControlBar)
+
+BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID)
+{
+    const AfxDialogResource* dialog = AfxFindDialogResource(nIDTemplate);
+    if (dialog == nullptr)
+        return FALSE;
+    m_sizeDefault = AfxGetDialogTemplateSize(*dialog);
+    if (!CreateBar(pParentWnd, nStyle | WS_CHILD | WS_VISIBLE, nID))
+        return FALSE;
+    AfxCreateDialogControls(GetSafeWidget(), *dialog, GetCommandTarget());
+    return TRUE;
+}
+
+CSize CDialogBar::CalcFixedLayout(BOOL, BOOL bHorz)
+{
+    return bHorz ? CSize(32767, m_sizeDefault.cy) : CSize(m_sizeDefault.cx, 32767);
+}
