@@ -1,5 +1,14 @@
 #include "platform/CCmdTarget.h"
 
+namespace {
+
+// The command whose handler is running; 0 outside one.
+UINT g_nCurrentCommand = 0;
+
+} // namespace
+
+UINT AfxGetCurrentCommandID() { return g_nCurrentCommand; }
+
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap()
@@ -51,7 +60,11 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
     }
     if (nCode == CN_COMMAND) {
         AfxMessage msg{WM_COMMAND, nID, 0, 0};
-        return entry->pfn(this, msg);
+        const UINT nPrevious = g_nCurrentCommand;
+        g_nCurrentCommand = nID;
+        const BOOL handled = entry->pfn(this, msg);
+        g_nCurrentCommand = nPrevious;
+        return handled;
     }
     auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
     if (pCmdUI == nullptr)

@@ -113,6 +113,10 @@ protected:
     virtual const AFX_MSGMAP* GetMessageMap() const;
 };
 
+// The command whose handler is running (0 outside one), so that a handler
+// mapped to several commands can tell them apart.
+UINT AfxGetCurrentCommandID();
+
 // Command user interface: the state (enabled, checked, text) of a menu item
 // or toolbar button, asked of the command's handler before it is shown.
 class CCmdUI
