@@ -97,10 +97,14 @@ TEST(DrivePath, NamesWithBackslashesLeadToTheirOwnContents)
     tree.File("a\\b/in-ab");
     tree.Dir("a");
     tree.File("a/b", "decoy");
+    const std::string longest = "x" + std::string(253, '\\') + "y";
+    tree.File(longest);
     tree.Activate();
 
+    const std::string longestReported = "x" + std::string(253, '/') + "y";
     const std::set<std::string> root = Listed("C:\\*.*");
-    EXPECT_EQ(root, (std::set<std::string>{".", "..", "../..", "a/b", "a"}));
+    EXPECT_EQ(root, (std::set<std::string>{".", "..", "../..", "a/b", "a", longestReported}));
+    EXPECT_EQ(Listed("C:\\" + longestReported), std::set<std::string>{longestReported});
     EXPECT_EQ(Listed("C:\\../..\\*.*"), (std::set<std::string>{".", "..", "in-dotdot"}));
     EXPECT_EQ(Listed("C:\\a/b\\*.*"), (std::set<std::string>{".", "..", "in-ab"}));
     EXPECT_EQ(Listed("C:\\a\\*.*"), (std::set<std::string>{".", "..", "b"}));

@@ -192,28 +192,16 @@ TEST(FileTime, LocalTimeUsesTheOffsetOfThatInstant)
 TEST(FileTime, CTimeFromLocalFieldsLetsTheLibraryDecideDaylightSaving)
 {
     ZoneGuard zone("CET-1CEST,M3.5.0,M10.5.0/3");
-    struct Case {
-        int year, month, day, hour, minute, second;
-        std::int64_t utcSeconds;
-        int dayOfWeek;
+    // Local fields here; the seconds are the UTC instant they stand for.
+    const Instant cases[] = {
+        {1720087200, 0, 0, 2024, 7, 4, 12, 0, 0, 4},
+        {1705316400, 0, 0, 2024, 1, 15, 12, 0, 0, 1},
+        {2193127200, 0, 0, 2039, 7, 1, 12, 0, 0, 5},
+        {-30286800, 0, 0, 1969, 1, 15, 12, 0, 0, 3},
     };
-    const Case cases[] = {
-        {2024, 7, 4, 12, 0, 0, 1720087200, 5},
-        {2024, 1, 15, 12, 0, 0, 1705316400, 2},
-        {2039, 7, 1, 12, 0, 0, 2193127200, 6},
-        {1969, 1, 15, 12, 0, 0, -30286800, 4},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.utcSeconds);
-        const CTime time(c.year, c.month, c.day, c.hour, c.minute, c.second, -1);
-        EXPECT_EQ(time.GetTime(), c.utcSeconds);
-        EXPECT_EQ(time.GetYear(), c.year);
-        EXPECT_EQ(time.GetMonth(), c.month);
-        EXPECT_EQ(time.GetDay(), c.day);
-        EXPECT_EQ(time.GetHour(), c.hour);
-        EXPECT_EQ(time.GetMinute(), c.minute);
-        EXPECT_EQ(time.GetSecond(), c.second);
-        EXPECT_EQ(time.GetDayOfWeek(), c.dayOfWeek);
+    for (const Instant& at : cases) {
+        SCOPED_TRACE(at.seconds);
+        ExpectFields(CTime(at.year, at.month, at.day, at.hour, at.minute, at.second, -1), at);
     }
     // Naming the flag overrides the library: summer time given as winter
     // time is an hour later in UTC.
