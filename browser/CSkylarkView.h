@@ -1,0 +1,98 @@
+#pragma once
+
+#include "browser/BrowserResources.h"
+#include "model/CDirLevel.h"
+#include "platform/CFont.h"
+#include "platform/CView.h"
+
+class CDC;
+class CPen;
+class CRect;
+class CPrintInfo;
+
+// The directory browser: the parent directory's subdirectories on the
+// left with the directory the user stands in boxed, that directory's
+// subdirectories on the right. The arrow keys only change paths, empty the
+// levels that change and mark them stale; every paint rescans what is
+// stale, lays both columns out, plays a pending transition and draws the
+// picture through one offscreen surface.
+class CSkylarkView : public CView
+{
+    DECLARE_DYNCREATE(CSkylarkView)
+public:
+    CSkylarkView();
+    ~CSkylarkView() override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* pDC) override;
+
+    const CDirLevel& GetParentLevel() const { return m_parentLevel; }
+    const CDirLevel& GetCurrentLevel() const { return m_currentLevel; }
+    const CDirLevel& GetPrevParentLevel() const { return m_prevParentLevel; }
+    const CDirLevel& GetPrevCurrentLevel() const { return m_prevCurrentLevel; }
+    BOOL IsRescanParent() const { return m_rescanParent; }
+    BOOL IsRescanCurrent() const { return m_rescanCurrent; }
+
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+
+protected:
+    // Another browser's announcements are ignored, so that two browsers on
+    // one document never keep repainting each other.
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
+private:
+    // The subdirectory scans: each refills its level when its rescan flag
+    // is set and clears the flag. Both return 1 when there was nothing to
+    // do, 0 otherwise.
+    int ScanParentLevel();
+    int ScanCurrentLevel();
+
+    // Keys (CSkylarkViewKeys.cpp).
+    void GoToParent();
+    void GoToSibling(int delta);
+    BOOL GoIntoFirstSubdirectory();
+    void TakeSnapshots();
+
+    // Columns (CSkylarkViewLevels.cpp): the layouts give boxes, states and
+    // colours and draw nothing; DrawLevels draws the final picture.
+    void LayoutParentLevel(CDC* pSurface, const CRect& client);
+    void LayoutCurrentLevel(CDC* pSurface, const CRect& client);
+    void DrawLevels(CDC* pSurface);
+    void AnnouncePath();
+    void DrawParentLabel(CDC* pSurface, const CRect& client, int x0, CFont& rotated);
+    void DrawParentColumn(CDC* pSurface, const CRect& client, int x0, CPen& currentPen, CPen& otherPen);
+    void DrawCurrentColumn(CDC* pSurface, const CDirEntry* pBoxed, CPen& connectorPen);
+    void DrawEntryName(CDC* pSurface, const CDirEntry& entry, RECT box);
+    // The font an entry's state names; an unknown state draws in font 0.
+    CFont& FontOf(int state);
+    // The four edges of a box in the selected pen, clockwise from top-left.
+    static void DrawOutline(CDC* pSurface, const RECT& box);
+
+    // Transitions (CSkylarkViewAnimation.cpp).
+    void AnimateDescend(CDC* pSurface, const CRect& client);
+    void AnimateAscend(CDC* pSurface, const CRect& client);
+    struct CTransition;
+    BOOL PlayTransition(CDC* pSurface, const CRect& client, const CDirLevel& movingLevel,
+                        const CDirLevel& movers, const CDirLevel& targets, int firstFrame, int lastFrame);
+    void DrawTransitionFrame(CDC* pSurface, const CRect& client, const CTransition& transition, int frame);
+
+    // Status panel (CSkylarkViewStatus.cpp).
+    void DrawStatusPanel(CDC* pSurface);
+
+    void DrawBackground(CDC* pSurface, const CRect& client);
+
+    CFont m_fonts[kBrowserFontCount];
+    CDirLevel m_parentLevel;
+    CDirLevel m_currentLevel;
+    CDirLevel m_prevParentLevel;
+    CDirLevel m_prevCurrentLevel;
+    BOOL m_rescanParent = FALSE;
+    BOOL m_rescanCurrent = FALSE;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,156 @@
+// The two columns: their layout (boxes, states, colours; nothing drawn) and
+// the final picture of a paint (label, names, connectors, box, status).
+
+#include "browser/BrowserGlobals.h"
+#include "browser/BrowserResources.h"
+#include "browser/CSkylarkView.h"
+#include "browser/ColumnGeometry.h"
+#include "platform/CDC.h"
+#include "platform/CDocument.h"
+
+namespace {
+
+CSize NameExtent(CDC* pSurface, const CText& name)
+{
+    return pSurface->GetTextExtent(name.GetText(), name.GetLength());
+}
+
+} // namespace
+
+// Names are measured in whatever font the surface has selected: before any
+// font is chosen in a paint, that is the surface's default font, not the
+// one the entry is drawn in.
+void CSkylarkView::LayoutParentLevel(CDC* pSurface, const CRect& client)
+{
+    const int pitch = EntryPitch(client.Height(), m_parentLevel.GetCount());
+    const int xP = ParentColumnX(client.Width());
+    const int current = m_parentLevel.GetCurrent();
+    m_parentLevel.ForEachEntry([&](CDirEntry& entry, int index) {
+        const int y = pitch * (index + 1);
+        const CSize extent = NameExtent(pSurface, entry.GetName());
+        entry.SetBox(RECT{xP - 5, y - extent.cy / 2 - 3, xP + extent.cx + 5, y + extent.cy / 2 + 3});
+        if (index == current) {
+            entry.SetState(CDirEntry::kStateSelected);
+            entry.SetColour(kBrowserYellow);
+        } else {
+            entry.SetState(CDirEntry::kStateParent);
+            entry.SetColourFromPosition(client);
+        }
+    });
+}
+
+void CSkylarkView::LayoutCurrentLevel(CDC* pSurface, const CRect& client)
+{
+    const int pitch = EntryPitch(client.Height(), m_currentLevel.GetCount());
+    const int xC = CurrentColumnX(client.Width());
+    m_currentLevel.ForEachEntry([&](CDirEntry& entry, int index) {
+        const int y = pitch * (index + 1);
+        const CSize extent = NameExtent(pSurface, entry.GetName());
+        entry.SetBox(RECT{xC, y - extent.cy / 2, xC + extent.cx, y + extent.cy / 2});
+        entry.SetColourFromPosition(client);
+    });
+}
+
+void CSkylarkView::DrawLevels(CDC* pSurface)
+{
+    AnnouncePath();
+
+    CPen boxPen(PS_SOLID, 2, kBrowserRed);
+    CPen connectorPen(PS_SOLID, 1, kBrowserOlive);
+    CRect client;
+    GetClientRect(&client);
+    const int x0 = LeftMarginX(client.Width());
+
+    CFont rotated;
+    DrawParentLabel(pSurface, client, x0, rotated);
+    DrawParentColumn(pSurface, client, x0, boxPen, connectorPen);
+    // Without a current entry on the left there is no box to draw and no
+    // point for the right column's connectors to meet.
+    const CDirEntry* pBoxed = m_parentLevel.GetCurrentEntry();
+    DrawCurrentColumn(pSurface, pBoxed, connectorPen);
+    if (pBoxed != nullptr) {
+        pSurface->SelectObject(&boxPen);
+        DrawOutline(pSurface, *pBoxed->GetBox());
+    }
+    DrawStatusPanel(pSurface);
+}
+
+// Every paint tells the document's other views where the browser stands;
+// the hint is the current path's characters, valid during the call.
+void CSkylarkView::AnnouncePath()
+{
+    if (CDocument* pDocument = GetDocument())
+        pDocument->UpdateAllViews(this, reinterpret_cast<LPARAM>(m_currentLevel.GetPath().GetText()), nullptr);
+}
+
+// The parent path turned upright along the left edge, its middle at the
+// client area's mid-height.
+void CSkylarkView::DrawParentLabel(CDC* pSurface, const CRect& client, int x0, CFont& rotated)
+{
+    pSurface->SetTextColor(kBrowserGrey);
+    pSurface->SelectObject(&m_fonts[0]);
+    LOGFONT logFont{};
+    m_fonts[0].GetObject(sizeof(logFont), &logFont);
+    logFont.lfEscapement = 900;
+    logFont.lfOrientation = 900;
+    rotated.CreateFontIndirect(&logFont);
+    pSurface->SelectObject(&rotated);
+    const CText& path = m_parentLevel.GetPath();
+    const CSize extent = NameExtent(pSurface, path);
+    pSurface->TextOut(x0 - 15, client.top + (client.bottom - client.top) / 2 + extent.cx / 2, path.GetText(),
+                      path.GetLength());
+}
+
+void CSkylarkView::DrawParentColumn(CDC* pSurface, const CRect& client, int x0, CPen& currentPen,
+                                    CPen& otherPen)
+{
+    const bool connect = m_parentLevel.GetPath() != g_emptyText;
+    const int current = m_parentLevel.GetCurrent();
+    m_parentLevel.ForEachEntry([&](const CDirEntry& entry, int index) {
+        DrawEntryName(pSurface, entry, *entry.GetBox());
+        if (!connect)
+            return;
+        const RECT& box = *entry.GetBox();
+        pSurface->SelectObject(index == current ? &currentPen : &otherPen);
+        pSurface->MoveTo(box.left, MiddleY(box));
+        pSurface->LineTo(x0, client.bottom / 2);
+    });
+}
+
+void CSkylarkView::DrawCurrentColumn(CDC* pSurface, const CDirEntry* pBoxed, CPen& connectorPen)
+{
+    m_currentLevel.ForEachEntry([&](const CDirEntry& entry) {
+        DrawEntryName(pSurface, entry, *entry.GetBox());
+        if (pBoxed == nullptr)
+            return;
+        const RECT& box = *entry.GetBox();
+        const RECT& boxed = *pBoxed->GetBox();
+        pSurface->SelectObject(&connectorPen);
+        pSurface->MoveTo(box.left, MiddleY(box));
+        pSurface->LineTo(boxed.right, MiddleY(boxed));
+    });
+}
+
+// A name in its own colour and in the font its state names, one line,
+// centred vertically in the box and clipped to it. Names are shown as they
+// are: an "&" is drawn, not taken for a mnemonic.
+void CSkylarkView::DrawEntryName(CDC* pSurface, const CDirEntry& entry, RECT box)
+{
+    pSurface->SetTextColor(entry.GetColour());
+    pSurface->SelectObject(&FontOf(entry.GetState()));
+    pSurface->DrawText(entry.GetName().GetText(), -1, &box, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
+CFont& CSkylarkView::FontOf(int state)
+{
+    return state >= 0 && state < kBrowserFontCount ? m_fonts[state] : m_fonts[0];
+}
+
+void CSkylarkView::DrawOutline(CDC* pSurface, const RECT& box)
+{
+    pSurface->MoveTo(box.left, box.top);
+    pSurface->LineTo(box.right, box.top);
+    pSurface->LineTo(box.right, box.bottom);
+    pSurface->LineTo(box.left, box.bottom);
+    pSurface->LineTo(box.left, box.top);
+}

@@ -1,0 +1,57 @@
+// One paint of the browser: rescan what the keys marked stale, lay both
+// columns out, play a pending transition and draw the final picture, all
+// into one offscreen surface that reaches the window in one copy.
+
+#include "browser/BrowserGlobals.h"
+#include "browser/COffscreenDC.h"
+#include "browser/CSkylarkView.h"
+
+namespace {
+
+// Holds g_painting set for one paint. It is cleared at the paint's normal
+// end and on every other way out, an exception included: a guard left set
+// would freeze every browser's paints and keys.
+class CPaintingGuard
+{
+public:
+    CPaintingGuard() { g_painting = TRUE; }
+    ~CPaintingGuard() { Release(); }
+    CPaintingGuard(const CPaintingGuard&) = delete;
+    CPaintingGuard& operator=(const CPaintingGuard&) = delete;
+
+    void Release() { g_painting = FALSE; }
+};
+
+} // namespace
+
+void CSkylarkView::OnDraw(CDC* pDC)
+{
+    if (g_painting)
+        return;
+    CPaintingGuard painting;
+
+    CRect client;
+    GetClientRect(&client);
+    COffscreenDC surface(pDC);
+    g_offscreenDC = &surface;
+
+    DrawBackground(&surface, client);
+    surface.SetBkMode(TRANSPARENT);
+
+    ScanParentLevel();
+    LayoutParentLevel(&surface, client);
+    // After the layout: when the rescan made another entry current first,
+    // that first entry stays grey for this paint.
+    m_parentLevel.SelectByName(m_currentLevel.GetPath().GetText());
+    ScanCurrentLevel();
+    LayoutCurrentLevel(&surface, client);
+
+    if (g_animateDescend)
+        AnimateDescend(&surface, client);
+    if (g_animateAscend)
+        AnimateAscend(&surface, client);
+
+    DrawLevels(&surface);
+    // The guard is released before the surface copies its picture out.
+    painting.Release();
+}
