@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "platform/PlatformInit.h"
@@ -7,6 +9,9 @@
 // environment names (offscreen under CTest).
 int main(int argc, char** argv)
 {
+    // CTest lists the tests by running the program outside the test
+    // environment; without a display the toolkit would refuse to start.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
     AfxPlatformInit(argc, argv);
     const int result = RUN_ALL_TESTS();
