@@ -228,6 +228,13 @@ int CDC::IntersectClipRect(LPCRECT lpRect)
     return lpRect != nullptr ? IntersectClipRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom) : ERROR;
 }
 
+int CDC::SelectClipRgn(CRgn* pRgn)
+{
+    if (m_hDC == nullptr || pRgn != nullptr)
+        return ERROR;
+    return m_hDC->ResetClip();
+}
+
 BOOL CDC::RectVisible(LPCRECT lpRect) const
 {
     CRect clip, both;

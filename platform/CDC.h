@@ -20,6 +20,7 @@
 #include "platform/CFont.h"
 #include "platform/CPen.h"
 
+class CRgn;
 class CString;
 class CWnd;
 class QPainter;
@@ -97,6 +98,8 @@ public:
     int GetClipBox(LPRECT lpRect) const;
     int IntersectClipRect(int x1, int y1, int x2, int y2);
     int IntersectClipRect(LPCRECT lpRect);
+    // Only a null region: drops every IntersectClipRect, back to the surface's own box.
+    int SelectClipRgn(CRgn* pRgn);
     BOOL RectVisible(LPCRECT lpRect) const;
 
     // Lines in the current pen, from the current position up to but not

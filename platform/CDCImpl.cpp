@@ -43,6 +43,7 @@ CDCImpl* CDCImpl::NewPainter(QPainter* painter)
     const QPaintDevice* device = painter->device();
     const QRect page = dc->m_base.inverted().mapRect(QRect(0, 0, device->width(), device->height()));
     dc->m_clip = painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect() & page : page;
+    dc->m_ownClip = dc->m_clip;
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setFont(dc->m_font->QtFont());
     dc->ApplyPainterState();
@@ -72,20 +73,28 @@ void CDCImpl::SelectDefaults()
 void CDCImpl::BeginPicture(QImage* image, const QRect& clip)
 {
     m_image = image;
-    m_ownPainter = std::make_unique<QPainter>();
-    if (m_ownPainter->begin(image)) {
-        m_painter = m_ownPainter.get();
-        m_painter->setRenderHint(QPainter::Antialiasing, false);
-        m_painter->setRenderHint(QPainter::TextAntialiasing, true);
-        m_painter->setFont(m_font->QtFont());
-    }
-    // Taken after the painter began, so both write into the same pixels.
     m_target.bits = image->bits();
     m_target.bytesPerLine = image->bytesPerLine();
-    m_clip = clip & image->rect();
+    m_clip = m_ownClip = clip & image->rect();
     m_target.clip = m_clip;
     m_metrics.reset();
+}
+
+QPainter* CDCImpl::TextPainter()
+{
+    // Opened on the first text and kept to the end: other painters (the
+    // window's background erase) may use the picture before that.
+    if (m_painter != nullptr || m_image == nullptr || m_ownPainter)
+        return m_painter;
+    m_ownPainter = std::make_unique<QPainter>();
+    if (!m_ownPainter->begin(m_image))
+        return nullptr;
+    m_painter = m_ownPainter.get();
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+    m_painter->setRenderHint(QPainter::TextAntialiasing, true);
+    m_painter->setFont(m_font->QtFont());
     ApplyPainterState();
+    return m_painter;
 }
 
 void CDCImpl::EndPicture()
@@ -97,7 +106,7 @@ void CDCImpl::EndPicture()
         m_painter = nullptr;
     m_image = nullptr;
     m_target = AfxPixelTarget{};
-    m_clip = QRect();
+    m_clip = m_ownClip = QRect();
 }
 
 void CDCImpl::ApplyPainterState()
@@ -207,6 +216,15 @@ int CDCImpl::GetClipBox(RECT* rc) const
 int CDCImpl::IntersectClip(const QRect& logical)
 {
     m_clip &= ToDevice(logical);
+    if (m_image != nullptr)
+        m_target.clip = m_clip;
+    ApplyPainterState();
+    return m_clip.isEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
+int CDCImpl::ResetClip()
+{
+    m_clip = m_ownClip;
     if (m_image != nullptr)
         m_target.clip = m_clip;
     ApplyPainterState();
@@ -354,8 +372,8 @@ COLORREF CDCImpl::SetPixel(QPoint p, COLORREF colour)
 const QFontMetrics& CDCImpl::Metrics() const
 {
     if (!m_metrics) {
-        if (m_painter != nullptr)
-            m_metrics.emplace(m_font->QtFont(), m_painter->device());
+        if (m_image != nullptr || m_painter != nullptr)
+            m_metrics.emplace(m_font->QtFont(), m_image != nullptr ? m_image : m_painter->device());
         else
             m_metrics.emplace(m_font->QtFont());
     }
@@ -394,7 +412,7 @@ void CDCImpl::DrawRun(QPoint p, const QString& text)
 
 void CDCImpl::DrawRunMarked(QPoint p, const QString& text, const std::vector<int>& marks)
 {
-    if (m_painter == nullptr)
+    if (TextPainter() == nullptr)
         return;
     const QFontMetrics& fm = Metrics();
     const QColor colour = QColor::fromRgb(AfxPixelOf(m_textColour));
@@ -474,7 +492,7 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
         else if (format & DT_BOTTOM)
             y = rc->bottom - lineHeight;
     }
-    if (m_painter == nullptr)
+    if (TextPainter() == nullptr)
         return totalHeight;
     const bool clip = (format & DT_NOCLIP) == 0;
     if (clip) {

@@ -3,8 +3,8 @@
 // Platform-internal: the device behind a CDC (its HDC). It draws either
 // into a 32-bit picture (a memory surface's selected bitmap, a window's
 // client picture) or through a painter that belongs to someone else (a
-// printer page). Picture surfaces keep one painter open on their picture for
-// their whole life, for text; lines, shapes and fills are written straight
+// printer page). Picture surfaces open a painter on their picture at their
+// first text and keep it to the end; lines, shapes and fills are written straight
 // into the picture's pixels, which keeps them exact and makes a one-row fill
 // cost no more than the row's pixels.
 
@@ -58,6 +58,7 @@ public:
 
     int GetClipBox(RECT* rc) const;
     int IntersectClip(const QRect& logical);
+    int ResetClip();
 
     void LineTo(QPoint to);
     void Rectangle(const QRect& logical);
@@ -82,6 +83,7 @@ private:
     void BeginPicture(QImage* image, const QRect& clip);
     void EndPicture();
     void ApplyPainterState();
+    QPainter* TextPainter();
     QPoint Offset() const { return m_viewportOrg - m_windowOrg; }
     QRect ToDevice(const QRect& logical) const { return logical.translated(Offset()); }
     bool Pixels() const { return m_target.IsValid(); }
@@ -94,11 +96,12 @@ private:
     const Kind m_kind;
     CWnd* m_pWnd = nullptr;
     QImage* m_image = nullptr;                 // the picture drawn into (picture surfaces)
-    std::unique_ptr<QPainter> m_ownPainter;    // picture surfaces: the painter open on m_image
+    std::unique_ptr<QPainter> m_ownPainter;    // picture surfaces: the painter for text, once opened
     QPainter* m_painter = nullptr;             // the painter in use (own or borrowed)
     QTransform m_base;                         // borrowed painter: its transform when taken over
     AfxPixelTarget m_target;                   // picture surfaces: where pixels go
     QRect m_clip;                              // in device pixels (picture) or base coordinates (painter)
+    QRect m_ownClip;                           // m_clip before any IntersectClip
     QPoint m_windowOrg, m_viewportOrg;
 
     HGDIOBJ m_pen = nullptr, m_brush = nullptr, m_font = nullptr, m_bitmap = nullptr;

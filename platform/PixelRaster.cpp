@@ -17,26 +17,39 @@ void AfxFillPixels(const AfxPixelTarget& t, const QRect& r, QRgb c)
 
 void AfxLinePixels(const AfxPixelTarget& t, QPoint from, QPoint to, int width, QRgb c)
 {
+    // Step i of n along the major axis sets the pixel nearest the ideal line
+    // there (halves round away from the start). Only the steps whose major
+    // coordinate can reach the clip are visited, so far-off end points cost
+    // nothing.
     const int w = std::max(width, 1);
     const int lead = w / 2;
-    int x = from.x(), y = from.y();
-    const int dx = std::abs(to.x() - x), dy = -std::abs(to.y() - y);
-    const int sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
-    int err = dx + dy;
-    while (x != to.x() || y != to.y()) {
+    const long long dx = static_cast<long long>(to.x()) - from.x(), dy = static_cast<long long>(to.y()) - from.y();
+    const long long adx = std::llabs(dx), ady = std::llabs(dy);
+    const long long n = std::max(adx, ady);
+    if (n == 0)
+        return;
+    const bool xMajor = adx >= ady;
+    const long long major0 = xMajor ? from.x() : from.y(), minor0 = xMajor ? from.y() : from.x();
+    const long long majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1, minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const long long minorRun = xMajor ? ady : adx;
+    const long long low = (xMajor ? t.clip.left() : t.clip.top()) - w, high = (xMajor ? t.clip.right() : t.clip.bottom()) + w;
+    // Steps i with low <= major0 + majorStep * i <= high.
+    long long first = majorStep > 0 ? low - major0 : major0 - high;
+    long long last = majorStep > 0 ? high - major0 : major0 - low;
+    first = std::max(first, 0LL);
+    last = std::min(last, n - 1);
+    for (long long i = first; i <= last; ++i) {
+        const long long major = major0 + majorStep * i;
+        // 128-bit: 2 * i * minorRun reaches 2^65 for coordinates far apart.
+        const auto offset = static_cast<long long>((static_cast<__int128>(2 * i) * minorRun + n) / (2 * n));
+        const long long minor = minor0 + minorStep * offset;
+        const long long x = xMajor ? major : minor, y = xMajor ? minor : major;
+        if (x < t.clip.left() - w || x > t.clip.right() + w || y < t.clip.top() - w || y > t.clip.bottom() + w)
+            continue;
         if (w == 1)
-            t.Plot(x, y, c);
+            t.Plot(static_cast<int>(x), static_cast<int>(y), c);
         else
-            AfxFillPixels(t, QRect(x - lead, y - lead, w, w), c);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
+            AfxFillPixels(t, QRect(static_cast<int>(x) - lead, static_cast<int>(y) - lead, w, w), c);
     }
 }
 

@@ -1,0 +1,154 @@
+// Text placement, turned text, prefixes and the faces fonts resolve to.
+
+#include <cstring>
+
+#include "SurfaceFixture.h"
+
+namespace {
+
+struct Font {
+    explicit Font(int tenths, const char* face) { font.CreatePointFont(tenths, face); }
+    CFont font;
+};
+
+} // namespace
+
+TEST(Text, TextOutPlacesTheTopLeftCornerAndExtentBoundsTheInk)
+{
+    MemorySurface s(200, 60);
+    Font arial(110, "Arial");
+    s.dc.SelectObject(&arial.font);
+    s.dc.SetBkMode(TRANSPARENT);
+    s.dc.TextOut(20, 10, "Hxg", 3);
+    const CSize extent = s.dc.GetTextExtent("Hxg", 3);
+    const CRect ink = s.InkBox();
+    EXPECT_GE(ink.left, 20);
+    EXPECT_LE(ink.left, 22);
+    EXPECT_GE(ink.top, 10);
+    EXPECT_LE(ink.top, 14);
+    EXPECT_LE(ink.right, 20 + extent.cx + 1);
+    EXPECT_LE(ink.bottom, 10 + extent.cy);
+    EXPECT_GT(ink.bottom, 10 + extent.cy / 2);
+
+    // Opaque mode fills the text's cell with the background colour.
+    MemorySurface o(200, 60);
+    o.dc.SelectObject(&arial.font);
+    o.dc.SetBkColor(RGB(0, 0, 120));
+    o.dc.TextOut(20, 10, "Hxg", -1);
+    EXPECT_EQ(o.InkBox(), CRect(20, 10, 20 + extent.cx, 10 + extent.cy));
+}
+
+TEST(Text, PointFontsAreSizedForTheScreenAndGiveTheirLogFont)
+{
+    MemorySurface s(10, 10);
+    const int tenths[] = {70, 80, 110, 140, 180};
+    const LONG heights[] = {-9, -10, -14, -18, -24};
+    for (int i = 0; i < 5; ++i) {
+        Font f(tenths[i], "Arial");
+        LOGFONT lf{};
+        ASSERT_EQ(f.font.GetObject(sizeof(LOGFONT), &lf), 60);
+        EXPECT_EQ(lf.lfHeight, heights[i]) << tenths[i];
+        EXPECT_STREQ(lf.lfFaceName, "Arial");
+        EXPECT_EQ(lf.lfEscapement, 0);
+    }
+    // The default font measures the 11 pt names at least as wide as they draw.
+    Font eleven(110, "Arial");
+    const CSize fresh = s.dc.GetTextExtent("Program Files", -1);
+    EXPECT_GE(fresh.cy, 15);
+    EXPECT_LE(fresh.cy, 18);
+    s.dc.SelectObject(&eleven.font);
+    EXPECT_GE(fresh.cx, s.dc.GetTextExtent("Program Files", -1).cx);
+}
+
+TEST(Text, TurnedFontRunsUpwardFromTheReferencePoint)
+{
+    MemorySurface s(80, 200);
+    Font base(80, "Arial");
+    LOGFONT lf{};
+    base.font.GetObject(sizeof(lf), &lf);
+    lf.lfEscapement = lf.lfOrientation = 900;
+    CFont turned;
+    ASSERT_TRUE(turned.CreateFontIndirect(&lf));
+    s.dc.SelectObject(&turned);
+    s.dc.SetBkMode(TRANSPARENT);
+    const char* text = "C:\\Windows\\System";
+    const CSize extent = s.dc.GetTextExtent(text, -1);
+    s.dc.TextOut(30, 150, text, -1);
+    const CRect ink = s.InkBox();
+    EXPECT_GE(ink.left, 30);
+    EXPECT_LE(ink.right, 30 + extent.cy + 1);
+    EXPECT_LE(ink.bottom, 151);
+    EXPECT_GE(ink.top, 150 - extent.cx - 1);
+    EXPECT_GT(ink.Height(), ink.Width() * 3);
+}
+
+TEST(Text, DrawTextCentresOneLineClipsItAndTurnsPrefixesIntoUnderlines)
+{
+    Font arial(110, "Arial");
+    struct Case {
+        UINT format;
+        const char* text;
+        const char* shown;
+        bool underline;
+    };
+    const Case cases[] = {
+        {DT_SINGLELINE | DT_VCENTER, "R&D", "RD", true},
+        {DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX, "R&D", "R&D", false},
+        {DT_SINGLELINE | DT_VCENTER, "R&&D", "R&D", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        MemorySurface drawn(200, 60), plain(200, 60);
+        for (MemorySurface* s : {&drawn, &plain}) {
+            s->dc.SelectObject(&arial.font);
+            s->dc.SetBkMode(TRANSPARENT);
+        }
+        CRect box(10, 10, 190, 50);
+        drawn.dc.DrawText(c.text, -1, &box, c.format);
+        const CSize extent = plain.dc.GetTextExtent(c.shown, -1);
+        const int y = (10 + 50 - extent.cy) / 2;
+        plain.dc.TextOut(10, y, c.shown, -1);
+        const CRect a = drawn.InkBox(), b = plain.InkBox();
+        EXPECT_EQ(a.left, b.left);
+        EXPECT_EQ(a.top, b.top);
+        EXPECT_EQ(a.right, b.right);
+        if (c.underline) {
+            // The only pixels that differ from the plain text: an underline
+            // below the D, none under the R.
+            const int rightOfR = 10 + plain.dc.GetTextExtent("R", 1).cx;
+            int underR = 0, underD = 0;
+            for (int py = 0; py < 60; ++py)
+                for (int px = 0; px < 200; ++px)
+                    if (drawn.dc.GetPixel(px, py) != plain.dc.GetPixel(px, py))
+                        ++(px < rightOfR ? underR : underD);
+            EXPECT_GT(underD, 3);
+            EXPECT_EQ(underR, 0);
+            EXPECT_GE(a.bottom, b.bottom);
+        } else {
+            EXPECT_EQ(a, b);
+        }
+    }
+
+    // Clipped to the box.
+    MemorySurface s(200, 60);
+    s.dc.SelectObject(&arial.font);
+    CRect narrow(10, 20, 30, 30);
+    s.dc.DrawText("Wide name", -1, &narrow, DT_SINGLELINE | DT_VCENTER);
+    const CRect ink = s.InkBox();
+    EXPECT_GE(ink.left, 10);
+    EXPECT_LE(ink.right, 30);
+    EXPECT_GE(ink.top, 20);
+    EXPECT_LE(ink.bottom, 30);
+}
+
+TEST(Text, CourierIsFixedPitchAndArialIsNot)
+{
+    MemorySurface s(10, 10);
+    Font courier(80, "Courier");
+    s.dc.SelectObject(&courier.font);
+    EXPECT_EQ(s.dc.GetTextExtent("i", 1).cx, s.dc.GetTextExtent("W", 1).cx);
+    EXPECT_EQ(s.dc.GetTextExtent("iiii", 4).cx, s.dc.GetTextExtent("WWWW", 4).cx);
+    Font arial(80, "Arial");
+    s.dc.SelectObject(&arial.font);
+    EXPECT_LT(s.dc.GetTextExtent("i", 1).cx, s.dc.GetTextExtent("W", 1).cx);
+}
