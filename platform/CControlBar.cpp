@@ -4,6 +4,10 @@
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
+BEGIN_MESSAGE_MAP(CControlBar, CWnd)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
 CControlBar::~CControlBar()
 {
     if (m_pDockSite != nullptr)
@@ -32,4 +36,12 @@ BOOL CControlBar::CreateBar(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 CWnd* CControlBar::GetCommandTarget() const
 {
     return m_pDockSite != nullptr ? static_cast<CWnd*>(m_pDockSite) : GetParent();
+}
+
+void CControlBar::OnDestroy()
+{
+    if (m_pDockSite != nullptr)
+        m_pDockSite->RemoveControlBar(this);
+    m_pDockSite = nullptr;
+    CWnd::OnDestroy();
 }

@@ -49,7 +49,12 @@ protected:
     BOOL CreateBar(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
     // The frame's commands and prompts go here: the dock site, else the parent.
     CWnd* GetCommandTarget() const;
+    // A bar whose window goes leaves its frame's list at once: the frame may
+    // be gone before the bar object is.
+    afx_msg void OnDestroy();
 
     DWORD m_dwStyle = 0;
     CRect m_rcBorders;
+
+    DECLARE_MESSAGE_MAP()
 };
