@@ -1,0 +1,127 @@
+// The print commands of CView: print (with the print dialog, or direct to
+// the application's printer), print preview, and the page loop that runs a
+// view's printing hooks on the printer's surface.
+
+#include "platform/CView.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "platform/CDC.h"
+#include "platform/CPrintInfo.h"
+#include "platform/Printing.h"
+#include "platform/Resources.h"
+#if __has_include("platform/CWinApp.h")
+#include "platform/CWinApp.h"
+#define AFX_HAVE_APP 1
+#endif
+
+namespace {
+
+// Pages the preview shows side by side: the "PreviewPages" setting, where
+// 0 (no setting) means one.
+UINT PreviewPageCount()
+{
+#ifdef AFX_HAVE_APP
+    if (const CWinApp* pApp = AfxGetApp(); pApp != nullptr && pApp->m_nNumPreviewPages >= 2)
+        return 2;
+#endif
+    return 1;
+}
+
+// Runs the view's hooks for every page of the job on the printer: begin,
+// then OnPrepareDC and OnPrint for each page while the view wants more,
+// then end. The surface's logical unit is one screen pixel.
+bool PrintPages(CView* pView, CPrintInfo& info, QPrinter* pPrinter)
+{
+    QPainter painter;
+    if (pPrinter == nullptr || !painter.begin(pPrinter))
+        return false;
+    const double scale = AfxPrinterScale(*pPrinter);
+    painter.scale(scale, scale);
+    {
+        CDC dc;
+        dc.AttachPainter(&painter, TRUE);
+        const RECT page = AfxPrinterPageRect(*pPrinter);
+        info.m_rectDraw = page;
+        pView->OnBeginPrinting(&dc, &info);
+        bool bFirst = true;
+        // 64-bit so that a range reaching the largest page number still ends.
+        for (std::uint64_t nPage = info.GetFromPage(); nPage <= info.GetToPage(); ++nPage) {
+            info.m_nCurPage = static_cast<UINT>(nPage);
+            // A view that never said how many pages it has prints one.
+            info.m_bContinuePrinting = info.GetMaxPage() != CPrintInfo::kUnknownMaxPage || nPage == 1;
+            pView->OnPrepareDC(&dc, &info);
+            if (!info.m_bContinuePrinting)
+                break;
+            if (!bFirst)
+                pPrinter->newPage();
+            bFirst = false;
+            info.m_rectDraw = page;
+            pView->OnPrint(&dc, &info);
+        }
+        pView->OnEndPrinting(&dc, &info);
+    }
+    painter.end();
+    return true;
+}
+
+} // namespace
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
+{
+    if (pInfo == nullptr)
+        return FALSE;
+    QPrinter* pPrinter = AfxGetAppPrinter();
+    pInfo->m_pPrinter = pPrinter;
+    if (const QString file = AfxPrintToFilePath(); !file.isEmpty() && !pInfo->m_bPreview) {
+        pPrinter->setOutputFormat(QPrinter::PdfFormat);
+        pPrinter->setOutputFileName(file);
+        return TRUE;
+    }
+    if (pInfo->m_bPreview || pInfo->m_bDirect)
+        return TRUE;
+    QPrintDialog dialog(pPrinter, AfxDialogParent(this));
+    const bool bKnownPages = pInfo->GetMaxPage() != CPrintInfo::kUnknownMaxPage;
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, bKnownPages);
+    if (bKnownPages)
+        dialog.setMinMax(static_cast<int>(pInfo->GetMinPage()), static_cast<int>(pInfo->GetMaxPage()));
+    if (dialog.exec() != QDialog::Accepted)
+        return FALSE;
+    if (dialog.printRange() == QAbstractPrintDialog::PageRange)
+        pInfo->SetPrintRange(static_cast<UINT>(dialog.fromPage()), static_cast<UINT>(dialog.toPage()));
+    return TRUE;
+}
+
+void CView::OnFilePrint()
+{
+    CPrintInfo info;
+    info.m_bDirect = AfxGetCurrentCommandID() == ID_FILE_PRINT_DIRECT;
+    if (!OnPreparePrinting(&info))
+        return;
+    // A view whose OnPreparePrinting prepared no printer prints to the
+    // application's printer as it is.
+    if (info.m_pPrinter == nullptr) {
+        info.m_bDirect = TRUE;
+        if (!DoPreparePrinting(&info))
+            return;
+    }
+    PrintPages(this, info, info.m_pPrinter);
+}
+
+void CView::OnFilePrintPreview()
+{
+    CPrintInfo info;
+    info.m_bPreview = TRUE;
+    info.m_nNumPreviewPages = PreviewPageCount();
+    if (!OnPreparePrinting(&info))
+        return;
+    QPrinter* pPrinter = info.m_pPrinter != nullptr ? info.m_pPrinter : AfxGetAppPrinter();
+    AfxRunPrintPreview(pPrinter, static_cast<int>(info.m_nNumPreviewPages), AfxDialogParent(this),
+                       [this, &info](QPrinter* pTarget) {
+                           CPrintInfo job = info;
+                           job.m_pPrinter = pTarget;
+                           PrintPages(this, job, pTarget);
+                       });
+}

@@ -1,0 +1,110 @@
+#include "platform/Printing.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPageSetupDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTimer>
+#include <QToolBar>
+#include <QWidget>
+
+#include "platform/CWnd.h"
+#include "platform/FontMapping.h"
+
+namespace {
+
+QPrinter* g_pAppPrinter = nullptr;
+std::function<void(QDialog*)> g_previewHook;
+
+void ReleaseAppPrinter()
+{
+    delete g_pAppPrinter;
+    g_pAppPrinter = nullptr;
+}
+
+bool PreviewAutoClose()
+{
+    return qEnvironmentVariableIntValue("SKYLARK_PREVIEW_AUTOCLOSE") != 0;
+}
+
+// The preview's own toolbar has no way out but the window's close box;
+// the framework's preview has a Close button.
+void AddCloseButton(QPrintPreviewDialog& dialog)
+{
+    if (auto* pToolBar = dialog.findChild<QToolBar*>()) {
+        pToolBar->addSeparator();
+        QAction* pClose = pToolBar->addAction(QCoreApplication::translate("Printing", "Close"));
+        QObject::connect(pClose, &QAction::triggered, &dialog, &QDialog::reject);
+    }
+}
+
+} // namespace
+
+QPrinter* AfxGetAppPrinter()
+{
+    if (g_pAppPrinter == nullptr) {
+        g_pAppPrinter = new QPrinter(QPrinter::HighResolution);
+        qAddPostRoutine(ReleaseAppPrinter);
+    }
+    return g_pAppPrinter;
+}
+
+BOOL AfxDoPrintSetup(CWnd* pParent)
+{
+    QPageSetupDialog dialog(AfxGetAppPrinter(), AfxDialogParent(pParent));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString AfxPrintToFilePath()
+{
+    return qEnvironmentVariable("SKYLARK_PRINT_TO_PDF");
+}
+
+double AfxPrinterScale(const QPrinter& printer)
+{
+    const int screenDpi = AfxScreenDpiY();
+    const int printerDpi = printer.logicalDpiY();
+    return screenDpi > 0 && printerDpi > 0 ? static_cast<double>(printerDpi) / screenDpi : 1.0;
+}
+
+RECT AfxPrinterPageRect(const QPrinter& printer)
+{
+    const double scale = AfxPrinterScale(printer);
+    return RECT{0, 0, static_cast<LONG>(printer.width() / scale), static_cast<LONG>(printer.height() / scale)};
+}
+
+void AfxRunPrintPreview(QPrinter* pPrinter, int nPages, QWidget* pParent,
+                        const std::function<void(QPrinter*)>& render)
+{
+    if (pPrinter == nullptr)
+        return;
+    QPrintPreviewDialog dialog(pPrinter, pParent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&render](QPrinter* pTarget) {
+        render(pTarget);
+    });
+    if (auto* pPreview = dialog.findChild<QPrintPreviewWidget*>())
+        pPreview->setViewMode(nPages >= 2 ? QPrintPreviewWidget::FacingPagesView
+                                          : QPrintPreviewWidget::SinglePageView);
+    AddCloseButton(dialog);
+    // Runs inside the dialog's own loop, right after it has shown.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        if (g_previewHook)
+            g_previewHook(&dialog);
+        if (PreviewAutoClose())
+            dialog.reject();
+    });
+    dialog.exec();
+}
+
+void AfxSetPrintPreviewHook(std::function<void(QDialog*)> hook)
+{
+    g_previewHook = std::move(hook);
+}
+
+QWidget* AfxDialogParent(CWnd* pWnd)
+{
+    QWidget* pWidget = pWnd != nullptr ? pWnd->GetSafeWidget() : nullptr;
+    return pWidget != nullptr ? pWidget->window() : nullptr;
+}

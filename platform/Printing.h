@@ -1,0 +1,57 @@
+#pragma once
+
+// Platform-internal: the application's printer and what the print commands
+// show (print dialog, Print Setup, print preview).
+//
+// The program draws in screen pixels with fonts made for the screen. A
+// printer surface gets a painter scale of printer resolution / screen
+// resolution, so that one logical unit is one screen pixel of physical size
+// and a printed picture has the size it has on the screen.
+//
+// For tests and unattended runs:
+// - SKYLARK_PRINT_TO_PDF=/path.pdf sends every print job to that PDF file,
+//   with no dialog;
+// - SKYLARK_PREVIEW_AUTOCLOSE=1 closes the print preview as soon as it has
+//   shown, and AfxSetPrintPreviewHook runs code of the test's at that moment.
+
+#include <functional>
+
+#include <QString>
+
+#include "platform/WinTypes.h"
+
+class CWnd;
+class QDialog;
+class QPainter;
+class QPrinter;
+class QWidget;
+
+// The printer that print jobs, the preview and Print Setup share; made on
+// first use, released with the application object.
+QPrinter* AfxGetAppPrinter();
+
+// The Print Setup dialog (printer, paper, orientation) on the application's
+// printer; TRUE when accepted.
+BOOL AfxDoPrintSetup(CWnd* pParent);
+
+// The file named by SKYLARK_PRINT_TO_PDF; empty when unset.
+QString AfxPrintToFilePath();
+
+// Logical units (screen pixels) to printer pixels.
+double AfxPrinterScale(const QPrinter& printer);
+
+// The page's printable area in logical units, from (0, 0).
+RECT AfxPrinterPageRect(const QPrinter& printer);
+
+// Shows the print preview of the printer's pages, nPages (1 or 2) side by
+// side, until the user closes it; render draws all pages of the job on the
+// printer it is given (the preview's, or the real one when the user prints
+// from the preview).
+void AfxRunPrintPreview(QPrinter* pPrinter, int nPages, QWidget* pParent,
+                        const std::function<void(QPrinter*)>& render);
+
+// Tests: called with the preview dialog once it shows; null to stop.
+void AfxSetPrintPreviewHook(std::function<void(QDialog*)> hook);
+
+// The top-level widget that a dialog of pWnd's belongs over (null when none).
+QWidget* AfxDialogParent(CWnd* pWnd);

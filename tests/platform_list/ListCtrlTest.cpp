@@ -1,0 +1,314 @@
+// The list-view control and CListView: text on demand for visible cells
+// only, header clicks reaching the view's table, stable sorting over item
+// data, view types switched through the style, deleting and large lists.
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QListView>
+#include <QMouseEvent>
+#include <QTreeView>
+
+#include <random>
+
+#include "platform/CImageList.h"
+#include "platform/ListModel.h"
+#include "platform/ListWidget.h"
+#include "platform/Resources.h"
+#include "tests/platform_list/ListFixture.h"
+
+BEGIN_MESSAGE_MAP(CTestListView, CListView)
+    ON_NOTIFY_REFLECT(LVN_GETDISPINFO, OnGetDispInfo)
+    ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
+END_MESSAGE_MAP()
+
+namespace {
+
+ListWidget* WidgetOf(CListCtrl& list)
+{
+    return static_cast<ListWidget*>(list.GetSafeWidget());
+}
+
+void Click(QWidget* pWidget, QPoint pt)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, pt, pWidget->mapToGlobal(pt), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(pWidget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pt, pWidget->mapToGlobal(pt), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(pWidget, &release);
+}
+
+// Sorts by the tens of the item parameter only, so that many rows tie.
+int CompareTens(LPARAM a, LPARAM b, LPARAM sortDescending)
+{
+    const int diff = static_cast<int>(a / 10) - static_cast<int>(b / 10);
+    return sortDescending ? -diff : diff;
+}
+
+// A comparison that contradicts itself.
+int CompareRandomly(LPARAM, LPARAM, LPARAM)
+{
+    static std::mt19937 random(7);
+    return static_cast<int>(random() % 3) - 1;
+}
+
+} // namespace
+
+TEST_F(ListViewTest, OnlyVisibleCellsAskForTheirText)
+{
+    CTestListView* pView = CreateView();
+    pView->AddItems(10000);
+    AfxPumpMessages();
+    QTreeView* pTree = WidgetOf(pView->GetListCtrl())->ReportView();
+    pView->m_nTextRequests = 0;
+    pView->m_itemsAsked.clear();
+    pTree->viewport()->repaint();
+
+    const int nRowHeight = pTree->visualRect(pTree->model()->index(0, 0)).height();
+    ASSERT_GT(nRowHeight, 0);
+    const int nVisibleRows = pTree->viewport()->height() / nRowHeight + 1;
+    EXPECT_GT(pView->m_nTextRequests, 0);
+    ASSERT_FALSE(pView->m_itemsAsked.empty());
+    EXPECT_EQ(*pView->m_itemsAsked.begin(), 0);
+    EXPECT_LE(*pView->m_itemsAsked.rbegin(), nVisibleRows);
+    // Each visible cell is asked for a handful of times at most, never the rest.
+    EXPECT_LE(pView->m_nTextRequests, 3 * 3 * (nVisibleRows + 1));
+    pView->DestroyWindow();
+}
+
+TEST_F(ListViewTest, CellTextComesFromTheHandlerAndKeepsInvalidBytesVisible)
+{
+    CTestListView* pView = CreateView();
+    CListCtrl& list = pView->GetListCtrl();
+    pView->AddItems(3);
+    EXPECT_EQ(list.GetItemText(2, 1), CString("r2c1"));
+    char small[3];
+    EXPECT_EQ(list.GetItemText(2, 0, small, 3), 2);
+    EXPECT_STREQ(small, "r2");
+
+    struct Case {
+        const char* bytes;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"plain.txt", "plain.txt"},
+        {"caf\xC3\xA9.doc", QString::fromUtf16(u"caf\u00E9.doc")},
+        {"a\xFF\xFE" "b", QString::fromUtf16(u"a\uFFFD\uFFFDb")},
+    };
+    AfxPumpMessages();
+    ListModel* pModel = WidgetOf(list)->Model();
+    for (const Case& c : cases) {
+        pView->m_fixedText = c.bytes;
+        EXPECT_EQ(pModel->data(pModel->index(0, 0)).toString(), c.shown) << c.bytes;
+    }
+    pView->DestroyWindow();
+}
+
+TEST_F(ListViewTest, HeaderClickReachesTheViewWithItsColumnUnlessHeadingsAreNotButtons)
+{
+    struct Case {
+        DWORD dwStyle;
+        int nClicks;
+    };
+    for (const Case& c : {Case{0, 1}, Case{LVS_NOSORTHEADER, 0}}) {
+        CTestListView* pView = CreateView(c.dwStyle);
+        QHeaderView* pHeader = WidgetOf(pView->GetListCtrl())->ReportView()->header();
+        const int x = pHeader->sectionViewportPosition(1) + pHeader->sectionSize(1) / 2;
+        Click(pHeader->viewport(), QPoint(x, pHeader->height() / 2));
+        EXPECT_EQ(pView->m_nClicks, c.nClicks) << c.dwStyle;
+        if (c.nClicks > 0) {
+            EXPECT_EQ(pView->m_nClickedColumn, 1);
+        }
+        pView->DestroyWindow();
+    }
+}
+
+TEST_F(ListViewTest, SortIsStableAndTheSelectionMovesWithItsItem)
+{
+    CTestListView* pView = CreateView();
+    CListCtrl& list = pView->GetListCtrl();
+    // Parameters 99, 98, ..., 0: groups of ten tie on the key.
+    for (int i = 0; i < 100; ++i) {
+        LVITEM item{};
+        item.mask = LVIF_TEXT | LVIF_PARAM;
+        item.iItem = i;
+        item.pszText = LPSTR_TEXTCALLBACK;
+        item.lParam = 99 - i;
+        ASSERT_EQ(list.InsertItem(&item), i);
+    }
+    AfxPumpMessages();
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED); // parameter 99
+
+    ASSERT_TRUE(list.SortItems(CompareTens, 0));
+    for (int i = 0; i < 100; ++i) {
+        // Within each group of ten the earlier order (descending) is kept.
+        const int tens = i / 10;
+        EXPECT_EQ(static_cast<int>(list.GetItemData(i)), tens * 10 + 9 - i % 10) << i;
+    }
+    const int nSelected = list.GetNextItem(-1, LVNI_SELECTED);
+    EXPECT_EQ(list.GetItemData(nSelected), 99u);
+    EXPECT_EQ(list.GetSelectedCount(), 1u);
+
+    // A comparison that contradicts itself still leaves every item in the list once.
+    ASSERT_TRUE(list.SortItems(CompareRandomly, 0));
+    std::set<DWORD_PTR> params;
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        params.insert(list.GetItemData(i));
+    EXPECT_EQ(params.size(), 100u);
+    pView->DestroyWindow();
+}
+
+TEST_F(ListViewTest, ViewTypeFollowsTheStyleBits)
+{
+    CTestListView* pView = CreateView();
+    CListCtrl& list = pView->GetListCtrl();
+    pView->AddItems(20);
+    AfxPumpMessages();
+    ListWidget* pWidget = WidgetOf(list);
+    struct Case {
+        DWORD dwType;
+        bool bReport;
+        QListView::ViewMode mode;
+        QListView::Flow flow;
+    };
+    const Case cases[] = {
+        {LVS_ICON, false, QListView::IconMode, QListView::LeftToRight},
+        {LVS_SMALLICON, false, QListView::ListMode, QListView::LeftToRight},
+        {LVS_LIST, false, QListView::ListMode, QListView::TopToBottom},
+        {LVS_REPORT, true, QListView::ListMode, QListView::TopToBottom},
+    };
+    for (const Case& c : cases) {
+        pView->ModifyStyle(LVS_TYPEMASK, c.dwType);
+        AfxPumpMessages();
+        EXPECT_EQ(list.GetView(), c.dwType);
+        QAbstractItemView* pCurrent = pWidget->CurrentView();
+        EXPECT_TRUE(pCurrent->isVisible()) << c.dwType;
+        EXPECT_EQ(pCurrent == pWidget->ReportView(), c.bReport) << c.dwType;
+        if (auto* pList = qobject_cast<QListView*>(pCurrent)) {
+            EXPECT_EQ(pList->viewMode(), c.mode) << c.dwType;
+            EXPECT_EQ(pList->flow(), c.flow) << c.dwType;
+        }
+    }
+    // Through the control the view's style follows as well.
+    list.SetView(LVS_LIST);
+    EXPECT_EQ(pView->GetStyle() & LVS_TYPEMASK, static_cast<DWORD>(LVS_LIST));
+    EXPECT_EQ(list.GetItemCount(), 20);
+    pView->DestroyWindow();
+}
+
+TEST_F(ListViewTest, SelectionIsShownWithoutTheFocusOnlyWithShowSelAlways)
+{
+    for (DWORD dwStyle : {DWORD{0}, DWORD{LVS_SHOWSELALWAYS}}) {
+        CTestListView* pView = CreateView(dwStyle);
+        const QPalette palette = WidgetOf(pView->GetListCtrl())->ReportView()->palette();
+        const bool bShown = palette.color(QPalette::Active, QPalette::Highlight) !=
+                            palette.color(QPalette::Active, QPalette::Base);
+        EXPECT_EQ(bShown, dwStyle != 0) << dwStyle;
+        pView->DestroyWindow();
+    }
+}
+
+TEST_F(ListViewTest, DeleteAllItemsEmptiesTheListAndItsViews)
+{
+    CTestListView* pView = CreateView();
+    CListCtrl& list = pView->GetListCtrl();
+    pView->AddItems(50);
+    AfxPumpMessages();
+    ASSERT_TRUE(list.DeleteAllItems());
+    EXPECT_EQ(list.GetItemCount(), 0);
+    EXPECT_EQ(list.GetItemData(0), 0u);
+    EXPECT_EQ(WidgetOf(list)->Model()->rowCount(), 0);
+    pView->AddItems(5);
+    EXPECT_EQ(list.GetItemCount(), 5);
+    EXPECT_EQ(list.GetItemData(4), 4u);
+    pView->DestroyWindow();
+}
+
+TEST_F(ListViewTest, InsertsOutOfRangeAndDeletesBehaveLikeTheControl)
+{
+    CTestListView* pView = CreateView();
+    CListCtrl& list = pView->GetListCtrl();
+    LVITEM item{};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.pszText = LPSTR_TEXTCALLBACK;
+    item.iItem = -1;
+    EXPECT_EQ(list.InsertItem(&item), -1);
+    EXPECT_EQ(list.InsertItem(nullptr), -1);
+    item.iItem = 1000; // past the end: appended
+    item.lParam = 7;
+    EXPECT_EQ(list.InsertItem(&item), 0);
+    AfxPumpMessages();
+    item.iItem = 0; // before a committed row
+    item.lParam = 8;
+    EXPECT_EQ(list.InsertItem(&item), 0);
+    EXPECT_EQ(list.GetItemData(1), 7u);
+    EXPECT_FALSE(list.DeleteItem(2));
+    EXPECT_TRUE(list.DeleteItem(0));
+    EXPECT_EQ(list.GetItemData(0), 7u);
+    EXPECT_EQ(WidgetOf(list)->Model()->rowCount(), 1);
+    pView->DestroyWindow();
+}
+
+TEST_F(ListViewTest, HundredThousandItemsReachTheViewsAsOneBatch)
+{
+    CTestListView* pView = CreateView();
+    CListCtrl& list = pView->GetListCtrl();
+    int nBatches = 0;
+    QObject::connect(WidgetOf(list)->Model(), &QAbstractItemModel::rowsInserted, [&nBatches] { ++nBatches; });
+    pView->AddItems(100000);
+    EXPECT_EQ(list.GetItemCount(), 100000);
+    EXPECT_EQ(list.GetItemData(99999), 99999u);
+    AfxPumpMessages();
+    EXPECT_EQ(nBatches, 1);
+    EXPECT_EQ(WidgetOf(list)->Model()->rowCount(), 100000);
+    EXPECT_TRUE(list.EnsureVisible(99999, FALSE));
+    pView->m_itemsAsked.clear();
+    WidgetOf(list)->ReportView()->viewport()->repaint();
+    ASSERT_FALSE(pView->m_itemsAsked.empty());
+    EXPECT_GT(*pView->m_itemsAsked.begin(), 99900);
+    pView->DestroyWindow();
+}
+
+namespace {
+
+// Two 4 x 2 images side by side: the first red with a magenta (key) pixel.
+const char* const kStripXpm[] = {
+    "8 2 3 1",
+    "r c #FF0000",
+    "m c #FF00FF",
+    "b c #0000FF",
+    "rmrrbbbb",
+    "rrrrbbbb",
+};
+const AfxBitmapResource kBitmaps[] = {{900, kStripXpm}};
+
+} // namespace
+
+TEST_F(ListViewTest, ImageListCutsTheBitmapAndKeysOutItsColour)
+{
+    AfxResourceSet set;
+    set.bitmaps = kBitmaps;
+    CAfxResourceScope scope(set);
+
+    CImageList images;
+    EXPECT_FALSE(images.Create(901, 4, 1, RGB(255, 0, 255))); // no such bitmap
+    ASSERT_TRUE(images.Create(900, 4, 1, RGB(255, 0, 255)));
+    EXPECT_FALSE(images.Create(900, 4, 1, RGB(255, 0, 255))); // already made
+    EXPECT_EQ(images.GetImageCount(), 2);
+
+    CTestListView* pView = CreateView();
+    CListCtrl& list = pView->GetListCtrl();
+    EXPECT_EQ(list.SetImageList(&images, LVSIL_SMALL), nullptr);
+    EXPECT_EQ(list.GetImageList(LVSIL_SMALL), &images);
+    pView->AddItems(1);
+    AfxPumpMessages();
+    ListModel* pModel = WidgetOf(list)->Model();
+    const QImage first = pModel->data(pModel->index(0, 0), Qt::DecorationRole).value<QPixmap>().toImage();
+    ASSERT_EQ(first.size(), QSize(4, 2));
+    EXPECT_EQ(first.pixelColor(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(first.pixelColor(1, 0).alpha(), 0);
+    // The control keeps its images when the list is released first.
+    images.DeleteImageList();
+    EXPECT_FALSE(pModel->data(pModel->index(0, 0), Qt::DecorationRole).isNull());
+    pView->DestroyWindow();
+}

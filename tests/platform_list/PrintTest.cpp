@@ -1,0 +1,183 @@
+// Printing a view: the hooks run in order on a printing surface, the page
+// count follows the view's page range, the picture lands on the page at
+// its screen size, and the preview opens and closes.
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QImage>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/CDC.h"
+#include "platform/CPrintInfo.h"
+#include "platform/CView.h"
+#include "platform/FontMapping.h"
+#include "platform/Printing.h"
+
+namespace {
+
+// Draws a red square of one logical inch (screen resolution) with a blue
+// one to its right, and records the printing hooks.
+class CPrintTestView : public CView
+{
+public:
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override
+    {
+        m_calls.push_back("prepare");
+        if (m_nMaxPage != 0)
+            pInfo->SetMaxPage(m_nMaxPage);
+        return DoPreparePrinting(pInfo);
+    }
+    void OnBeginPrinting(CDC*, CPrintInfo*) override { m_calls.push_back("begin"); }
+    void OnEndPrinting(CDC*, CPrintInfo*) override { m_calls.push_back("end"); }
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) override
+    {
+        CView::OnPrepareDC(pDC, pInfo);
+        if (pInfo != nullptr && m_nStopAfter != 0 && pInfo->m_nCurPage > m_nStopAfter)
+            pInfo->m_bContinuePrinting = FALSE;
+    }
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override
+    {
+        m_calls.push_back("print " + std::to_string(pInfo->m_nCurPage));
+        m_rectDraw = pInfo->m_rectDraw;
+        CView::OnPrint(pDC, pInfo);
+    }
+
+    UINT m_nMaxPage = 0;
+    UINT m_nStopAfter = 0;
+    std::vector<std::string> m_calls;
+    CRect m_rectDraw;
+    int m_nPrintingDraws = 0;
+
+protected:
+    void OnDraw(CDC* pDC) override
+    {
+        m_nPrintingDraws += pDC->IsPrinting() ? 1 : 0;
+        const int inch = AfxScreenDpiY();
+        pDC->FillSolidRect(0, 0, inch, inch, RGB(255, 0, 0));
+        pDC->FillSolidRect(inch, 0, inch, inch, RGB(0, 0, 255));
+    }
+};
+
+std::string RunCommand(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+            out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+
+int PdfPageCount(const std::string& pdf)
+{
+    const std::string info = RunCommand("pdfinfo '" + pdf + "' 2>/dev/null");
+    const size_t at = info.find("Pages:");
+    return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
+}
+
+class PrintTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_pdf = m_dir.filePath("out.pdf").toStdString();
+        setenv("SKYLARK_PRINT_TO_PDF", m_pdf.c_str(), 1);
+        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 320, 240), nullptr, 0));
+        m_pView = new CPrintTestView;
+        ASSERT_TRUE(m_pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 320, 240), &m_host, 1));
+        AfxPumpMessages();
+    }
+    void TearDown() override
+    {
+        unsetenv("SKYLARK_PRINT_TO_PDF");
+        AfxSetPrintPreviewHook(nullptr);
+        m_host.DestroyWindow();
+        AfxPumpMessages();
+    }
+
+    QTemporaryDir m_dir;
+    std::string m_pdf;
+    CWnd m_host;
+    CPrintTestView* m_pView = nullptr;
+};
+
+} // namespace
+
+TEST_F(PrintTest, PrintedPictureHasItsScreenSizeAndColours)
+{
+    m_pView->OnFilePrint();
+    const std::vector<std::string> expected = {"prepare", "begin", "print 1", "end"};
+    EXPECT_EQ(m_pView->m_calls, expected);
+    EXPECT_EQ(m_pView->m_nPrintingDraws, 1);
+    EXPECT_GT(m_pView->m_rectDraw.Width(), 2 * AfxScreenDpiY());
+    ASSERT_EQ(PdfPageCount(m_pdf), 1);
+
+    const std::string png = m_dir.filePath("page").toStdString();
+    RunCommand("pdftoppm -png -r 96 -singlefile '" + m_pdf + "' '" + png + "'");
+    const QImage page(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(page.isNull());
+    // At 96 dots per inch a logical inch is 96 pixels; the picture starts at
+    // the printable area's corner.
+    const QPointF origin = AfxGetAppPrinter()->pageLayout().paintRect(QPageLayout::Inch).topLeft() * 96.0;
+    const int x0 = static_cast<int>(std::lround(origin.x()));
+    const int y0 = static_cast<int>(std::lround(origin.y()));
+    EXPECT_EQ(page.pixelColor(x0 + 48, y0 + 48), QColor(255, 0, 0));
+    EXPECT_EQ(page.pixelColor(x0 + 144, y0 + 48), QColor(0, 0, 255));
+    EXPECT_EQ(page.pixelColor(x0 + 48, y0 + 144), QColor(255, 255, 255));
+    int nRed = 0;
+    for (int x = 0; x < page.width(); ++x)
+        nRed += page.pixelColor(x, y0 + 48) == QColor(255, 0, 0);
+    EXPECT_NEAR(nRed, 96, 2);
+}
+
+TEST_F(PrintTest, PageCountFollowsTheViewsRange)
+{
+    struct Case {
+        UINT nMaxPage;
+        UINT nStopAfter;
+        int nPages;
+    };
+    const Case cases[] = {
+        {0, 0, 1},           // range never set: one page
+        {3, 0, 3},           // three pages
+        {3, 2, 2},           // the view stops after page 2
+    };
+    for (const Case& c : cases) {
+        m_pView->m_calls.clear();
+        m_pView->m_nMaxPage = c.nMaxPage;
+        m_pView->m_nStopAfter = c.nStopAfter;
+        m_pView->OnFilePrint();
+        EXPECT_EQ(PdfPageCount(m_pdf), c.nPages) << c.nMaxPage << " " << c.nStopAfter;
+        EXPECT_EQ(m_pView->m_calls.back(), "end");
+    }
+}
+
+TEST_F(PrintTest, PreviewShowsThePageAndCloses)
+{
+    int nPages = -1;
+    QPrintPreviewWidget::ViewMode mode = QPrintPreviewWidget::AllPagesView;
+    AfxSetPrintPreviewHook([&](QDialog* pDialog) {
+        if (auto* pPreview = pDialog->findChild<QPrintPreviewWidget*>()) {
+            nPages = pPreview->pageCount();
+            mode = pPreview->viewMode();
+        }
+        pDialog->reject();
+    });
+    m_pView->OnFilePrintPreview();
+    EXPECT_EQ(nPages, 1);
+    EXPECT_EQ(mode, QPrintPreviewWidget::SinglePageView);
+    EXPECT_GE(m_pView->m_nPrintingDraws, 1);
+    EXPECT_EQ(m_pView->m_calls.front(), "prepare");
+    EXPECT_EQ(m_pView->m_calls.back(), "end");
+}
