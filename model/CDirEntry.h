@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "model/CText.h"
 #include "platform/WinTypes.h"
 
@@ -17,9 +19,16 @@ public:
     static constexpr COLORREF kYellow = RGB(255, 255, 0);
 
     CDirEntry() = default;
+    // An entry with its name set at once, without an empty name first.
+    CDirEntry(const char* name, int state, COLORREF colour) : m_name(name), m_state(state), m_colour(colour) {}
     CDirEntry(const CDirEntry&) = default;
     CDirEntry& operator=(const CDirEntry&) = default;
     ~CDirEntry() = default;
+
+    // Entries are made and deleted by the thousand on every rescan; their
+    // memory is recycled through a pool.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* pEntry, std::size_t size) noexcept;
 
     CText& GetName() { return m_name; }
     const CText& GetName() const { return m_name; }

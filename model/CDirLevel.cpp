@@ -112,16 +112,17 @@ void CDirLevel::FillSubdirectories(int nState)
 {
     const CText pattern = m_path + CText("\\*.*");
     WIN32_FIND_DATAA data;
-    const CSearchHandle search(FindFirstFileA(pattern.GetText(), &data));
+    // Asking for directories only lets the search skip the per-entry status
+    // read wherever the directory entry already tells its type; every item
+    // is still tested for the directory bit below.
+    const CSearchHandle search(FindFirstFileExA(pattern.GetText(), FindExInfoBasic, &data,
+                                                FindExSearchLimitToDirectories, nullptr, 0));
     if (!search.IsOpen())
         return;
     do {
         if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || IsDotOrDotDot(data.cFileName))
             continue;
-        auto pEntry = std::make_unique<CDirEntry>();
-        pEntry->SetColour(CDirEntry::kGrey);
-        pEntry->SetState(nState);
-        pEntry->SetName(data.cFileName);
+        auto pEntry = std::make_unique<CDirEntry>(data.cFileName, nState, CDirEntry::kGrey);
         Add(pEntry.get());
         pEntry.release();
     } while (FindNextFileA(search.Get(), &data));

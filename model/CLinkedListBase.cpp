@@ -1,6 +1,21 @@
 #include "model/CLinkedListBase.h"
 
+#include <new>
 #include <utility>
+
+#include "model/CBlockPool.h"
+
+namespace {
+
+// Nodes of every list come from one pool, never destroyed, so that lists
+// destroyed during static destruction still find it.
+CBlockPool& NodePool()
+{
+    static CBlockPool* pool = new CBlockPool(sizeof(CLinkedListBase::CNode));
+    return *pool;
+}
+
+} // namespace
 
 CLinkedListBase::CLinkedListBase() : m_pHead(new CLink{nullptr, nullptr}), m_pTail(nullptr)
 {
@@ -22,12 +37,7 @@ CLinkedListBase::~CLinkedListBase()
 
 CLinkedListBase::CNode* CLinkedListBase::NewNode(void* pItem, int nOwnership)
 {
-    CNode* pNode = new CNode;
-    pNode->pNext = nullptr;
-    pNode->pPrev = nullptr;
-    pNode->pItem = pItem;
-    pNode->nOwnership = nOwnership;
-    return pNode;
+    return new (NodePool().Allocate()) CNode{{nullptr, nullptr}, pItem, nOwnership};
 }
 
 void CLinkedListBase::LinkBefore(CLink* pNode, CLink* pBefore)
@@ -143,7 +153,7 @@ CLinkedListBase::CNode* CLinkedListBase::FindNode(void* pItem) const
 void CLinkedListBase::FreeNode(CNode* pNode)
 {
     Unlink(pNode);
-    delete pNode;
+    NodePool().Release(pNode);
 }
 
 void CLinkedListBase::FreeAllNodes()
@@ -151,7 +161,7 @@ void CLinkedListBase::FreeAllNodes()
     CLink* p = First();
     while (p != m_pTail) {
         CLink* pNext = p->pNext;
-        delete AsNode(p);
+        NodePool().Release(AsNode(p));
         p = pNext;
     }
     m_pHead->pNext = m_pTail;

@@ -29,6 +29,12 @@ class LinkedListTest : public ::testing::Test
 protected:
     // A new owned item; the list it is added to with ownership 0 deletes it.
     Tracked* Make(int id) { return new Tracked(id, m_deleted); }
+    // An item the test keeps; it is deleted after the test body.
+    Tracked& Borrow(int id)
+    {
+        m_borrowed.push_back(std::make_unique<Tracked>(id, m_deleted));
+        return *m_borrowed.back();
+    }
 
     // Ids in list order, checked against the backward chain and the range walk.
     static std::vector<int> Order(const CLinkedList<Tracked>& list)
@@ -54,12 +60,13 @@ protected:
     }
 
     std::vector<int> m_deleted;
+    std::vector<std::unique_ptr<Tracked>> m_borrowed;
 };
 
 TEST_F(LinkedListTest, NewListIsEmptyAndLookupsOfMissingItemsChangeNothing)
 {
     CLinkedList<Tracked> list;
-    Tracked stranger(7, m_deleted);
+    Tracked& stranger = Borrow(7);
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_EQ(list.GetAt(0), nullptr);
     EXPECT_EQ(list.GetAt(-1), nullptr);
@@ -114,7 +121,7 @@ TEST_F(LinkedListTest, MoveToTailAndIndexOf)
 
 TEST_F(LinkedListTest, RemovalDeletesOnlyOwnedItemsExactlyOnce)
 {
-    Tracked borrowed(1, m_deleted);
+    Tracked& borrowed = Borrow(1);
     Tracked* owned = Make(2);
     auto removedOwned = std::unique_ptr<Tracked>(Make(3));
     {
@@ -142,7 +149,8 @@ TEST_F(LinkedListTest, RemovalDeletesOnlyOwnedItemsExactlyOnce)
 
 TEST_F(LinkedListTest, DestructionDeletesOwnedItemsInListOrder)
 {
-    Tracked borrowedA(10, m_deleted), borrowedB(11, m_deleted);
+    Tracked& borrowedA = Borrow(10);
+    Tracked& borrowedB = Borrow(11);
     {
         CLinkedList<Tracked> list;
         list.AddTail(Make(1), 0);
@@ -167,7 +175,8 @@ TEST_F(LinkedListTest, DestructionDeletesOwnedItemsInListOrder)
 
 TEST_F(LinkedListTest, LookupsActOnTheFirstNodeHoldingAnItem)
 {
-    Tracked shared(1, m_deleted), other(2, m_deleted);
+    Tracked& shared = Borrow(1);
+    Tracked& other = Borrow(2);
     CLinkedList<Tracked> list;
     list.AddTail(&other, 1);
     list.AddTail(&shared, 3);
@@ -181,7 +190,7 @@ TEST_F(LinkedListTest, LookupsActOnTheFirstNodeHoldingAnItem)
 
 TEST_F(LinkedListTest, SwapExchangesPlacesAndKeepsOwnership)
 {
-    Tracked borrowed(3, m_deleted);
+    Tracked& borrowed = Borrow(3);
     CLinkedList<Tracked> list;
     Tracked* first = Make(1);
     list.AddTail(first, 0);
@@ -193,7 +202,7 @@ TEST_F(LinkedListTest, SwapExchangesPlacesAndKeepsOwnership)
     EXPECT_EQ(list.GetOwnership(first), 0);
     EXPECT_EQ(list.GetOwnership(&borrowed), 1);
 
-    Tracked stranger(9, m_deleted);
+    Tracked& stranger = Borrow(9);
     list.Swap(first, &stranger);
     list.Swap(&stranger, first);
     list.Swap(first, first);
