@@ -35,6 +35,11 @@ CDocument::CDocument() = default;
 
 CDocument::~CDocument()
 {
+#ifdef AFX_HAVE_DOCTEMPLATE
+    // The template's list of open documents loses this one.
+    if (m_pDocTemplate != nullptr)
+        m_pDocTemplate->RemoveDocument(this);
+#endif
     // Views outliving their document forget it.
     for (CView* pView : m_views)
         pView->m_pDocument = nullptr;

@@ -126,6 +126,10 @@ public:
     afx_msg void OnDestroy();
     void PostNcDestroy() override;
 
+    // Whether the object still exists (frames delete themselves when their
+    // window goes, also when their creation fails half way).
+    static BOOL IsLiveFrame(const CFrameWnd* pFrame);
+
     // Platform-internal.
     CFrameWndImpl* GetFrameImpl() const { return m_pFrameImpl; }
     QWidget* GetChildContainer() const override;
@@ -134,8 +138,12 @@ protected:
     QWidget* CreateWidget(QWidget* pParent, const CREATESTRUCT& cs) override;
     // The document frame's caption for a document title (adds ":n").
     void UpdateFrameTitleForDocument(LPCTSTR lpszDocName);
-    // Builds the creation context's view and frame state (LoadFrame's work).
+    // WM_CREATE's work: the client (OnCreateClient with pContext), then the layout.
     int OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+    // LoadFrame's steps around the window's creation: the title, menu and
+    // accelerators of the resource before, the icon, menu bar and caption after.
+    void LoadFrameResources(UINT nIDResource, BOOL bLoadMenu);
+    void FinishLoadFrame(UINT nIDResource);
 
     CString m_strTitle;
     UINT m_nIDHelp = 0;

@@ -1,0 +1,349 @@
+#include "platform/CWinApp.h"
+
+#include <cstdio>
+#include <memory>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+#include "platform/AppPrinter.h"
+#include "platform/CDocTemplate.h"
+#include "platform/CFrameWnd.h"
+#include "platform/CView.h"
+#include "platform/CommandLine.h"
+#include "platform/MessageBox.h"
+#include "platform/Resources.h"
+#include "platform/Settings.h"
+
+IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+    ON_COMMAND(ID_APP_EXIT, OnAppExit)
+END_MESSAGE_MAP()
+
+namespace {
+
+CWinApp* g_pApp = nullptr;
+AfxFileDialogHook g_fileDialogHook = nullptr;
+std::unique_ptr<QPrinter> g_printer;
+
+// A position is the index of the next template plus one; null is the end.
+POSITION ToPosition(std::size_t index) { return reinterpret_cast<POSITION>(index + 1); }
+std::size_t FromPosition(POSITION pos) { return reinterpret_cast<std::size_t>(pos) - 1; }
+
+bool SamePath(const CString& a, LPCTSTR b)
+{
+    const QFileInfo fa(QString::fromLocal8Bit(static_cast<LPCTSTR>(a)));
+    const QFileInfo fb(QString::fromLocal8Bit(b));
+    return fa.absoluteFilePath() == fb.absoluteFilePath();
+}
+
+// The filter shows "All Files (*.*)" and matches every name (the desktop's
+// "*.*" would miss names without a dot here).
+const QString kAllFilesFilter = QStringLiteral("All Files (*.*) (*)");
+
+} // namespace
+
+QPrinter* AfxGetAppPrinter()
+{
+    if (!g_printer)
+        g_printer = std::make_unique<QPrinter>();
+    return g_printer.get();
+}
+
+void AfxReleaseAppPrinter() { g_printer.reset(); }
+
+CWinApp* AfxGetApp() { return g_pApp; }
+
+CWnd* AfxGetMainWnd() { return g_pApp != nullptr ? g_pApp->m_pMainWnd : nullptr; }
+
+LPCTSTR AfxGetAppName() { return g_pApp != nullptr ? g_pApp->m_pszAppName : nullptr; }
+
+void AfxEnableControlContainer() {}
+
+AfxFileDialogHook AfxSetFileDialogHook(AfxFileDialogHook pfnHook)
+{
+    AfxFileDialogHook previous = g_fileDialogHook;
+    g_fileDialogHook = pfnHook;
+    return previous;
+}
+
+CWinApp::CWinApp(LPCTSTR lpszAppName)
+{
+    if (lpszAppName != nullptr) {
+        m_strAppName = lpszAppName;
+        m_pszAppName = m_strAppName;
+    }
+    g_pApp = this;
+}
+
+CWinApp::~CWinApp()
+{
+    for (CDocTemplate* pTemplate : m_templates)
+        delete pTemplate;
+    m_templates.clear();
+    AfxReleaseAppPrinter();
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+void CWinApp::InitAppName()
+{
+    if (m_pszAppName != nullptr)
+        return;
+    if (!AfxLoadString(AFX_IDS_APP_TITLE, m_strAppName) || m_strAppName.IsEmpty())
+        m_strAppName = "Skylark";
+    m_pszAppName = m_strAppName;
+    if (m_pszProfileName == nullptr)
+        m_pszProfileName = m_pszAppName;
+}
+
+// ---- Start-up, loop and exit -----------------------------------------------------
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+int CWinApp::Run()
+{
+    if (QCoreApplication::instance() == nullptr)
+        return ExitInstance();
+    // Idle work runs each time the loop has handled what was pending.
+    QMetaObject::Connection idle;
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        idle = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { OnIdle(0); });
+    if (m_pMainWnd != nullptr)
+        QApplication::exec();
+    QObject::disconnect(idle);
+    return ExitInstance();
+}
+
+int CWinApp::ExitInstance()
+{
+    SaveStdProfileSettings();
+    AfxReleaseAppPrinter();
+    return 0;
+}
+
+BOOL CWinApp::OnIdle(LONG)
+{
+    if (m_bInIdle)
+        return FALSE;
+    m_bInIdle = TRUE;
+    if (auto* pFrame = dynamic_cast<CFrameWnd*>(m_pMainWnd); pFrame != nullptr && pFrame->m_hWnd != nullptr)
+        pFrame->OnIdleUpdateCmdUI();
+    m_bInIdle = FALSE;
+    return FALSE;
+}
+
+// ---- Settings ----------------------------------------------------------------------
+
+void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
+{
+    m_strRegistryKey = lpszRegistryKey != nullptr ? lpszRegistryKey : "";
+    m_pszRegistryKey = m_strRegistryKey;
+    InitAppName();
+    m_pszProfileName = m_pszAppName;
+}
+
+CString CWinApp::GetSettingsPath() const
+{
+    return AfxGetSettingsPath(m_pszRegistryKey, m_pszProfileName != nullptr ? m_pszProfileName : m_pszAppName);
+}
+
+void CWinApp::LoadStdProfileSettings(UINT)
+{
+    InitAppName();
+    m_nNumPreviewPages = GetProfileInt("Settings", "PreviewPages", 0);
+    m_bProfileLoaded = TRUE;
+}
+
+void CWinApp::SaveStdProfileSettings()
+{
+    if (m_bProfileLoaded && m_nNumPreviewPages != 0)
+        WriteProfileInt("Settings", "PreviewPages", static_cast<int>(m_nNumPreviewPages));
+}
+
+UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault)
+{
+    return AfxReadSettingsInt(GetSettingsPath(), lpszSection, lpszEntry, nDefault);
+}
+
+BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue)
+{
+    return AfxWriteSettingsInt(GetSettingsPath(), lpszSection, lpszEntry, nValue);
+}
+
+CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault)
+{
+    return AfxReadSettingsString(GetSettingsPath(), lpszSection, lpszEntry, lpszDefault);
+}
+
+BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
+{
+    return AfxWriteSettingsString(GetSettingsPath(), lpszSection, lpszEntry, lpszValue);
+}
+
+// ---- Templates and documents --------------------------------------------------------
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
+{
+    if (pTemplate != nullptr)
+        m_templates.push_back(pTemplate);
+}
+
+POSITION CWinApp::GetFirstDocTemplatePosition() const { return m_templates.empty() ? nullptr : ToPosition(0); }
+
+CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& rPosition) const
+{
+    if (rPosition == nullptr)
+        return nullptr;
+    const std::size_t index = FromPosition(rPosition);
+    if (index >= m_templates.size()) {
+        rPosition = nullptr;
+        return nullptr;
+    }
+    rPosition = index + 1 < m_templates.size() ? ToPosition(index + 1) : nullptr;
+    return m_templates[index];
+}
+
+int CWinApp::GetOpenDocumentCount() const
+{
+    int count = 0;
+    for (const CDocTemplate* pTemplate : m_templates)
+        count += pTemplate->GetDocumentCount();
+    return count;
+}
+
+CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
+{
+    if (m_templates.empty())
+        return nullptr;
+    if (lpszFileName != nullptr && *lpszFileName != '\0')
+        for (CDocTemplate* pTemplate : m_templates)
+            for (POSITION pos = pTemplate->GetFirstDocPosition(); pos != nullptr;) {
+                CDocument* pDoc = pTemplate->GetNextDoc(pos);
+                if (pDoc->GetPathName().IsEmpty() || !SamePath(pDoc->GetPathName(), lpszFileName))
+                    continue;
+                // Already open: its first window comes to the front.
+                POSITION viewPos = pDoc->GetFirstViewPosition();
+                if (CView* pView = pDoc->GetNextView(viewPos))
+                    if (CFrameWnd* pFrame = pView->GetParentFrame())
+                        pFrame->ActivateFrame();
+                return pDoc;
+            }
+    return m_templates.front()->OpenDocumentFile(lpszFileName);
+}
+
+BOOL CWinApp::SaveAllModified()
+{
+    for (CDocTemplate* pTemplate : m_templates)
+        if (!pTemplate->SaveAllModified())
+            return FALSE;
+    return TRUE;
+}
+
+void CWinApp::CloseAllDocuments(BOOL bEndSession)
+{
+    for (CDocTemplate* pTemplate : m_templates)
+        pTemplate->CloseAllDocuments(bEndSession);
+}
+
+// ---- Command line ------------------------------------------------------------------------
+
+void CWinApp::SetCommandLine(int argc, const char* const* argv)
+{
+    m_args.clear();
+    for (int i = 0; i < argc; ++i)
+        m_args.emplace_back(argv[i] != nullptr ? argv[i] : "");
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
+{
+    std::vector<const char*> argv;
+    for (const CString& arg : m_args)
+        argv.push_back(arg);
+    if (argv.empty())
+        argv.push_back("skylark");
+    rCmdInfo.ParseArguments(static_cast<int>(argv.size()), argv.data());
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
+{
+    switch (rCmdInfo.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+        if (m_templates.empty())
+            return FALSE;
+        return m_templates.front()->OpenDocumentFile(nullptr) != nullptr;
+    case CCommandLineInfo::FileOpen:
+        return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
+    case CCommandLineInfo::FileNothing:
+        return TRUE;
+    case CCommandLineInfo::AppHelp:
+        std::fputs(AfxGetUsageText(m_args.empty() ? "skylark" : static_cast<LPCTSTR>(m_args.front())), stdout);
+        m_nInitFailureExitCode = 0;
+        return FALSE;
+    case CCommandLineInfo::AppVersion:
+        std::printf("%s\n", static_cast<LPCTSTR>(AfxGetVersionText(m_pszAppName)));
+        m_nInitFailureExitCode = 0;
+        return FALSE;
+    case CCommandLineInfo::AppBadOption:
+        std::fprintf(stderr, "skylark: unknown option '%s'; try --help\n", static_cast<LPCTSTR>(rCmdInfo.m_strBadOption));
+        m_nInitFailureExitCode = 2;
+        return FALSE;
+    default:
+        // Printing from the command line and the system registration have
+        // no counterpart here.
+        return FALSE;
+    }
+}
+
+// ---- Dialogs and commands ---------------------------------------------------------------------
+
+BOOL CWinApp::DoPromptFileName(CString& fileName, UINT, DWORD, BOOL bOpenFileDialog, CDocTemplate*)
+{
+    if (g_fileDialogHook != nullptr)
+        return g_fileDialogHook(bOpenFileDialog, fileName);
+    if (!AfxCanAskUser())
+        return FALSE;
+    QFileDialog dialog(QApplication::activeWindow(), bOpenFileDialog ? QStringLiteral("Open") : QStringLiteral("Save As"));
+    dialog.setAcceptMode(bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(bOpenFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(kAllFilesFilter);
+    if (!fileName.IsEmpty())
+        dialog.selectFile(QString::fromLocal8Bit(static_cast<LPCTSTR>(fileName)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return FALSE;
+    fileName = dialog.selectedFiles().front().toLocal8Bit().constData();
+    return TRUE;
+}
+
+void CWinApp::OnFileNew()
+{
+    if (!m_templates.empty())
+        m_templates.front()->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen()
+{
+    CString fileName;
+    if (DoPromptFileName(fileName, 0, 0, TRUE, nullptr))
+        OpenDocumentFile(fileName);
+}
+
+void CWinApp::OnFilePrintSetup()
+{
+    if (!AfxCanAskUser())
+        return;
+    QPageSetupDialog dialog(AfxGetAppPrinter(), QApplication::activeWindow());
+    dialog.exec();
+}
+
+void CWinApp::OnAppExit()
+{
+    if (m_pMainWnd != nullptr)
+        m_pMainWnd->SendMessage(WM_CLOSE);
+}
