@@ -3,10 +3,12 @@
 // Platform-internal: the device behind a CDC (its HDC). It draws either
 // into a 32-bit picture (a memory surface's selected bitmap, a window's
 // client picture) or through a painter that belongs to someone else (a
-// printer page). Picture surfaces open a painter on their picture at their
-// first text and keep it to the end; lines, shapes and fills are written straight
-// into the picture's pixels, which keeps them exact and makes a one-row fill
-// cost no more than the row's pixels.
+// printer page). Lines, shapes and fills are written straight into the
+// picture's pixels, which keeps them exact and makes a one-row fill cost no
+// more than the row's pixels. Text needs a painter: a picture surface opens
+// one at its first text and keeps it to the end (not before, so that the
+// window's own background erase may paint the picture while a surface on it
+// exists).
 
 #include <QFontMetrics>
 #include <QImage>
