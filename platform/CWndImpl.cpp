@@ -173,8 +173,10 @@ void CWndImpl::DeliverPaint()
         return; // the update region waits for the window to be shown
     EventScope scope(m_eventDepth);
     m_paintBegan = false;
+    m_delivering = true;
     AfxNotifyPaint(m_pWnd);
     m_pWnd->SendMessage(WM_PAINT);
+    m_delivering = false;
     if (!m_paintBegan && !m_released) {
         // A WM_PAINT handler that never began a paint still validates, so the
         // same paint does not come back forever.
@@ -193,7 +195,6 @@ void CWndImpl::BeginPaint()
     const bool erase = m_erase;
     m_update = QRegion();
     m_erase = false;
-    m_presented = QRegion();
     if (erase) {
         AfxNotifyEraseBkgnd(m_pWnd);
         CClientDC dc(m_pWnd);
@@ -205,16 +206,21 @@ void CWndImpl::EndPaint()
 {
     if (!m_inPaint)
         return;
-    // What the paint drew but never copied to the window reaches it now.
-    const QRegion rest = QRegion(m_paintClip) - m_presented;
-    for (const QRect& rc : rest)
-        Present(rc, false);
+    // Whatever the paint drew straight onto its surface reaches the window
+    // now; this is no frame of its own (only copies are).
+    Present(m_paintClip, false);
     m_inPaint = false;
     m_paintClip = QRect();
-    m_presented = QRegion();
 }
 
-QRect CWndImpl::PaintClip() const { return m_inPaint ? m_paintClip : ClientRect(); }
+QRect CWndImpl::PaintClip() const
+{
+    if (m_inPaint)
+        return m_paintClip;
+    if (m_delivering && !m_paintBegan)
+        return m_update.boundingRect().intersected(ClientRect());
+    return ClientRect();
+}
 
 void CWndImpl::Present(const QRect& rc, bool asFrame)
 {
@@ -228,10 +234,14 @@ void CWndImpl::Present(const QRect& rc, bool asFrame)
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(part.topLeft(), m_image, part);
     }
-    if (m_inPaint)
-        m_presented += part;
-    if (m_pWidget != nullptr && m_pWidget->isVisible())
-        m_pWidget->repaint(part);
+    if (m_pWidget != nullptr && m_pWidget->isVisible()) {
+        // A copy shows now, even in the middle of a paint; the end of a
+        // paint may wait for the toolkit's next repaint.
+        if (asFrame)
+            m_pWidget->repaint(part);
+        else
+            m_pWidget->update(part);
+    }
     if (asFrame)
         AfxNotifyFrame(m_pWnd, part);
 }

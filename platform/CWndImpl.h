@@ -107,8 +107,8 @@ private:
     bool m_paintPosted = false;
     bool m_inPaint = false;
     bool m_paintBegan = false;
+    bool m_delivering = false; // a WM_PAINT is being handled
     QRect m_paintClip;
-    QRegion m_presented;
     bool m_defaulted = false;
     int m_eventDepth = 0;
     bool m_released = false;
