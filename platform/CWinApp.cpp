@@ -51,7 +51,7 @@ const QString kAllFilesFilter = QStringLiteral("All Files (*.*) (*)");
 QPrinter* AfxGetAppPrinter()
 {
     if (!g_printer)
-        g_printer = std::make_unique<QPrinter>();
+        g_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return g_printer.get();
 }
 

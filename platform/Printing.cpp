@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -15,14 +14,7 @@
 
 namespace {
 
-QPrinter* g_pAppPrinter = nullptr;
 std::function<void(QDialog*)> g_previewHook;
-
-void ReleaseAppPrinter()
-{
-    delete g_pAppPrinter;
-    g_pAppPrinter = nullptr;
-}
 
 bool PreviewAutoClose()
 {
@@ -41,21 +33,6 @@ void AddCloseButton(QPrintPreviewDialog& dialog)
 }
 
 } // namespace
-
-QPrinter* AfxGetAppPrinter()
-{
-    if (g_pAppPrinter == nullptr) {
-        g_pAppPrinter = new QPrinter(QPrinter::HighResolution);
-        qAddPostRoutine(ReleaseAppPrinter);
-    }
-    return g_pAppPrinter;
-}
-
-BOOL AfxDoPrintSetup(CWnd* pParent)
-{
-    QPageSetupDialog dialog(AfxGetAppPrinter(), AfxDialogParent(pParent));
-    return dialog.exec() == QDialog::Accepted;
-}
 
 QString AfxPrintToFilePath()
 {

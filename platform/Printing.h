@@ -1,7 +1,8 @@
 #pragma once
 
-// Platform-internal: the application's printer and what the print commands
-// show (print dialog, Print Setup, print preview).
+// Platform-internal: what the print commands show (print preview) and how
+// a printer surface maps the program's units. The printer itself is the
+// application's (AppPrinter.h), shared with Print Setup.
 //
 // The program draws in screen pixels with fonts made for the screen. A
 // printer surface gets a painter scale of printer resolution / screen
@@ -18,21 +19,12 @@
 
 #include <QString>
 
+#include "platform/AppPrinter.h"
 #include "platform/WinTypes.h"
 
 class CWnd;
 class QDialog;
-class QPainter;
-class QPrinter;
 class QWidget;
-
-// The printer that print jobs, the preview and Print Setup share; made on
-// first use, released with the application object.
-QPrinter* AfxGetAppPrinter();
-
-// The Print Setup dialog (printer, paper, orientation) on the application's
-// printer; TRUE when accepted.
-BOOL AfxDoPrintSetup(CWnd* pParent);
 
 // The file named by SKYLARK_PRINT_TO_PDF; empty when unset.
 QString AfxPrintToFilePath();
