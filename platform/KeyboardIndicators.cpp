@@ -11,6 +11,8 @@
 
 namespace {
 
+AfxKeyboardIndicatorsSource g_pfnSource = nullptr;
+
 #ifdef SKYLARK_X11_INDICATORS
 Display* X11Display()
 {
@@ -34,8 +36,15 @@ BOOL NamedIndicatorOn(Display* display, const char* name)
 
 } // namespace
 
+void AfxSetKeyboardIndicatorsSource(AfxKeyboardIndicatorsSource pfnSource)
+{
+    g_pfnSource = pfnSource;
+}
+
 KeyboardIndicators AfxGetKeyboardIndicators()
 {
+    if (g_pfnSource != nullptr)
+        return g_pfnSource();
     KeyboardIndicators state;
 #ifdef SKYLARK_X11_INDICATORS
     if (Display* display = X11Display()) {

@@ -14,6 +14,7 @@
 #include "platform/CStatusBar.h"
 #include "platform/CToolBar.h"
 #include "platform/DialogTemplate.h"
+#include "platform/KeyboardIndicators.h"
 #include "platform/Resources.h"
 
 namespace {
@@ -234,6 +235,35 @@ TEST_F(BarsTest, StatusBarShowsTheMessageAndLockIndicators)
     EXPECT_GT(panes[3].Width(), panes[1].Width()); // "SCRL" is wider than "CAP"
     EXPECT_GT(panes[0].Width(), bar.Width() / 2);
     EXPECT_GE(panes[3].right, bar.right - 4);
+}
+
+KeyboardIndicators g_lights;
+
+TEST_F(BarsTest, LockIndicatorsShowWhileTheirLightIsOn)
+{
+    struct Case {
+        KeyboardIndicators lights;
+        const char* texts[3];
+    };
+    const Case cases[] = {
+        {{TRUE, FALSE, FALSE}, {"CAP", "", ""}},
+        {{FALSE, TRUE, TRUE}, {"", "NUM", "SCRL"}},
+        {{TRUE, TRUE, TRUE}, {"CAP", "NUM", "SCRL"}},
+        {{FALSE, FALSE, FALSE}, {"", "", ""}},
+    };
+    AfxSetKeyboardIndicatorsSource([] { return g_lights; });
+    CRect before;
+    m_statusBar.GetItemRect(1, before);
+    for (const Case& c : cases) {
+        g_lights = c.lights;
+        m_statusBar.OnUpdateCmdUI(m_frame, TRUE);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(m_statusBar.GetPaneText(i + 1), c.texts[i]) << i;
+        CRect now;
+        m_statusBar.GetItemRect(1, now);
+        EXPECT_EQ(now, before); // the pane keeps its width when empty
+    }
+    AfxSetKeyboardIndicatorsSource(nullptr);
 }
 
 TEST_F(BarsTest, MissingResourcesFail)
