@@ -8,14 +8,8 @@
 #include "platform/CArchive.h"
 #include "platform/CView.h"
 #include "platform/Resources.h"
-#if __has_include("platform/CDocTemplate.h")
 #include "platform/CDocTemplate.h"
-#define AFX_HAVE_DOCTEMPLATE 1
-#endif
-#if __has_include("platform/CFrameWnd.h")
 #include "platform/CFrameWnd.h"
-#define AFX_HAVE_FRAME 1
-#endif
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -35,11 +29,9 @@ CDocument::CDocument() = default;
 
 CDocument::~CDocument()
 {
-#ifdef AFX_HAVE_DOCTEMPLATE
     // The template's list of open documents loses this one.
     if (m_pDocTemplate != nullptr)
         m_pDocTemplate->RemoveDocument(this);
-#endif
     // Views outliving their document forget it.
     for (CView* pView : m_views)
         pView->m_pDocument = nullptr;
@@ -163,10 +155,8 @@ void CDocument::OnCloseDocument()
         CView* pView = m_views.front();
         const std::size_t before = m_views.size();
         CWnd* pWindow = pView;
-#ifdef AFX_HAVE_FRAME
         if (CFrameWnd* pFrame = pView->GetParentFrame())
             pWindow = pFrame;
-#endif
         pWindow->DestroyWindow();
         if (m_views.size() == before && !m_views.empty() && m_views.front() == pView)
             RemoveView(pView); // a view that stays alive without a window
@@ -212,10 +202,8 @@ BOOL CDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 {
     if (CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
-#ifdef AFX_HAVE_DOCTEMPLATE
     if (m_pDocTemplate != nullptr)
         return m_pDocTemplate->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-#endif
     return FALSE;
 }
 

@@ -5,10 +5,7 @@
 #include "platform/CCreateContext.h"
 #include "platform/CDocument.h"
 #include "platform/CPaintDC.h"
-#if __has_include("platform/CFrameWnd.h")
 #include "platform/CFrameWnd.h"
-#define AFX_HAVE_FRAME 1
-#endif
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -49,10 +46,8 @@ int CView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CView::OnDestroy()
 {
-#ifdef AFX_HAVE_FRAME
     if (CFrameWnd* pFrame = GetParentFrame(); pFrame != nullptr && pFrame->GetActiveView() == this)
         pFrame->SetActiveView(nullptr, FALSE);
-#endif
     CWnd::OnDestroy();
 }
 
@@ -70,13 +65,11 @@ int CView::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)
     const int answer = CWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);
     if (answer == MA_NOACTIVATE || answer == MA_NOACTIVATEANDEAT)
         return answer;
-#ifdef AFX_HAVE_FRAME
     if (CFrameWnd* pFrame = GetParentFrame()) {
         if (pFrame->GetActiveView() != this)
             pFrame->SetActiveView(this);
         return answer;
     }
-#endif
     SetFocus();
     return answer;
 }

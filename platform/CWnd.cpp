@@ -9,10 +9,7 @@
 
 #include "platform/CWndImpl.h"
 #include "platform/WindowSurface.h"
-#if __has_include("platform/CFrameWnd.h")
 #include "platform/CFrameWnd.h"
-#define AFX_HAVE_FRAME 1
-#endif
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
@@ -541,11 +538,9 @@ CWnd* CWnd::SetParent(CWnd* pWndNewParent)
 
 CFrameWnd* CWnd::GetParentFrame() const
 {
-#ifdef AFX_HAVE_FRAME
     for (CWnd* p = GetParent(); p != nullptr; p = p->GetParent())
         if (p->IsKindOfFrame())
             return static_cast<CFrameWnd*>(p);
-#endif
     return nullptr;
 }
 
