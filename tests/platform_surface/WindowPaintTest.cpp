@@ -10,6 +10,7 @@
 #include "browser/BrowserResources.h"
 #include "browser/COffscreenDC.h"
 #include "platform/CView.h"
+#include "tests/platform_framework/WindowCoreFixture.h"
 #include "tests/platform_surface/SurfaceFixture.h"
 
 namespace {
@@ -55,53 +56,24 @@ BEGIN_MESSAGE_MAP(OffscreenView, CView)
     ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
-// Records the paints and frames that reach windows, in order.
-struct FrameRecorder : AfxWindowObserver {
-    FrameRecorder() { AfxSetWindowObserver(this); }
-    ~FrameRecorder() override { AfxSetWindowObserver(nullptr); }
-    void OnFrame(CWnd*, const RECT& rc) override
-    {
-        events.push_back("frame");
-        frames.push_back(rc);
-    }
-    void OnPaint(CWnd*) override { events.push_back("paint"); }
-    std::vector<std::string> events;
-    std::vector<CRect> frames;
-};
+using WindowPaint = WindowCoreTest;
 
-// A visible top-level window to hold the views under test.
-class WindowPaint : public ::testing::Test
+std::vector<CRect> FramesOf(const RecordingObserver& observer)
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 320, 240), nullptr, 0));
-        AfxPumpMessages();
-    }
-    void TearDown() override
-    {
-        m_host.DestroyWindow();
-        AfxPumpMessages();
-    }
-    template <typename T>
-    T* CreateView(const CRect& rc)
-    {
-        auto* pView = new T;
-        EXPECT_TRUE(pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rc, &m_host, 1));
-        AfxPumpMessages();
-        return pView;
-    }
-
-    CWnd m_host;
-};
+    std::vector<CRect> frames;
+    for (const WindowEvent& e : observer.events)
+        if (e.what == "frame")
+            frames.push_back(e.rc);
+    return frames;
+}
 
 } // namespace
 
 TEST_F(WindowPaint, PartialUpdateDrawsAndCopiesOnlyItsBoundingBox)
 {
-    auto* pView = CreateView<OffscreenView>(CRect(0, 0, 120, 90));
+    auto* pView = CreateChild<OffscreenView>(CRect(0, 0, 120, 90));
     ASSERT_EQ(AfxGetWindowPixel(pView, 60, 45), Pixel(kRed));
-    FrameRecorder observer;
+    RecordingObserver observer;
     pView->colour = kBlue;
     pView->clips.clear();
     const CRect a(10, 10, 30, 20), b(40, 30, 50, 60);
@@ -110,7 +82,7 @@ TEST_F(WindowPaint, PartialUpdateDrawsAndCopiesOnlyItsBoundingBox)
     AfxPumpMessages();
     const CRect box(10, 10, 50, 60);
     ASSERT_EQ(pView->clips, std::vector<CRect>{box});
-    EXPECT_EQ(observer.frames, std::vector<CRect>{box}) << "one paint, one copy of its box";
+    EXPECT_EQ(FramesOf(observer), std::vector<CRect>{box}) << "one paint, one copy of its box";
     for (int y = 0; y < 90; y += 3)
         for (int x = 0; x < 120; x += 3)
             ASSERT_EQ(AfxGetWindowPixel(pView, x, y), Pixel(box.PtInRect(CPoint(x, y)) ? kBlue : kRed))
@@ -119,17 +91,17 @@ TEST_F(WindowPaint, PartialUpdateDrawsAndCopiesOnlyItsBoundingBox)
 
 TEST_F(WindowPaint, EachFlushReachesTheWindowAsItsOwnFrame)
 {
-    auto* pView = CreateView<OffscreenView>(CRect(0, 0, 80, 60));
-    FrameRecorder observer;
+    auto* pView = CreateChild<OffscreenView>(CRect(0, 0, 80, 60));
+    RecordingObserver observer;
     pView->flushes = 3;
     pView->Invalidate(FALSE);
     pView->Invalidate(FALSE);
     AfxPumpMessages();
     EXPECT_EQ(pView->seenAtFlush, std::vector<std::uint32_t>(3, Pixel(kBlue)))
         << "a Flush shows its picture at once, in the middle of the paint";
-    EXPECT_EQ(observer.events, (std::vector<std::string>{"paint", "frame", "frame", "frame", "frame"}))
+    EXPECT_EQ(observer.Sequence(pView), (std::vector<std::string>{"paint", "frame", "frame", "frame", "frame"}))
         << "two invalidations, one paint: three flushes and the final copy";
-    EXPECT_EQ(observer.frames, std::vector<CRect>(4, CRect(0, 0, 80, 60)));
+    EXPECT_EQ(FramesOf(observer), std::vector<CRect>(4, CRect(0, 0, 80, 60)));
     EXPECT_EQ(AfxGetWindowPixel(pView, 40, 30), Pixel(kRed));
 }
 
@@ -144,7 +116,7 @@ TEST_F(WindowPaint, BrowserBackgroundReachesTheWindowInOnePiece)
             DrawBackground(&surface, client);
         }
     };
-    auto* pView = CreateView<GradientView>(CRect(0, 0, 64, 10));
+    auto* pView = CreateChild<GradientView>(CRect(0, 0, 64, 10));
     for (int y = 0; y < 10; ++y)
         EXPECT_EQ(AfxGetWindowPixel(pView, 32, y), Pixel(GradientColour(GradientIndexOfRow(y, 10)))) << y;
 }
