@@ -1,0 +1,229 @@
+// The browser's paint: a repaint with no flag set (nothing read, every
+// entry laid out and drawn) for columns of 100, 1,000 and 10,000 entries,
+// and a descent with 1,000 entries per column at 1920x1080 against the
+// bare cost of one frame (the gradient and one full copy to the window)
+// measured in the same run. Prints the figures at the end.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "browser/BrowserGlobals.h"
+#include "browser/BrowserResources.h"
+#include "browser/COffscreenDC.h"
+#include "browser/CSkylarkView.h"
+#include "platform/CClientDC.h"
+#include "platform/CCreateContext.h"
+#include "platform/CDocument.h"
+#include "platform/PlatformInit.h"
+
+namespace {
+
+constexpr double kTargetRatio = 12.0;
+// A descent copies 31 pictures to the window: the background, 29 frames
+// and the final picture; it draws 30 frames and the final picture.
+constexpr int kDescentPictures = 31;
+
+// A drive C: whose root and whose first directory hold `count`
+// subdirectories each, so that after one Right both columns hold `count`.
+class BenchTree
+{
+public:
+    explicit BenchTree(int count)
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "skylark-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::perror("mkdtemp");
+            std::exit(1);
+        }
+        m_root = pattern;
+        for (int i = 0; i < count; ++i)
+            ::mkdir((m_root + "/dir" + std::to_string(i)).c_str(), 0755);
+        const std::string first = FirstDirectory();
+        for (int i = 0; i < count; ++i)
+            ::mkdir((first + "/sub" + std::to_string(i)).c_str(), 0755);
+    }
+    ~BenchTree()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_root, ec);
+    }
+    void Activate() const { ::setenv("SKYLARK_DRIVE_C", m_root.c_str(), 1); }
+
+private:
+    // The directory the drive reports first: the one Right steps into.
+    std::string FirstDirectory() const
+    {
+        for (const auto& item : std::filesystem::directory_iterator(m_root))
+            return item.path().string();
+        return m_root;
+    }
+    std::string m_root;
+};
+
+class CBenchDocument : public CDocument
+{
+public:
+    CBenchDocument() { m_bAutoDelete = FALSE; }
+};
+
+// A browser in a top-level window, stepped once into the first directory
+// so that both columns are full.
+class BrowserWindow
+{
+public:
+    BrowserWindow(const BenchTree& tree, int width, int height)
+    {
+        tree.Activate();
+        m_top.CreateEx(0, nullptr, "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, width, height), nullptr, 0);
+        CCreateContext context;
+        context.m_pCurrentDoc = &m_document;
+        m_pView = new CSkylarkView;
+        m_pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), &m_top, 1, &context);
+        Paint();
+        Key(VK_RIGHT);
+        g_animateDescend = FALSE;
+        Paint();
+    }
+    ~BrowserWindow() { m_top.DestroyWindow(); }
+
+    void Paint()
+    {
+        m_pView->Invalidate(TRUE);
+        m_pView->UpdateWindow();
+    }
+    void Key(UINT nChar) { m_pView->SendMessage(WM_KEYDOWN, nChar, 1); }
+    CSkylarkView& View() { return *m_pView; }
+
+private:
+    CBenchDocument m_document;
+    CWnd m_top;
+    CSkylarkView* m_pView = nullptr;
+};
+
+std::map<int, std::unique_ptr<BenchTree>> g_trees;
+
+const BenchTree& TreeOf(int count)
+{
+    auto& tree = g_trees[count];
+    if (!tree)
+        tree = std::make_unique<BenchTree>(count);
+    return *tree;
+}
+
+void BM_Repaint(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    BrowserWindow window(TreeOf(count), 1024, 768);
+    if (window.View().GetParentLevel().GetCount() != count || window.View().GetCurrentLevel().GetCount() != count)
+        state.SkipWithError("the columns are not full");
+    for (auto _ : state)
+        window.Paint();
+}
+
+void BM_Descent(benchmark::State& state)
+{
+    BrowserWindow window(TreeOf(1000), 1920, 1080);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.Key(VK_LEFT);
+        g_animateAscend = FALSE;
+        window.Paint();
+        window.Key(VK_RIGHT);
+        state.ResumeTiming();
+        window.Paint();
+    }
+    if (g_animateDescend)
+        state.SkipWithError("the descent did not play");
+}
+
+void BM_BareFrame(benchmark::State& state)
+{
+    BrowserWindow window(TreeOf(1000), 1920, 1080);
+    CRect client;
+    window.View().GetClientRect(&client);
+    CClientDC target(&window.View());
+    COffscreenDC surface(&target);
+    for (auto _ : state) {
+        DrawBackground(&surface, client);
+        surface.Flush();
+    }
+}
+
+constexpr int kRepetitions = 5;
+BENCHMARK(BM_Repaint)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Descent)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+
+// The console report, keeping each benchmark's median real time per
+// iteration (its only time when run without repetitions), by full name.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const std::string name = run.run_name.function_name + run.run_name.args;
+            if (run.run_type == Run::RT_Iteration && m_times.count(name) == 0)
+                m_times[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_times[name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double Time(const std::string& name) const
+    {
+        const auto it = m_times.find(name);
+        return it == m_times.end() ? 0.0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    AfxPlatformInit(argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    g_trees.clear();
+    AfxPlatformTerm();
+
+    const double small = reporter.Time("BM_Repaint/100");
+    const double medium = reporter.Time("BM_Repaint/1000");
+    const double large = reporter.Time("BM_Repaint/10000");
+    const double descent = reporter.Time("BM_Descent/iterations:3");
+    const double bare = reporter.Time("BM_BareFrame");
+    std::printf("paint_ms_100: %.3f\npaint_ms_1000: %.3f\npaint_ms_10000: %.3f\n", small, medium, large);
+    int status = 0;
+    if (medium > 0.0 && large > 0.0)
+        std::printf("paint_ratio_10000_to_1000: %.2f (target <= %.0f)\n", large / medium, kTargetRatio);
+    else {
+        std::printf("paint_ratio_10000_to_1000: not measured\n");
+        status = 1;
+    }
+    if (descent > 0.0 && bare > 0.0) {
+        const double perPicture = descent / kDescentPictures;
+        std::printf("descent_ms_1000_at_1920x1080: %.2f\n", descent);
+        std::printf("descent_ms_per_frame: %.3f\nbare_frame_ms: %.3f\n", perPicture, bare);
+        std::printf("descent_frame_to_bare_frame_ratio: %.2f\n", perPicture / bare);
+    } else {
+        std::printf("descent_frame_to_bare_frame_ratio: not measured\n");
+        status = 1;
+    }
+    return status;
+}
