@@ -40,6 +40,11 @@ std::vector<CWnd*> ChildWindows(const CWnd* pWnd)
     return out;
 }
 
+// The message being handled, for Default(). Process-wide rather than per
+// window: a handler may destroy (and delete) its own window before the
+// dispatch returns.
+AfxMessage* g_pCurrentMsg = nullptr;
+
 QString FromLocal(LPCTSTR text) { return text != nullptr ? QString::fromLocal8Bit(text) : QString(); }
 
 } // namespace
@@ -201,10 +206,10 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     if (message == WM_NOTIFY)
         return OnNotify(wParam, lParam, pResult);
     AfxMessage msg{message, wParam, lParam, 0, this};
-    AfxMessage* pPrevious = m_pCurrentMsg;
-    m_pCurrentMsg = &msg;
+    AfxMessage* pPrevious = g_pCurrentMsg;
+    g_pCurrentMsg = &msg;
     const BOOL handled = DispatchWindowMessage(msg);
-    m_pCurrentMsg = pPrevious;
+    g_pCurrentMsg = pPrevious;
     if (handled)
         *pResult = msg.result;
     return handled;
@@ -257,9 +262,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CWnd::Default()
 {
-    if (m_pCurrentMsg == nullptr)
+    if (g_pCurrentMsg == nullptr)
         return 0;
-    return DefWindowProc(m_pCurrentMsg->message, m_pCurrentMsg->wParam, m_pCurrentMsg->lParam);
+    return DefWindowProc(g_pCurrentMsg->message, g_pCurrentMsg->wParam, g_pCurrentMsg->lParam);
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)

@@ -206,7 +206,6 @@ private:
     void DestroyChildWindows();
     void FinishDestroy();
     CWndImpl* m_pImpl = nullptr;
-    AfxMessage* m_pCurrentMsg = nullptr;
     DWORD m_dwStyle = 0;
     DWORD m_dwExStyle = 0;
     int m_nID = 0;
