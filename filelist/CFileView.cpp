@@ -1,0 +1,213 @@
+#include "filelist/CFileView.h"
+
+#include <memory>
+#include <new>
+
+#include "filelist/CFileItem.h"
+#include "filelist/FileImages.h"
+#include "filelist/FileItemCompare.h"
+#include "filelist/FileItemText.h"
+#include "filelist/FileViewCommands.h"
+#include "model/TotalBytes.h"
+
+IMPLEMENT_DYNCREATE(CFileView, CListView)
+
+BEGIN_MESSAGE_MAP(CFileView, CListView)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_NOTIFY_REFLECT(LVN_GETDISPINFO, OnGetDispInfo)
+    ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
+    ON_COMMAND_RANGE(ID_VIEW_LARGEICON, ID_VIEW_DETAILS, OnViewType)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_LARGEICON, ID_VIEW_DETAILS, OnUpdateViewType)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The view type of each View menu command, from ID_VIEW_LARGEICON on.
+constexpr DWORD kViewTypes[] = {LVS_ICON, LVS_SMALLICON, LVS_LIST, LVS_REPORT};
+constexpr UINT kViewTypeCount = sizeof kViewTypes / sizeof kViewTypes[0];
+
+struct ColumnSpec {
+    LPCTSTR heading;
+    int format;
+    int width;
+};
+constexpr ColumnSpec kColumns[] = {
+    {"File Name", LVCFMT_LEFT, 192},
+    {"Size", LVCFMT_RIGHT, 96},
+    {"Last Modified", LVCFMT_CENTER, 128},
+};
+
+BOOL IsDirectory(const WIN32_FIND_DATA& findData)
+{
+    return (findData.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// "C:" and C:\ both search the root: a backslash is added unless the path
+// already ends with one.
+CString SearchPatternOf(LPCSTR lpszPath)
+{
+    CString pattern(lpszPath);
+    if (pattern.IsEmpty() || pattern[pattern.GetLength() - 1] != '\\')
+        pattern += '\\';
+    pattern += "*.*";
+    return pattern;
+}
+
+// Null when memory runs out, for the record or for its name.
+CFileItem* MakeFileItem(const WIN32_FIND_DATA& findData)
+{
+    try {
+        auto pItem = std::make_unique<CFileItem>();
+        pItem->m_name = findData.cFileName;
+        pItem->m_size = static_cast<ULONGLONG>(findData.nFileSizeHigh) << 32 | findData.nFileSizeLow;
+        pItem->m_lastWrite = findData.ftLastWriteTime;
+        return pItem.release();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+CFileView::CFileView() = default;
+
+CFileView::~CFileView() = default;
+
+BOOL CFileView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!CListView::PreCreateWindow(cs))
+        return FALSE;
+    cs.style = static_cast<LONG>((static_cast<DWORD>(cs.style) & ~LVS_TYPEMASK) | LVS_REPORT);
+    return TRUE;
+}
+
+int CFileView::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CListView::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    // A list without images still works: the results are not needed.
+    m_largeImages.Create(IDB_FILE_LARGE, 32, 1, kFileImageKey);
+    m_smallImages.Create(IDB_FILE_SMALL, 16, 1, kFileImageKey);
+    CListCtrl& list = GetListCtrl();
+    list.SetImageList(&m_largeImages, LVSIL_NORMAL);
+    list.SetImageList(&m_smallImages, LVSIL_SMALL);
+    int nColumn = 0;
+    for (const ColumnSpec& column : kColumns)
+        list.InsertColumn(nColumn++, column.heading, column.format, column.width);
+    return 0;
+}
+
+void CFileView::OnDestroy()
+{
+    FreeFileItems();
+    CListView::OnDestroy();
+}
+
+BOOL CFileView::IsFromOwnFrame(CView* pSender) const
+{
+    return pSender == nullptr || pSender->GetParentFrame() == GetParentFrame();
+}
+
+void CFileView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    if (!IsFromOwnFrame(pSender))
+        return;
+    if (lHint == 0) {
+        CListView::OnUpdate(pSender, lHint, pHint);
+        return;
+    }
+    const CString path(reinterpret_cast<LPCSTR>(lHint));
+    g_totalBytes = 0;
+    FreeFileItems();
+    GetListCtrl().DeleteAllItems();
+    FillFileList(path);
+}
+
+void CFileView::FillFileList(LPCSTR lpszPath)
+{
+    WIN32_FIND_DATA findData;
+    const HANDLE hSearch = FindFirstFileA(SearchPatternOf(lpszPath), &findData);
+    if (hSearch == INVALID_HANDLE_VALUE)
+        return;
+    CListCtrl& list = GetListCtrl();
+    // The first file goes on even when it cannot be listed; any later one
+    // that cannot be ends the listing.
+    if (!IsDirectory(findData))
+        AddFileItem(list.GetItemCount(), findData);
+    while (FindNextFileA(hSearch, &findData)) {
+        if (IsDirectory(findData))
+            continue;
+        if (!AddFileItem(list.GetItemCount(), findData))
+            break;
+    }
+    FindClose(hSearch);
+}
+
+BOOL CFileView::AddFileItem(int nItem, const WIN32_FIND_DATA& findData)
+{
+    CFileItem* pRecord = MakeFileItem(findData);
+    if (pRecord == nullptr)
+        return FALSE;
+    LVITEM item{};
+    item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
+    item.iItem = nItem;
+    item.iSubItem = 0;
+    item.pszText = LPSTR_TEXTCALLBACK;
+    item.iImage = 0;
+    item.lParam = reinterpret_cast<LPARAM>(pRecord);
+    if (GetListCtrl().InsertItem(&item) == -1) {
+        delete pRecord;
+        return FALSE;
+    }
+    g_totalBytes += pRecord->m_size;
+    return TRUE;
+}
+
+void CFileView::FreeFileItems()
+{
+    CListCtrl& list = GetListCtrl();
+    const int nCount = list.GetItemCount();
+    for (int nItem = 0; nItem < nCount; ++nItem) {
+        auto* pRecord = reinterpret_cast<CFileItem*>(list.GetItemData(nItem));
+        if (pRecord == nullptr)
+            continue;
+        delete pRecord;
+        // An item whose window outlives this call must not lead to the
+        // released record.
+        list.SetItemData(nItem, 0);
+    }
+}
+
+void CFileView::OnGetDispInfo(NMHDR* pNMHDR, LRESULT*)
+{
+    LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(pNMHDR)->item;
+    if ((item.mask & LVIF_TEXT) == 0)
+        return;
+    const auto* pRecord = reinterpret_cast<const CFileItem*>(item.lParam);
+    if (pRecord == nullptr)
+        return;
+    CString text;
+    if (GetFileItemText(*pRecord, item.iSubItem, text))
+        CopyTextToBuffer(text, item.pszText, item.cchTextMax);
+}
+
+void CFileView::OnColumnClick(NMHDR* pNMHDR, LRESULT*)
+{
+    const int nColumn = reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iSubItem;
+    GetListCtrl().SortItems(CompareFileItems, static_cast<DWORD_PTR>(nColumn));
+}
+
+void CFileView::OnViewType(UINT nID)
+{
+    const UINT nIndex = nID - ID_VIEW_LARGEICON;
+    if (nIndex < kViewTypeCount)
+        ModifyStyle(LVS_TYPEMASK, kViewTypes[nIndex]);
+}
+
+void CFileView::OnUpdateViewType(CCmdUI* pCmdUI)
+{
+    const UINT nIndex = pCmdUI->m_nID - ID_VIEW_LARGEICON;
+    if (nIndex < kViewTypeCount)
+        pCmdUI->SetRadio((GetStyle() & LVS_TYPEMASK) == kViewTypes[nIndex]);
+}

@@ -1,0 +1,22 @@
+#include "filelist/FileItemCompare.h"
+
+#include "filelist/CFileItem.h"
+#include "filelist/FileItemText.h"
+
+int CompareFileItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
+{
+    const auto* pFirst = reinterpret_cast<const CFileItem*>(lParam1);
+    const auto* pSecond = reinterpret_cast<const CFileItem*>(lParam2);
+    if (pFirst == nullptr || pSecond == nullptr)
+        return 0;
+    switch (lParamSort) {
+    case FILE_COLUMN_NAME:
+        return pFirst->m_name.CompareNoCase(pSecond->m_name);
+    case FILE_COLUMN_SIZE:
+        return pFirst->m_size < pSecond->m_size ? -1 : (pFirst->m_size > pSecond->m_size ? 1 : 0);
+    case FILE_COLUMN_MODIFIED:
+        return CompareFileTime(&pFirst->m_lastWrite, &pSecond->m_lastWrite);
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,87 @@
+#include "filelist/FileItemText.h"
+
+#include "platform/CTime.h"
+
+#include <cstring>
+
+namespace {
+
+struct TwelveHourClock {
+    int hour;     // 1 to 12
+    char suffix;  // 'a' or 'p'
+};
+
+TwelveHourClock ToTwelveHourClock(int hour)
+{
+    const char suffix = hour < 12 ? 'a' : 'p';
+    const int twelve = hour % 12;
+    return {twelve == 0 ? 12 : twelve, suffix};
+}
+
+// Two digits for any year, also one before the year 0.
+int TwoDigitYear(int year)
+{
+    return ((year % 100) + 100) % 100;
+}
+
+// Through the local file time and its calendar fields, with the summer-time
+// decision left to the run-time library; all zero when the platform cannot
+// convert the time, which the CTime below then takes as the time 0.
+CTime LocalTimeOf(const FILETIME& lastWrite)
+{
+    FILETIME local;
+    SYSTEMTIME fields;
+    if (!FileTimeToLocalFileTime(&lastWrite, &local) || !FileTimeToSystemTime(&local, &fields))
+        return CTime(0);
+    return CTime(fields, -1);
+}
+
+} // namespace
+
+CString FileSizeText(ULONGLONG size)
+{
+    CString text;
+    text.Format("%llu", static_cast<unsigned long long>(size));
+    return text;
+}
+
+CString LastWriteText(const FILETIME& lastWrite)
+{
+    const CTime time = LocalTimeOf(lastWrite);
+    const TwelveHourClock clock = ToTwelveHourClock(time.GetHour());
+    CString text;
+    // The '0' flags are redundant next to the precisions, which pad with
+    // zeros already; the format is the list's own and stays as it is.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat"
+    text.Format("%d/%0.2d/%0.2d (%d:%0.2d%c)", time.GetMonth(), time.GetDay(), TwoDigitYear(time.GetYear()),
+                clock.hour, time.GetMinute(), clock.suffix);
+#pragma GCC diagnostic pop
+    return text;
+}
+
+BOOL GetFileItemText(const CFileItem& item, int nSubItem, CString& text)
+{
+    switch (nSubItem) {
+    case FILE_COLUMN_NAME:
+        text = item.m_name;
+        return TRUE;
+    case FILE_COLUMN_SIZE:
+        text = FileSizeText(item.m_size);
+        return TRUE;
+    case FILE_COLUMN_MODIFIED:
+        text = LastWriteText(item.m_lastWrite);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CopyTextToBuffer(const CString& text, LPSTR pszBuffer, int cchBuffer)
+{
+    if (pszBuffer == nullptr || cchBuffer <= 0)
+        return;
+    const int length = text.GetLength() < cchBuffer - 1 ? text.GetLength() : cchBuffer - 1;
+    std::memcpy(pszBuffer, static_cast<LPCTSTR>(text), static_cast<std::size_t>(length));
+    pszBuffer[length] = '\0';
+}
