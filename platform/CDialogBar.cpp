@@ -1,9 +1,19 @@
 #include "platform/CDialogBar.h"
 
+#include <QWidget>
+
 #include "platform/DialogTemplate.h"
 #include "platform/Resources.h"
 
 IMPLEMENT_DYNAMIC(CDialogBar, CControlBar)
+
+// The bar shows the toolkit's dialog background, as a dialog would.
+QWidget* CDialogBar::CreateWidget(QWidget* pParent, const CREATESTRUCT&)
+{
+    auto* bar = new QWidget(pParent);
+    bar->setAutoFillBackground(true);
+    return bar;
+}
 
 BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID)
 {

@@ -18,5 +18,7 @@ public:
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
 
 protected:
+    QWidget* CreateWidget(QWidget* pParent, const CREATESTRUCT& cs) override;
+
     CSize m_sizeDefault; // the template's size in pixels
 };
