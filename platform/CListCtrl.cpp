@@ -1,10 +1,7 @@
 #include "platform/CListCtrl.h"
 
-#include <cstring>
-
-#include <QHeaderView>
+#include <QAbstractItemView>
 #include <QItemSelectionModel>
-#include <QTreeView>
 
 #include "platform/CImageList.h"
 #include "platform/ImageListData.h"
@@ -263,13 +260,11 @@ UINT CListCtrl::GetItemState(int nItem, UINT nMask) const
     ListWidget* pList = List();
     if (pList == nullptr || !pList->Model()->IsValidItem(nItem) || nItem >= pList->Model()->rowCount())
         return 0;
-    const QModelIndex index = pList->Model()->index(nItem, 0);
     UINT state = 0;
     if (pList->Selection()->isRowSelected(nItem, QModelIndex()))
         state |= LVIS_SELECTED;
     if (pList->Selection()->currentIndex().row() == nItem)
         state |= LVIS_FOCUSED;
-    (void)index;
     return state & nMask;
 }
 

@@ -11,11 +11,8 @@
 #include "platform/CDC.h"
 #include "platform/CPrintInfo.h"
 #include "platform/Printing.h"
-#include "platform/Resources.h"
-#if __has_include("platform/CWinApp.h")
 #include "platform/CWinApp.h"
-#define AFX_HAVE_APP 1
-#endif
+#include "platform/Resources.h"
 
 namespace {
 
@@ -23,11 +20,8 @@ namespace {
 // 0 (no setting) means one.
 UINT PreviewPageCount()
 {
-#ifdef AFX_HAVE_APP
-    if (const CWinApp* pApp = AfxGetApp(); pApp != nullptr && pApp->m_nNumPreviewPages >= 2)
-        return 2;
-#endif
-    return 1;
+    const CWinApp* pApp = AfxGetApp();
+    return pApp != nullptr && pApp->m_nNumPreviewPages >= 2 ? 2 : 1;
 }
 
 // Runs the view's hooks for every page of the job on the printer: begin,

@@ -26,10 +26,10 @@ ListWidget::ListWidget(QWidget* pParent)
     m_pStack->addWidget(m_pTree);
     m_pStack->addWidget(m_pList);
 
+    // Both views share the tree's selection; the list view's own goes.
     m_pTree->setModel(m_pModel);
-    QItemSelectionModel* pListSelection = nullptr;
     m_pList->setModel(m_pModel);
-    pListSelection = m_pList->selectionModel();
+    QItemSelectionModel* pListSelection = m_pList->selectionModel();
     m_pList->setSelectionModel(m_pTree->selectionModel());
     delete pListSelection;
 
@@ -58,6 +58,7 @@ ListWidget::ListWidget(QWidget* pParent)
     SetUpView(m_pTree);
     SetUpView(m_pList);
     ApplyStyle(LVS_ICON);
+    ShowViewType(LVS_ICON);
 }
 
 QItemSelectionModel* ListWidget::Selection() const
@@ -73,7 +74,6 @@ QAbstractItemView* ListWidget::CurrentView() const
 
 void ListWidget::ApplyStyle(DWORD dwStyle)
 {
-    const bool bFirst = m_dwStyle == 0 && dwStyle == 0;
     const DWORD dwOld = m_dwStyle;
     m_dwStyle = dwStyle;
     const auto selectionMode = (dwStyle & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
@@ -84,7 +84,7 @@ void ListWidget::ApplyStyle(DWORD dwStyle)
     m_pTree->setHeaderHidden((dwStyle & LVS_NOCOLUMNHEADER) != 0);
     UpdateSelectionPalette(m_pTree);
     UpdateSelectionPalette(m_pList);
-    if (bFirst || (dwOld & LVS_TYPEMASK) != (dwStyle & LVS_TYPEMASK) || m_pStack->currentWidget() == nullptr)
+    if ((dwOld & LVS_TYPEMASK) != (dwStyle & LVS_TYPEMASK))
         ShowViewType(dwStyle & LVS_TYPEMASK);
 }
 

@@ -1,6 +1,7 @@
 // Printing a view: the hooks run in order on a printing surface, the page
 // count follows the view's page range, the picture lands on the page at
-// its screen size, and the preview opens and closes.
+// its screen size, and the preview opens with as many pages side by side
+// as the "PreviewPages" setting asks for, and closes.
 
 #include <gtest/gtest.h>
 
@@ -10,21 +11,27 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/CClientDC.h"
 #include "platform/CDC.h"
+#include "platform/CFont.h"
 #include "platform/CPrintInfo.h"
 #include "platform/CView.h"
+#include "platform/CWinApp.h"
 #include "platform/FontMapping.h"
 #include "platform/Printing.h"
 
 namespace {
 
 // Draws a red square of one logical inch (screen resolution) with a blue
-// one to its right, and records the printing hooks.
+// one to its right and a line of 18-point text under them, and records the
+// printing hooks.
 class CPrintTestView : public CView
 {
 public:
@@ -55,14 +62,24 @@ public:
     std::vector<std::string> m_calls;
     CRect m_rectDraw;
     int m_nPrintingDraws = 0;
+    CSize m_textExtent; // of the last draw
 
-protected:
+    static constexpr const char* kText = "Skylark prints";
+    static int TextTop() { return AfxScreenDpiY() + 10; }
+
     void OnDraw(CDC* pDC) override
     {
         m_nPrintingDraws += pDC->IsPrinting() ? 1 : 0;
         const int inch = AfxScreenDpiY();
         pDC->FillSolidRect(0, 0, inch, inch, RGB(255, 0, 0));
         pDC->FillSolidRect(inch, 0, inch, inch, RGB(0, 0, 255));
+        CFont font;
+        font.CreatePointFont(180, "Arial");
+        CFont* pOld = pDC->SelectObject(&font);
+        pDC->SetBkMode(TRANSPARENT);
+        pDC->TextOut(0, TextTop(), kText, -1);
+        m_textExtent = pDC->GetTextExtent(kText, -1);
+        pDC->SelectObject(pOld);
     }
 };
 
@@ -139,6 +156,26 @@ TEST_F(PrintTest, PrintedPictureHasItsScreenSizeAndColours)
     for (int x = 0; x < page.width(); ++x)
         nRed += page.pixelColor(x, y0 + 48) == QColor(255, 0, 0);
     EXPECT_NEAR(nRed, 96, 2);
+
+    // The text's ink spans about the width the same text has on the screen.
+    const CSize printedExtent = m_pView->m_textExtent;
+    {
+        CClientDC screen(m_pView);
+        m_pView->OnDraw(&screen);
+    }
+    EXPECT_EQ(printedExtent, m_pView->m_textExtent);
+    int nLeft = page.width(), nRight = -1;
+    for (int y = y0 + CPrintTestView::TextTop(); y < y0 + CPrintTestView::TextTop() + printedExtent.cy; ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 128) {
+                nLeft = std::min(nLeft, x);
+                nRight = std::max(nRight, x);
+            }
+        }
+    }
+    const int nScreenWidth = static_cast<int>(m_pView->m_textExtent.cx * 96 / AfxScreenDpiY());
+    EXPECT_GT(nRight - nLeft, nScreenWidth * 85 / 100);
+    EXPECT_LE(nRight - nLeft, nScreenWidth);
 }
 
 TEST_F(PrintTest, PageCountFollowsTheViewsRange)
@@ -163,21 +200,42 @@ TEST_F(PrintTest, PageCountFollowsTheViewsRange)
     }
 }
 
-TEST_F(PrintTest, PreviewShowsThePageAndCloses)
+TEST_F(PrintTest, PreviewShowsThePagesTheSettingAsksForAndCloses)
 {
-    int nPages = -1;
-    QPrintPreviewWidget::ViewMode mode = QPrintPreviewWidget::AllPagesView;
-    AfxSetPrintPreviewHook([&](QDialog* pDialog) {
-        if (auto* pPreview = pDialog->findChild<QPrintPreviewWidget*>()) {
-            nPages = pPreview->pageCount();
-            mode = pPreview->viewMode();
+    struct Case {
+        bool bApp;
+        UINT nPreviewPages; // the "PreviewPages" setting
+        QPrintPreviewWidget::ViewMode mode;
+    };
+    const Case cases[] = {
+        {false, 0, QPrintPreviewWidget::SinglePageView},
+        {true, 0, QPrintPreviewWidget::SinglePageView},
+        {true, 1, QPrintPreviewWidget::SinglePageView},
+        {true, 2, QPrintPreviewWidget::FacingPagesView},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CWinApp> pApp;
+        if (c.bApp) {
+            pApp = std::make_unique<CWinApp>("PrintTest");
+            pApp->m_nNumPreviewPages = c.nPreviewPages;
         }
-        pDialog->reject();
-    });
-    m_pView->OnFilePrintPreview();
-    EXPECT_EQ(nPages, 1);
-    EXPECT_EQ(mode, QPrintPreviewWidget::SinglePageView);
-    EXPECT_GE(m_pView->m_nPrintingDraws, 1);
-    EXPECT_EQ(m_pView->m_calls.front(), "prepare");
-    EXPECT_EQ(m_pView->m_calls.back(), "end");
+        int nPages = -1;
+        QPrintPreviewWidget::ViewMode mode = QPrintPreviewWidget::AllPagesView;
+        AfxSetPrintPreviewHook([&](QDialog* pDialog) {
+            if (auto* pPreview = pDialog->findChild<QPrintPreviewWidget*>()) {
+                nPages = pPreview->pageCount();
+                mode = pPreview->viewMode();
+            }
+            pDialog->reject();
+        });
+        m_pView->m_calls.clear();
+        m_pView->m_nPrintingDraws = 0;
+        m_pView->OnFilePrintPreview();
+        EXPECT_EQ(nPages, 1) << c.nPreviewPages;
+        EXPECT_EQ(mode, c.mode) << c.nPreviewPages;
+        EXPECT_GE(m_pView->m_nPrintingDraws, 1);
+        ASSERT_FALSE(m_pView->m_calls.empty());
+        EXPECT_EQ(m_pView->m_calls.front(), "prepare");
+        EXPECT_EQ(m_pView->m_calls.back(), "end");
+    }
 }
