@@ -151,37 +151,28 @@ BOOL CSplitterWnd::IsChildPane(const CWnd* pWnd, int* pRow, int* pCol) const
     return TRUE;
 }
 
-void CSplitterWnd::GetRowInfo(int row, int& cyCur, int& cyMin) const
+void CSplitterWnd::GetTrackInfo(const std::vector<Track>& tracks, int index, int& cur, int& min)
 {
-    cyCur = cyMin = 0;
-    if (row < 0 || row >= GetRowCount())
+    cur = min = 0;
+    if (index < 0 || index >= static_cast<int>(tracks.size()))
         return;
-    cyCur = m_rows[static_cast<std::size_t>(row)].place.nSize;
-    cyMin = m_rows[static_cast<std::size_t>(row)].info.nMin;
+    cur = tracks[static_cast<std::size_t>(index)].place.nSize;
+    min = tracks[static_cast<std::size_t>(index)].info.nMin;
 }
 
-void CSplitterWnd::SetRowInfo(int row, int cyIdeal, int cyMin)
+void CSplitterWnd::SetTrackInfo(std::vector<Track>& tracks, int index, int ideal, int min)
 {
-    if (row < 0 || row >= GetRowCount())
-        return;
-    m_rows[static_cast<std::size_t>(row)].info = {cyIdeal, cyMin};
+    if (index >= 0 && index < static_cast<int>(tracks.size()))
+        tracks[static_cast<std::size_t>(index)].info = {ideal, min};
 }
 
-void CSplitterWnd::GetColumnInfo(int col, int& cxCur, int& cxMin) const
-{
-    cxCur = cxMin = 0;
-    if (col < 0 || col >= GetColumnCount())
-        return;
-    cxCur = m_cols[static_cast<std::size_t>(col)].place.nSize;
-    cxMin = m_cols[static_cast<std::size_t>(col)].info.nMin;
-}
+void CSplitterWnd::GetRowInfo(int row, int& cyCur, int& cyMin) const { GetTrackInfo(m_rows, row, cyCur, cyMin); }
 
-void CSplitterWnd::SetColumnInfo(int col, int cxIdeal, int cxMin)
-{
-    if (col < 0 || col >= GetColumnCount())
-        return;
-    m_cols[static_cast<std::size_t>(col)].info = {cxIdeal, cxMin};
-}
+void CSplitterWnd::SetRowInfo(int row, int cyIdeal, int cyMin) { SetTrackInfo(m_rows, row, cyIdeal, cyMin); }
+
+void CSplitterWnd::GetColumnInfo(int col, int& cxCur, int& cxMin) const { GetTrackInfo(m_cols, col, cxCur, cxMin); }
+
+void CSplitterWnd::SetColumnInfo(int col, int cxIdeal, int cxMin) { SetTrackInfo(m_cols, col, cxIdeal, cxMin); }
 
 void CSplitterWnd::LayoutTracks(std::vector<Track>& tracks, int nSpace) const
 {

@@ -100,6 +100,8 @@ private:
         int nTrack = -1;    // the track before the bar
         int nGrab = 0;      // pointer's offset into the bar
     };
+    static void GetTrackInfo(const std::vector<Track>& tracks, int index, int& cur, int& min);
+    static void SetTrackInfo(std::vector<Track>& tracks, int index, int ideal, int min);
     void LayoutTracks(std::vector<Track>& tracks, int nSpace) const;
     void PlacePanes();
     void DragBarTo(CPoint point);
