@@ -58,15 +58,15 @@ public:
     virtual void CloseAllDocuments(BOOL bEndSession);
 
     UINT m_nIDResource;
-    CRuntimeClass* m_pDocClass;
-    CRuntimeClass* m_pFrameClass;
-    CRuntimeClass* m_pViewClass;
+    const CRuntimeClass* m_pDocClass;
+    const CRuntimeClass* m_pFrameClass;
+    const CRuntimeClass* m_pViewClass;
     CString m_strDocStrings;
     CMenu* m_hMenuShared = nullptr; // owned
     const AfxAcceleratorResource* m_hAccelTable = nullptr;
 
 protected:
-    CDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass, CRuntimeClass* pViewClass);
+    CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass);
     // The string, the menu and the accelerators of the resource.
     void LoadTemplate();
 };

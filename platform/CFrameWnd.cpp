@@ -563,5 +563,17 @@ void CFrameWnd::PostNcDestroy()
         pApp->m_pMainWnd = nullptr;
         QCoreApplication::exit(0);
     }
-    delete this;
+    if (m_nMessageDepth > 0)
+        m_bDeletePending = TRUE;
+    else
+        delete this;
+}
+
+LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ++m_nMessageDepth;
+    const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+    if (--m_nMessageDepth == 0 && m_bDeletePending)
+        delete this;
+    return result;
 }

@@ -120,6 +120,11 @@ public:
     afx_msg BOOL OnBarCheck(UINT nID);
     afx_msg void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
 
+    // A frame deletes itself when its window is gone (PostNcDestroy); when
+    // that happens inside one of its own messages (WM_CLOSE), the deletion
+    // waits until the message has been handled.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnClose();
@@ -150,6 +155,10 @@ protected:
     CView* m_pViewActive = nullptr;
     CString m_strMessage;
     CFrameWndImpl* m_pFrameImpl = nullptr;
+
+private:
+    int m_nMessageDepth = 0;
+    BOOL m_bDeletePending = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -169,6 +169,13 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow)
         pFrame->MDIActivate(this);
 }
 
+void CMDIChildWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
+{
+    CFrameWnd::InitialUpdateFrame(pDoc, bMakeVisible);
+    if (CMDIFrameWnd* pFrame = GetMDIFrame())
+        pFrame->UpdateFrameCounts();
+}
+
 // ---- Caption and menu -------------------------------------------------------------
 
 void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)

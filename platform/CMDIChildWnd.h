@@ -39,6 +39,8 @@ public:
     // nCmdShow -1: maximised when the style asked for it (WS_MAXIMIZE) or
     // the active child window is maximised, else normal; then activated.
     void ActivateFrame(int nCmdShow = -1) override;
+    // Numbers the document's windows anew once this one is ready.
+    void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) override;
     // The document's title, with ":n" when the document has several windows.
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     void OnUpdateFrameMenu(CMenu* pMenuAlt) override;

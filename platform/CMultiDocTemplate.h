@@ -13,8 +13,8 @@ class CMultiDocTemplate : public CDocTemplate
 {
     DECLARE_DYNAMIC(CMultiDocTemplate)
 public:
-    CMultiDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
-                      CRuntimeClass* pViewClass);
+    CMultiDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
+                      const CRuntimeClass* pViewClass);
     ~CMultiDocTemplate() override;
 
     void AddDocument(CDocument* pDoc) override;

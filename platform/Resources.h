@@ -146,18 +146,18 @@ struct AfxVersionResource {
     WORD productVersion[4];
     WORD language;  // 0x0409
     WORD codePage;  // 1200
-    std::span<const AfxVersionString> strings;
+    std::span<const AfxVersionString> strings = {};
 };
 
 // ---- Registration -------------------------------------------------------
 struct AfxResourceSet {
-    std::span<const AfxMenuResource> menus;
-    std::span<const AfxAcceleratorResource> accelerators;
-    std::span<const AfxStringEntry> strings;
-    std::span<const AfxToolBarResource> toolbars;
-    std::span<const AfxBitmapResource> bitmaps;
-    std::span<const AfxIconResource> icons;
-    std::span<const AfxDialogResource> dialogs;
+    std::span<const AfxMenuResource> menus = {};
+    std::span<const AfxAcceleratorResource> accelerators = {};
+    std::span<const AfxStringEntry> strings = {};
+    std::span<const AfxToolBarResource> toolbars = {};
+    std::span<const AfxBitmapResource> bitmaps = {};
+    std::span<const AfxIconResource> icons = {};
+    std::span<const AfxDialogResource> dialogs = {};
     const AfxVersionResource* version = nullptr;
 };
 

@@ -1,0 +1,152 @@
+// Document windows in the main frame: default titles and the ":n" numbering
+// of several windows on one document, the caption, menu switching between
+// the main frame's menu and the document menu, the Window list, and the
+// window states the child frames are asked for.
+
+#include "tests/platform_framework/FrameworkFixture.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "platform/CFrameWndImpl.h"
+#include "platform/CMenu.h"
+
+namespace {
+
+QMdiSubWindow* SubWindow(const CMDIChildWnd* pChild) { return pChild->GetFrameImpl()->SubWindow(); }
+
+std::string Text(const CWnd* pWnd) { return static_cast<LPCTSTR>(pWnd->GetWindowTextString()); }
+
+TEST_F(FrameworkTest, NewDocumentsAreNumberedPerTemplateAndNameTheCaption)
+{
+    EXPECT_EQ(Text(m_pFrame), "Skylark");
+    CDocument* pFirst = NewDocument();
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(std::string(pFirst->GetTitle()), "Wren1");
+    EXPECT_EQ(Text(ActiveChild()), "Wren1");
+    CDocument* pSecond = NewDocument();
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(std::string(pSecond->GetTitle()), "Wren2");
+    EXPECT_EQ(Text(m_pFrame), "Skylark - Wren2");
+    EXPECT_EQ(m_app.GetOpenDocumentCount(), 2);
+
+    // Closing a document does not give its number back.
+    Command(ID_FILE_CLOSE);
+    EXPECT_EQ(m_app.GetOpenDocumentCount(), 1);
+    EXPECT_EQ(Text(m_pFrame), "Skylark - Wren1");
+    EXPECT_EQ(std::string(NewDocument()->GetTitle()), "Wren3");
+}
+
+TEST_F(FrameworkTest, SeveralWindowsOnOneDocumentAreNumbered)
+{
+    CDocument* pDoc = NewDocument();
+    FwChildFrame* pFirst = ActiveChild();
+    Command(ID_WINDOW_NEW);
+    FwChildFrame* pSecond = ActiveChild();
+    ASSERT_NE(pSecond, pFirst);
+    EXPECT_EQ(pDoc->GetViewCount(), 4);
+    EXPECT_EQ(pSecond->viewA->GetDocument(), pDoc);
+    EXPECT_EQ(Text(pFirst), "Wren1:1");
+    EXPECT_EQ(Text(pSecond), "Wren1:2");
+    EXPECT_EQ(Text(m_pFrame), "Skylark - Wren1");
+
+    // One window left: no number; the document stays open.
+    pSecond->SendMessage(WM_CLOSE);
+    EXPECT_EQ(m_app.GetOpenDocumentCount(), 1);
+    EXPECT_EQ(ActiveChild(), pFirst);
+    EXPECT_EQ(Text(pFirst), "Wren1");
+    // Its last window takes the document with it.
+    pFirst->SendMessage(WM_CLOSE);
+    EXPECT_EQ(m_app.GetOpenDocumentCount(), 0);
+    EXPECT_EQ(m_pFrame->MDIGetActive(), nullptr);
+    EXPECT_EQ(Text(m_pFrame), "Skylark");
+}
+
+TEST_F(FrameworkTest, MenuBarFollowsTheActiveDocumentWindow)
+{
+    EXPECT_EQ(m_pFrame->GetMenu(), m_pFrame->m_hMenuDefault);
+    EXPECT_EQ(m_pFrame->GetMenu()->GetMenuState(ID_FILE_CLOSE, MF_BYCOMMAND), static_cast<UINT>(-1));
+    NewDocument();
+    EXPECT_EQ(m_pFrame->GetMenu(), m_pTemplate->m_hMenuShared);
+    EXPECT_NE(m_pFrame->GetMenu()->GetMenuState(ID_FILE_CLOSE, MF_BYCOMMAND), static_cast<UINT>(-1));
+    Command(ID_FILE_CLOSE);
+    EXPECT_EQ(m_pFrame->GetMenu(), m_pFrame->m_hMenuDefault);
+}
+
+TEST_F(FrameworkTest, WindowPopupListsTheChildWindowsAndActivatesTheChosenOne)
+{
+    NewDocument();
+    FwChildFrame* pFirst = ActiveChild();
+    NewDocument();
+    const std::vector<std::string> expected = {"&New Window", "&Cascade", "&Tile", "&Arrange Icons", "", "&1 Wren1", "&2 Wren2"};
+    EXPECT_EQ(PopupTexts(2), expected);
+    EXPECT_EQ(MenuState(AFX_IDM_FIRST_MDICHILD + 1) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
+    Command(AFX_IDM_FIRST_MDICHILD);
+    EXPECT_EQ(ActiveChild(), pFirst);
+    EXPECT_EQ(Text(m_pFrame), "Skylark - Wren1");
+    EXPECT_EQ(MenuState(AFX_IDM_FIRST_MDICHILD) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
+    // The list never grows on a refresh.
+    m_pFrame->RefreshWindowMenu();
+    EXPECT_EQ(PopupTexts(2), expected);
+}
+
+TEST_F(FrameworkTest, ChildFrameOpensMaximisedWhenItsStyleAsksAndReportsItsClientSize)
+{
+    FwChildFrame::s_bMaximize = TRUE;
+    NewDocument();
+    FwChildFrame* pChild = ActiveChild();
+    ASSERT_NE(pChild, nullptr);
+    AfxPumpMessages();
+    EXPECT_TRUE(pChild->IsMaximized());
+    CRect rc;
+    pChild->GetClientRect(&rc);
+    ASSERT_FALSE(pChild->sizes.empty());
+    EXPECT_EQ(pChild->sizes.back(), rc.Size());
+    // A second window follows the maximised one.
+    FwChildFrame::s_bMaximize = FALSE;
+    NewDocument();
+    EXPECT_TRUE(ActiveChild()->IsMaximized());
+
+    ActiveChild()->MDIRestore();
+    AfxPumpMessages();
+    EXPECT_FALSE(ActiveChild()->IsMaximized());
+    CRect restored;
+    ActiveChild()->GetClientRect(&restored);
+    EXPECT_EQ(ActiveChild()->sizes.back(), restored.Size());
+}
+
+TEST_F(FrameworkTest, FirstPaneViewBecomesActiveAndEveryViewGetsItsInitialUpdate)
+{
+    NewDocument();
+    FwChildFrame* pChild = ActiveChild();
+    EXPECT_EQ(pChild->GetActiveView(), pChild->viewA);
+    EXPECT_EQ(pChild->viewA->initialUpdates, 1);
+    EXPECT_EQ(pChild->viewB->initialUpdates, 1);
+    EXPECT_EQ(m_pFrame->GetActiveDocument(), pChild->viewA->GetDocument());
+}
+
+TEST_F(FrameworkTest, ArrangeIconsLinesUpTheMinimisedWindowsAlongTheBottom)
+{
+    NewDocument();
+    FwChildFrame* pFirst = ActiveChild();
+    NewDocument();
+    FwChildFrame* pSecond = ActiveChild();
+    NewDocument();
+    pFirst->MDIMinimize();
+    pSecond->MDIMinimize();
+    AfxPumpMessages();
+    Command(ID_WINDOW_ARRANGE);
+    const QRect first = SubWindow(pFirst)->geometry();
+    const QRect second = SubWindow(pSecond)->geometry();
+    const int areaHeight = SubWindow(pFirst)->mdiArea()->viewport()->height();
+    EXPECT_TRUE(pFirst->IsMinimized());
+    EXPECT_EQ(first.left(), 0);
+    EXPECT_EQ(second.left(), first.right() + 1);
+    EXPECT_EQ(first.bottom(), areaHeight - 1);
+    EXPECT_EQ(second.bottom(), areaHeight - 1);
+    Command(ID_WINDOW_CASCADE);
+    Command(ID_WINDOW_TILE_HORZ);
+    EXPECT_EQ(m_pFrame->GetChildFrames().size(), 3u);
+}
+
+} // namespace
