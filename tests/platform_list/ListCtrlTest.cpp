@@ -19,6 +19,7 @@
 BEGIN_MESSAGE_MAP(CTestListView, CListView)
     ON_NOTIFY_REFLECT(LVN_GETDISPINFO, OnGetDispInfo)
     ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
+    ON_WM_MOUSEACTIVATE()
 END_MESSAGE_MAP()
 
 namespace {
@@ -193,6 +194,21 @@ TEST_F(ListViewTest, ViewTypeFollowsTheStyleBits)
     list.SetView(LVS_LIST);
     EXPECT_EQ(pView->GetStyle() & LVS_TYPEMASK, static_cast<DWORD>(LVS_LIST));
     EXPECT_EQ(list.GetItemCount(), 20);
+    pView->DestroyWindow();
+}
+
+TEST_F(ListViewTest, ClickInTheListActivatesItsViewAndGivesTheListTheFocus)
+{
+    CTestListView* pView = CreateView();
+    pView->AddItems(10);
+    AfxPumpMessages();
+    QTreeView* pTree = WidgetOf(pView->GetListCtrl())->ReportView();
+    const QRect row = pTree->visualRect(pTree->model()->index(2, 0));
+    Click(pTree->viewport(), row.center());
+    AfxPumpMessages();
+    EXPECT_EQ(pView->m_nActivations, 1);
+    EXPECT_EQ(CWnd::GetFocus(), &pView->GetListCtrl());
+    EXPECT_EQ(pView->GetListCtrl().GetNextItem(-1, LVNI_SELECTED), 2);
     pView->DestroyWindow();
 }
 

@@ -36,6 +36,11 @@ public:
             : m_fixedText;
         std::snprintf(pInfo->item.pszText, static_cast<size_t>(pInfo->item.cchTextMax), "%s", text.c_str());
     }
+    int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)
+    {
+        ++m_nActivations;
+        return CListView::OnMouseActivate(pDesktopWnd, nHitTest, message);
+    }
     void OnColumnClick(NMHDR* pNMHDR, LRESULT*)
     {
         m_nClickedColumn = reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iSubItem;
@@ -61,6 +66,7 @@ public:
     std::set<int> m_itemsAsked;
     int m_nClickedColumn = -1;
     int m_nClicks = 0;
+    int m_nActivations = 0;
 
     DECLARE_MESSAGE_MAP()
 };
