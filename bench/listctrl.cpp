@@ -65,14 +65,21 @@ size_t HeapInUse()
     return info.uordblks + info.hblkhd;
 }
 
+// Item i as the file list inserts it: text on demand, image 0, a record.
+LVITEM MakeItem(std::vector<Record>& records, int i)
+{
+    LVITEM item{};
+    item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
+    item.iItem = i;
+    item.pszText = LPSTR_TEXTCALLBACK;
+    item.lParam = reinterpret_cast<LPARAM>(&records[static_cast<size_t>(i)]);
+    return item;
+}
+
 void InsertAll(CListCtrl& list, std::vector<Record>& records)
 {
     for (int i = 0; i < kItems; ++i) {
-        LVITEM item{};
-        item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
-        item.iItem = i;
-        item.pszText = LPSTR_TEXTCALLBACK;
-        item.lParam = reinterpret_cast<LPARAM>(&records[static_cast<size_t>(i)]);
+        const LVITEM item = MakeItem(records, i);
         list.InsertItem(&item);
     }
 }
@@ -122,14 +129,8 @@ int main(int argc, char** argv)
         });
         const double appendNs = MedianNsPerItem(none, [&] {
             std::vector<LVITEM> plain;
-            for (int i = 0; i < kItems; ++i) {
-                LVITEM item{};
-                item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
-                item.iItem = i;
-                item.pszText = LPSTR_TEXTCALLBACK;
-                item.lParam = reinterpret_cast<LPARAM>(&records[static_cast<size_t>(i)]);
-                plain.push_back(item);
-            }
+            for (int i = 0; i < kItems; ++i)
+                plain.push_back(MakeItem(records, i));
             std::vector<LVITEM>().swap(plain);
         });
 
