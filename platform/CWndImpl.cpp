@@ -198,6 +198,8 @@ void CWndImpl::BeginPaint()
     if (erase) {
         AfxNotifyEraseBkgnd(m_pWnd);
         CClientDC dc(m_pWnd);
+        const QRect& box = m_paintClip;
+        dc.IntersectClipRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
         m_pWnd->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(static_cast<CDC*>(&dc)));
     }
 }
