@@ -71,6 +71,22 @@ BEGIN_MESSAGE_MAP(NoEraseView, PaintProbeView)
     ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
+// Erases with its own colour through the surface it is given.
+class GreenEraseView : public PaintProbeView
+{
+protected:
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC)
+    {
+        pDC->FillSolidRect(0, 0, 1000, 1000, RGB(0, 255, 0));
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(GreenEraseView, PaintProbeView)
+    ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
 // Copies two pictures onto its paint surface in one paint, and draws a
 // third straight onto the surface without copying.
 class FrameView : public CView
@@ -196,6 +212,22 @@ TEST_F(PaintTest, DefaultEraseClearsAndAnEraseAnsweringFalseKeepsTheOldPixels)
     EXPECT_EQ(AfxGetWindowPixel(pErasing, 20, 20), kWhite) << "erased with the white background brush";
     EXPECT_EQ(AfxGetWindowPixel(pKeeping, 20, 20), kRed);
     EXPECT_EQ(pKeeping->erases, 2);
+}
+
+TEST_F(PaintTest, EraseSurfaceCoversOnlyTheBoxBeingRepainted)
+{
+    auto* pView = CreateChild<GreenEraseView>(CRect(0, 0, 60, 60));
+    ASSERT_EQ(AfxGetWindowPixel(pView, 50, 50), 0x00FF00u);
+    pView->fill = RGB(255, 0, 0);
+    pView->Invalidate(FALSE);
+    AfxPumpMessages();
+    pView->fill = kNone;
+    const CRect part(10, 10, 20, 20);
+    pView->InvalidateRect(&part, TRUE);
+    AfxPumpMessages();
+    EXPECT_EQ(AfxGetWindowPixel(pView, 15, 15), 0x00FF00u);
+    EXPECT_EQ(AfxGetWindowPixel(pView, 25, 15), kRed);
+    EXPECT_EQ(AfxGetWindowPixel(pView, 50, 50), kRed);
 }
 
 TEST_F(PaintTest, EachCopyOntoTheWindowIsAFrameOnScreenAtOnce)
