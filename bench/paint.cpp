@@ -163,7 +163,8 @@ BENCHMARK(BM_Descent)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions
 BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 // The console report, keeping each benchmark's median real time per
-// iteration (its only time when run without repetitions), by full name.
+// iteration (its only time when run without repetitions), by function
+// name and arguments.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -172,7 +173,8 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
-            const std::string name = run.run_name.function_name + run.run_name.args;
+            const std::string& args = run.run_name.args;
+            const std::string name = run.run_name.function_name + (args.empty() ? "" : "/" + args);
             if (run.run_type == Run::RT_Iteration && m_times.count(name) == 0)
                 m_times[name] = run.GetAdjustedRealTime();
             else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
@@ -206,7 +208,7 @@ int main(int argc, char** argv)
     const double small = reporter.Time("BM_Repaint/100");
     const double medium = reporter.Time("BM_Repaint/1000");
     const double large = reporter.Time("BM_Repaint/10000");
-    const double descent = reporter.Time("BM_Descent/iterations:3");
+    const double descent = reporter.Time("BM_Descent");
     const double bare = reporter.Time("BM_BareFrame");
     std::printf("paint_ms_100: %.3f\npaint_ms_1000: %.3f\npaint_ms_10000: %.3f\n", small, medium, large);
     int status = 0;
