@@ -1,6 +1,5 @@
 #include "platform/CDocument.h"
 
-#include <QFileDialog>
 #include <QSaveFile>
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +9,8 @@
 #include "platform/Resources.h"
 #include "platform/CDocTemplate.h"
 #include "platform/CFrameWnd.h"
+#include "platform/CWinApp.h"
+#include "platform/MessageBox.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -184,15 +185,29 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
 {
     CString name = lpszPathName != nullptr ? CString(lpszPathName) : CString();
     if (name.IsEmpty()) {
-        const QString chosen = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Save As"),
-                                                            QString::fromLocal8Bit(static_cast<LPCTSTR>(m_strTitle)),
-                                                            QStringLiteral("All Files (*.*)"));
-        if (chosen.isEmpty())
+        // The application's prompt (tests answer it with a hook).
+        name = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
+        CWinApp* pApp = AfxGetApp();
+        if (pApp == nullptr || !pApp->DoPromptFileName(name, 0, 0, FALSE, m_pDocTemplate))
             return FALSE;
-        name = chosen.toLocal8Bit().constData();
     }
-    if (!OnSaveDocument(name))
+    // Another file that holds data is never replaced by this document.
+    std::error_code error;
+    const std::filesystem::path target(static_cast<LPCTSTR>(name));
+    const bool ownFile = !m_strPathName.IsEmpty() &&
+                         std::filesystem::equivalent(target, std::filesystem::path(static_cast<LPCTSTR>(m_strPathName)), error);
+    if (!ownFile && std::filesystem::exists(target, error) &&
+        (!std::filesystem::is_regular_file(target, error) || std::filesystem::file_size(target, error) != 0)) {
+        CString message;
+        message.Format("%s\nThis file already holds data. Save the document under another name.",
+                       static_cast<LPCTSTR>(name));
+        AfxMessageBox(message, MB_ICONEXCLAMATION);
         return FALSE;
+    }
+    if (!OnSaveDocument(name)) {
+        AfxMessageBox("Failed to save document.", MB_ICONEXCLAMATION);
+        return FALSE;
+    }
     if (bReplace)
         SetPathName(name);
     return TRUE;

@@ -273,11 +273,10 @@ BOOL CFrameWnd::OnBarCheck(UINT nID)
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
 {
     CControlBar* pBar = GetControlBar(pCmdUI->m_nID);
-    if (pBar == nullptr) {
-        pCmdUI->ContinueRouting();
+    // Without the bar the item has nothing to show or hide.
+    pCmdUI->Enable(pBar != nullptr);
+    if (pBar == nullptr)
         return;
-    }
-    pCmdUI->Enable(TRUE);
     pCmdUI->SetCheck(pBar->IsVisible() ? 1 : 0);
 }
 

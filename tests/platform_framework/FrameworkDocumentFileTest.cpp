@@ -1,0 +1,172 @@
+// Documents and their files: opening reads a file without changing it and
+// titles the document with the file's name; a file that cannot be read
+// makes no document; Save and Save As never take content from a file.
+
+#include "tests/platform_framework/FrameworkFixture.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string g_answer; // what the file dialog answers
+
+BOOL AnswerDialog(BOOL, CString& rFileName)
+{
+    if (g_answer.empty())
+        return FALSE;
+    rFileName = g_answer.c_str();
+    return TRUE;
+}
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+class FrameworkFileTest : public FrameworkTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameworkTest::SetUp();
+        m_dir = fs::temp_directory_path() / ("skylark-docfile-" + std::to_string(::getpid()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        m_previousHook = AfxSetFileDialogHook(&AnswerDialog);
+        g_answer.clear();
+    }
+    void TearDown() override
+    {
+        AfxSetFileDialogHook(m_previousHook);
+        FrameworkTest::TearDown();
+        fs::remove_all(m_dir);
+    }
+    fs::path File(const std::string& name, const std::string& bytes)
+    {
+        const fs::path path = m_dir / name;
+        WriteAll(path, bytes);
+        return path;
+    }
+
+    fs::path m_dir;
+    AfxFileDialogHook m_previousHook = nullptr;
+};
+
+const std::string kContent("binary\0data\r\n\xff end", 18);
+
+TEST_F(FrameworkFileTest, OpeningLeavesTheFileAsItIsAndTitlesTheDocumentWithItsName)
+{
+    const fs::path path = File("notes.txt", kContent);
+    const auto before = fs::last_write_time(path);
+    CDocument* pDoc = m_app.OpenDocumentFile(path.c_str());
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(std::string(pDoc->GetTitle()), "notes.txt");
+    EXPECT_EQ(std::string(pDoc->GetPathName()), path.string());
+    EXPECT_EQ(std::string(m_pFrame->GetWindowTextString()), "Skylark - notes.txt");
+    // Opening the same path again gives the same document.
+    EXPECT_EQ(m_app.OpenDocumentFile(path.c_str()), pDoc);
+    EXPECT_EQ(m_app.GetOpenDocumentCount(), 1);
+
+    Command(ID_FILE_SAVE);
+    Command(ID_FILE_CLOSE);
+    EXPECT_EQ(m_app.GetOpenDocumentCount(), 0);
+    EXPECT_EQ(ReadAll(path), kContent);
+    EXPECT_EQ(fs::last_write_time(path), before);
+    EXPECT_TRUE(MessageBoxRecorder::Texts().empty());
+}
+
+TEST_F(FrameworkFileTest, FileThatCannotBeReadMakesNoDocument)
+{
+    fs::create_directories(m_dir / "folder");
+    for (const fs::path& path : {m_dir / "missing.txt", m_dir / "folder"}) {
+        MessageBoxRecorder::Texts().clear();
+        EXPECT_EQ(m_app.OpenDocumentFile(path.c_str()), nullptr) << path;
+        EXPECT_EQ(m_app.GetOpenDocumentCount(), 0);
+        EXPECT_EQ(m_pFrame->GetChildFrames().size(), 0u);
+        EXPECT_EQ(MessageBoxRecorder::Texts(), std::vector<std::string>{"Failed to open document."});
+    }
+}
+
+TEST_F(FrameworkFileTest, FileWithoutReadPermissionMakesNoDocument)
+{
+    const fs::path path = File("secret.txt", kContent);
+    fs::permissions(path, fs::perms::none);
+    fs::permissions(m_dir, fs::perms::all);
+    // Root reads anything: the open runs in a child that gave root up.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        CDocument* pDoc = m_app.OpenDocumentFile(path.c_str());
+        ::_exit(pDoc == nullptr && m_app.GetOpenDocumentCount() == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    fs::permissions(path, fs::perms::owner_all);
+    EXPECT_EQ(ReadAll(path), kContent);
+}
+
+TEST_F(FrameworkFileTest, SaveAsNeverTakesContentFromAFile)
+{
+    const fs::path full = File("full.txt", kContent);
+    const fs::path empty = File("empty.txt", "");
+    const fs::path fresh = m_dir / "fresh.txt";
+    const fs::path opened = File("opened.txt", kContent);
+    CDocument* pDoc = m_app.OpenDocumentFile(opened.c_str());
+    ASSERT_NE(pDoc, nullptr);
+
+    // Onto another file with content: refused with a message.
+    g_answer = full.string();
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(ReadAll(full), kContent);
+    EXPECT_EQ(std::string(pDoc->GetTitle()), "opened.txt");
+    EXPECT_EQ(MessageBoxRecorder::Texts().size(), 1u);
+
+    // Onto an empty file or a new name: the document takes that name.
+    g_answer = empty.string();
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(std::string(pDoc->GetTitle()), "empty.txt");
+    EXPECT_EQ(ReadAll(empty), "");
+    g_answer = fresh.string();
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_EQ(fs::file_size(fresh), 0u);
+    EXPECT_EQ(std::string(pDoc->GetTitle()), "fresh.txt");
+    EXPECT_EQ(ReadAll(opened), kContent);
+}
+
+TEST_F(FrameworkFileTest, SavingANewDocumentAsksForANameAndKeepsContentSafe)
+{
+    const fs::path full = File("full.txt", kContent);
+    CDocument* pDoc = NewDocument();
+    g_answer.clear(); // cancelled
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(std::string(pDoc->GetTitle()), "Wren1");
+    g_answer = full.string();
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(ReadAll(full), kContent);
+    EXPECT_EQ(std::string(pDoc->GetTitle()), "Wren1");
+    g_answer = (m_dir / "new.txt").string();
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(std::string(pDoc->GetTitle()), "new.txt");
+    EXPECT_EQ(fs::file_size(m_dir / "new.txt"), 0u);
+}
+
+} // namespace
