@@ -1,0 +1,271 @@
+// The file list's set-up and refill: what a directory gives (rows in the
+// file system's order, their records, the total), what gives nothing, the
+// updates that refill or only repaint, the window each list follows, the
+// page images and the view-type commands.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "filelist/FileViewCommands.h"
+#include "model/TotalBytes.h"
+#include "platform/CFrameWnd.h"
+#include "platform/CImageList.h"
+#include "platform/CCreateContext.h"
+#include "tests/filelist/FileListFixture.h"
+
+namespace {
+
+constexpr long long kBigSize = 5000000000LL;
+
+// Plain, hidden and dotless files, a sparse file past 4 GiB, a FIFO, a link
+// to a file and one to a directory, and a subdirectory with a file in it.
+void MakeMixedDirectory(FixtureTree& tree)
+{
+    tree.File("D/plain.txt", "hello");
+    tree.File("D/.hidden", "ab");
+    tree.File("D/README");
+    tree.SparseFile("D/big.bin", kBigSize);
+    tree.Fifo("D/pipe");
+    tree.Symlink("D/link", "plain.txt");
+    tree.Dir("D/sub");
+    tree.File("D/sub/inner.txt", "not listed");
+    tree.Symlink("D/sublink", "sub");
+    tree.SetMTime("D/plain.txt", 1000000000, 500);
+}
+
+// A view type command as the active view's frame receives it.
+class CFileViewFrame
+{
+public:
+    CFileViewFrame(CDocument& document, const CRuntimeClass* pViewClass)
+    {
+        m_pFrame = new CFrameWnd;
+        CCreateContext context;
+        context.m_pCurrentDoc = &document;
+        context.m_pNewViewClass = pViewClass;
+        if (!m_pFrame->Create(nullptr, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 480, 240), nullptr,
+                              nullptr, 0, &context))
+            throw std::runtime_error("frame");
+        m_pView = static_cast<CView*>(m_pFrame->GetDlgItem(AFX_IDW_PANE_FIRST));
+        m_pFrame->SetActiveView(m_pView);
+        AfxPumpMessages();
+    }
+    ~CFileViewFrame() { m_pFrame->DestroyWindow(); }
+    CFileViewFrame(const CFileViewFrame&) = delete;
+    CFileViewFrame& operator=(const CFileViewFrame&) = delete;
+
+    CFrameWnd* m_pFrame = nullptr; // deletes itself with its window
+    CView* m_pView = nullptr;
+};
+
+} // namespace
+
+TEST_F(FileListTest, DirectoryListsEveryNonDirectoryInEnumerationOrderWithItsRecordAndTheTotal)
+{
+    MakeMixedDirectory(m_tree);
+    m_tree.Activate();
+    CFileView* pView = CreateView();
+    g_totalBytes = 77;
+    Announce("C:\\D");
+
+    EXPECT_EQ(Names(pView), ReaddirFiles("D"));
+    std::map<std::string, FileRow> byName;
+    for (const FileRow& row : Rows(pView))
+        byName.emplace(row.name, row);
+    ASSERT_EQ(byName.size(), 6u);
+    const std::map<std::string, ULONGLONG> sizes = {{"plain.txt", 5}, {".hidden", 2}, {"README", 0},
+                                                    {"big.bin", kBigSize}, {"pipe", 0}, {"link", 5}};
+    for (const auto& [name, size] : sizes) {
+        ASSERT_EQ(byName.count(name), 1u) << name;
+        EXPECT_EQ(byName.at(name).size, size) << name;
+    }
+    const FILETIME written = FileTimeOfUnix(1000000000);
+    EXPECT_EQ(byName.at("plain.txt").lastWrite.dwHighDateTime, written.dwHighDateTime);
+    EXPECT_EQ(byName.at("plain.txt").lastWrite.dwLowDateTime, written.dwLowDateTime + 5);
+    EXPECT_EQ(g_totalBytes, 5u + 2u + 0u + static_cast<ULONGLONG>(kBigSize) + 0u + 5u);
+}
+
+TEST_F(FileListTest, DrivePathWithOrWithoutBackslashListsTheRoot)
+{
+    m_tree.File("top.txt", "x");
+    m_tree.File("second", "yy");
+    m_tree.File("D/deeper.txt");
+    m_tree.Activate();
+    CFileView* pView = CreateView();
+    for (const char* path : {"C:", "C:\\"}) {
+        Announce(path);
+        EXPECT_EQ(Names(pView), ReaddirFiles("")) << path;
+        EXPECT_EQ(g_totalBytes, 3u) << path;
+    }
+    Announce("C:\\D\\");
+    EXPECT_EQ(Names(pView), std::vector<std::string>{"deeper.txt"});
+}
+
+TEST_F(FileListTest, DirectoryWithoutFilesOrNotThereEmptiesTheListAndTheTotal)
+{
+    m_tree.File("seed.txt", "1234");
+    m_tree.Dir("OnlyDirs/a");
+    m_tree.Dir("OnlyDirs/b");
+    m_tree.Activate();
+    CFileView* pView = CreateView();
+    for (const char* path : {"C:\\OnlyDirs", "C:\\Missing", "C:\\seed.txt", "C:\\..\\..", "", "C:\\*"}) {
+        Announce("C:");
+        ASSERT_EQ(Names(pView), std::vector<std::string>{"seed.txt"});
+        Announce(path);
+        EXPECT_EQ(pView->GetListCtrl().GetItemCount(), 0) << path;
+        EXPECT_EQ(g_totalBytes, 0u) << path;
+    }
+}
+
+// Root reads every directory whatever its permissions, so the check runs
+// in a child that has given them up.
+TEST_F(FileListTest, DirectoryWithoutReadPermissionEmptiesTheList)
+{
+    m_tree.File("Locked/secret.txt", "hidden");
+    m_tree.File("open.txt", "seen");
+    m_tree.Chmod("Locked", 0);
+    m_tree.Chmod("", 0755);
+    m_tree.Activate();
+    CFileView* pView = CreateView();
+    const auto check = [&]() {
+        Announce("C:");
+        const bool rootListed = pView->GetListCtrl().GetItemCount() == 1 && g_totalBytes == 4;
+        Announce("C:\\Locked");
+        return rootListed && pView->GetListCtrl().GetItemCount() == 0 && g_totalBytes == 0;
+    };
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(check());
+        return;
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "cannot drop privileges to uid/gid 65534";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the locked directory was listed, or the root was not";
+}
+
+TEST_F(FileListTest, HintZeroRepaintsAndKeepsTheItems)
+{
+    m_tree.File("a.txt", "abc");
+    m_tree.Activate();
+    CFileView* pView = CreateView();
+    Announce("C:");
+    const DWORD_PTR before = pView->GetListCtrl().GetItemData(0);
+    pView->UpdateWindow();
+    AfxPumpMessages();
+    CRect pending;
+    ASSERT_FALSE(pView->GetUpdateRect(pending));
+
+    Announce(nullptr);
+    EXPECT_TRUE(pView->GetUpdateRect(pending));
+    EXPECT_EQ(Names(pView), std::vector<std::string>{"a.txt"});
+    EXPECT_EQ(pView->GetListCtrl().GetItemData(0), before);
+    EXPECT_EQ(g_totalBytes, 3u);
+}
+
+TEST_F(FileListTest, EveryAnnouncementRebuildsInEnumerationOrderAndUndoesASort)
+{
+    for (const char* name : {"m.txt", "b.txt", "z.txt", "a.txt", "k.txt"})
+        m_tree.File(std::string("D/") + name, name);
+    m_tree.Activate();
+    CFileView* pView = CreateView();
+    Announce("C:\\D");
+    const auto enumerated = ReaddirFiles("D");
+    ASSERT_EQ(Names(pView), enumerated);
+    ClickColumn(pView, 0);
+    ASSERT_EQ(Names(pView), (std::vector<std::string>{"a.txt", "b.txt", "k.txt", "m.txt", "z.txt"}));
+
+    Announce("C:\\D");
+    EXPECT_EQ(Names(pView), enumerated);
+    EXPECT_EQ(g_totalBytes, 25u);
+}
+
+TEST_F(FileListTest, EachListFollowsTheBrowserOfItsOwnFrame)
+{
+    m_tree.File("One/one.txt", "1");
+    m_tree.File("Two/two.txt", "22");
+    m_tree.Activate();
+    CFileViewFrame first(m_document, RUNTIME_CLASS(CFileView));
+    CFileViewFrame second(m_document, RUNTIME_CLASS(CFileView));
+    auto* pFirst = static_cast<CFileView*>(first.m_pView);
+    auto* pSecond = static_cast<CFileView*>(second.m_pView);
+    // A stand-in for each frame's browser: another view of the same frame.
+    CListView* pFirstBrowser = new CListView;
+    CListView* pSecondBrowser = new CListView;
+    CCreateContext context;
+    context.m_pCurrentDoc = &m_document;
+    ASSERT_TRUE(pFirstBrowser->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), first.m_pFrame, 2, &context));
+    ASSERT_TRUE(pSecondBrowser->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), second.m_pFrame, 2, &context));
+
+    Announce("C:\\One", pFirstBrowser);
+    EXPECT_EQ(Names(pFirst), std::vector<std::string>{"one.txt"});
+    EXPECT_TRUE(Names(pSecond).empty());
+    EXPECT_EQ(g_totalBytes, 1u);
+
+    Announce("C:\\Two", pSecondBrowser);
+    EXPECT_EQ(Names(pFirst), std::vector<std::string>{"one.txt"});
+    EXPECT_EQ(Names(pSecond), std::vector<std::string>{"two.txt"});
+    EXPECT_EQ(g_totalBytes, 2u);
+}
+
+TEST_F(FileListTest, ReportListWithThreeColumnsAndBothPageImages)
+{
+    CFileView* pView = CreateView();
+    CListCtrl& list = pView->GetListCtrl();
+    EXPECT_EQ(pView->GetStyle() & LVS_TYPEMASK, static_cast<DWORD>(LVS_REPORT));
+    EXPECT_EQ(list.GetView(), static_cast<DWORD>(LVS_REPORT));
+    EXPECT_EQ(pView->GetStyle() & (LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | LVS_EDITLABELS), 0u);
+    ASSERT_EQ(list.GetColumnCount(), 3);
+    const int widths[] = {192, 96, 128};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(list.GetColumnWidth(i), widths[i]) << i;
+
+    struct Case {
+        int nType;
+        int nSize;
+    };
+    for (const Case& c : {Case{LVSIL_NORMAL, 32}, Case{LVSIL_SMALL, 16}}) {
+        CImageList* pImages = list.GetImageList(c.nType);
+        ASSERT_NE(pImages, nullptr) << c.nType;
+        EXPECT_EQ(pImages->GetImageCount(), 1) << c.nType;
+        int cx = 0, cy = 0;
+        ASSERT_TRUE(pImages->GetIconSize(&cx, &cy));
+        EXPECT_EQ(cx, c.nSize);
+        EXPECT_EQ(cy, c.nSize);
+    }
+}
+
+TEST_F(FileListTest, ViewTypeCommandsSwitchTheListAndCheckTheCurrentType)
+{
+    m_tree.File("a.txt");
+    m_tree.Activate();
+    CFileViewFrame frame(m_document, RUNTIME_CLASS(CFileView));
+    auto* pView = static_cast<CFileView*>(frame.m_pView);
+    struct Case {
+        UINT nID;
+        DWORD dwType;
+    };
+    const Case cases[] = {{ID_VIEW_LARGEICON, LVS_ICON}, {ID_VIEW_SMALLICON, LVS_SMALLICON},
+                          {ID_VIEW_LIST, LVS_LIST}, {ID_VIEW_DETAILS, LVS_REPORT}};
+    for (const Case& c : cases) {
+        frame.m_pFrame->SendMessage(WM_COMMAND, c.nID, 0);
+        EXPECT_EQ(pView->GetListCtrl().GetView(), c.dwType) << c.nID;
+        for (const Case& item : cases) {
+            CCmdUI ui;
+            ui.m_nID = item.nID;
+            EXPECT_TRUE(ui.DoUpdate(frame.m_pFrame, TRUE)) << item.nID;
+            EXPECT_TRUE(ui.m_bEnabled) << item.nID;
+            EXPECT_EQ(ui.m_nCheck, item.nID == c.nID ? 1 : 0) << "after " << c.nID << ", item " << item.nID;
+        }
+    }
+}
