@@ -656,10 +656,18 @@ void CWnd::OnNcDestroy() { Default(); }
 
 // ---- Screen --------------------------------------------------------------------
 
+namespace {
+QSize g_screenSizeOverride;
+} // namespace
+
+void AfxSetScreenSizeOverride(int cx, int cy) { g_screenSizeOverride = QSize(cx, cy); }
+
 int GetSystemMetrics(int nIndex)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect geometry = screen != nullptr ? screen->geometry() : QRect(0, 0, 800, 600);
+    QRect geometry = screen != nullptr ? screen->geometry() : QRect(0, 0, 800, 600);
+    if (g_screenSizeOverride.width() > 0 && g_screenSizeOverride.height() > 0)
+        geometry = QRect(QPoint(0, 0), g_screenSizeOverride);
     switch (nIndex) {
     case SM_CXSCREEN: return geometry.width();
     case SM_CYSCREEN: return geometry.height();

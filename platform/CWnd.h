@@ -41,6 +41,10 @@ enum : UINT { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2 };
 // Screen metrics.
 enum : int { SM_CXSCREEN = 0, SM_CYSCREEN = 1, SM_CXBORDER = 5, SM_CYBORDER = 6, SM_CXEDGE = 45, SM_CYEDGE = 46 };
 int GetSystemMetrics(int nIndex);
+// Test hook: the screen size GetSystemMetrics reports instead of the primary
+// screen's, so that screen-sized layouts can be checked for any screen;
+// (0, 0) goes back to the real screen.
+void AfxSetScreenSizeOverride(int cx, int cy);
 
 // Key message flags (high word of a key message's lParam).
 enum : WORD { KF_EXTENDED = 0x0100, KF_ALTDOWN = 0x2000, KF_REPEAT = 0x4000, KF_UP = 0x8000 };

@@ -1,6 +1,6 @@
-// The program's entry point. Until the application shell is assembled this
-// only exits successfully.
-int main()
-{
-    return 0;
-}
+#include "shell/CSkylarkApp.h"
+
+// The one application object; the framework finds it through AfxGetApp.
+CSkylarkApp theApp;
+
+int main(int argc, char** argv) { return AfxWinMain(argc, argv); }

@@ -1,0 +1,5 @@
+#include "shell/CAboutDlg.h"
+
+#include "shell/ShellResources.h"
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}

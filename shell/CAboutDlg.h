@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/CDialog.h"
+
+// The About box: icon, "Skylark Version 1.0" and OK, from template 100,
+// with no parent and no data exchanged with its controls.
+class CAboutDlg : public CDialog
+{
+public:
+    CAboutDlg();
+};

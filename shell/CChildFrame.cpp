@@ -1,0 +1,56 @@
+#include "shell/CChildFrame.h"
+
+#include "browser/CSkylarkView.h"
+#include "filelist/CFileView.h"
+#include "shell/CCommandView.h"
+
+IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
+
+BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style = static_cast<LONG>(WS_CHILD | WS_VISIBLE | WS_MAXIMIZE | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE);
+    const int cyScreen = GetSystemMetrics(SM_CYSCREEN);
+    const int cxScreen = GetSystemMetrics(SM_CXSCREEN);
+    m_sizeBrowserPane = CSize(cxScreen - cxScreen / 4, cyScreen);
+    m_sizeCommandPane = CSize(cxScreen, 50);
+    return CMDIChildWnd::PreCreateWindow(cs);
+}
+
+// A pane whose creation fails stays empty; the window opens all the same.
+BOOL CChildFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
+{
+    CRect client;
+    GetClientRect(&client);
+    m_wndOuterSplitter.CreateStatic(this, 2, 1, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST);
+    m_wndOuterSplitter.CreateView(1, 0, RUNTIME_CLASS(CCommandView), m_sizeCommandPane, pContext);
+    m_wndInnerSplitter.CreateStatic(&m_wndOuterSplitter, 1, 2, WS_CHILD | WS_VISIBLE | WS_BORDER,
+                                    static_cast<UINT>(m_wndOuterSplitter.IdFromRowCol(0, 0)));
+    m_wndInnerSplitter.CreateView(0, 0, RUNTIME_CLASS(CSkylarkView), m_sizeBrowserPane, pContext);
+    m_wndInnerSplitter.CreateView(0, 1, RUNTIME_CLASS(CFileView), CSize(client.right, m_sizeBrowserPane.cy), pContext);
+    m_bPanesCreated = TRUE;
+    return TRUE;
+}
+
+int CChildFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    return 0;
+}
+
+// Every size event, whatever its type, sets both rows again: a dragged
+// row bar holds only until the window's size changes.
+void CChildFrame::OnSize(UINT nType, int cx, int cy)
+{
+    CMDIChildWnd::OnSize(nType, cx, cy);
+    if (!m_bPanesCreated)
+        return;
+    m_wndOuterSplitter.SetRowInfo(0, cy - kCommandRowHeight, kMinRowHeight);
+    m_wndOuterSplitter.SetRowInfo(1, kCommandRowHeight, kMinRowHeight);
+    m_wndOuterSplitter.RecalcLayout();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/CMDIChildWnd.h"
+#include "platform/CSplitterWnd.h"
+
+// A document window, opened maximised: an outer splitter with the command
+// pane along the bottom, and in its top pane an inner splitter with the
+// browser on the left and the file list on the right. The pane sizes come
+// from the screen's size; every size event puts the command row back to
+// its fixed height.
+class CChildFrame : public CMDIChildWnd
+{
+    DECLARE_DYNCREATE(CChildFrame)
+public:
+    // The command row's height, and the smallest height a row is shown with.
+    static constexpr int kCommandRowHeight = 80;
+    static constexpr int kMinRowHeight = 10;
+
+    CChildFrame() = default;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    CSize GetBrowserPaneSize() const { return m_sizeBrowserPane; }
+    CSize GetCommandPaneSize() const { return m_sizeCommandPane; }
+    CSplitterWnd& GetOuterSplitter() { return m_wndOuterSplitter; }
+    CSplitterWnd& GetInnerSplitter() { return m_wndInnerSplitter; }
+
+protected:
+    // Makes both splitters and the three views, all attached to the
+    // context's document; the template's view class is not used.
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+
+    CSplitterWnd m_wndOuterSplitter;
+    CSplitterWnd m_wndInnerSplitter;
+    BOOL m_bPanesCreated = FALSE;
+    CSize m_sizeBrowserPane;
+    CSize m_sizeCommandPane;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,59 @@
+#include "shell/CSkylarkApp.h"
+
+#include "browser/CSkylarkView.h"
+#include "platform/CMultiDocTemplate.h"
+#include "platform/CommandLine.h"
+#include "shell/CAboutDlg.h"
+#include "shell/CChildFrame.h"
+#include "shell/CMainFrame.h"
+#include "shell/CSkylarkDoc.h"
+#include "shell/ShellResources.h"
+
+BEGIN_MESSAGE_MAP(CSkylarkApp, CWinApp)
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_FILE_NEW, CWinApp::OnFileNew)
+    ON_COMMAND(ID_FILE_OPEN, CWinApp::OnFileOpen)
+    ON_COMMAND(ID_FILE_PRINT_SETUP, CWinApp::OnFilePrintSetup)
+END_MESSAGE_MAP()
+
+// The resources are registered before anything can look them up: the
+// framework reads the application's name from them before InitInstance.
+CSkylarkApp::CSkylarkApp() { AfxRegisterResources(SkylarkResources()); }
+
+CSkylarkApp::~CSkylarkApp() { AfxUnregisterResources(SkylarkResources()); }
+
+BOOL CSkylarkApp::InitInstance()
+{
+    AfxEnableControlContainer();
+    Enable3dControlsStatic();
+    SetRegistryKey("Local AppWizard-Generated Applications");
+    LoadStdProfileSettings(0);
+
+    AddDocTemplate(new CMultiDocTemplate(IDR_WRENTYPE, RUNTIME_CLASS(CSkylarkDoc), RUNTIME_CLASS(CChildFrame),
+                                         RUNTIME_CLASS(CSkylarkView)));
+
+    auto* pMainFrame = new CMainFrame;
+    if (!pMainFrame->LoadFrame(IDR_MAINFRAME, DWORD(WS_OVERLAPPEDWINDOW) | FWS_ADDTOTITLE)) {
+        // A frame whose window was made deletes itself with it; one refused
+        // before its window existed is still ours.
+        if (CFrameWnd::IsLiveFrame(pMainFrame))
+            delete pMainFrame;
+        return FALSE;
+    }
+    m_pMainWnd = pMainFrame;
+
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    if (!ProcessShellCommand(cmdInfo))
+        return FALSE;
+
+    pMainFrame->ShowWindow(m_nCmdShow);
+    pMainFrame->UpdateWindow();
+    return TRUE;
+}
+
+void CSkylarkApp::OnAppAbout()
+{
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/CWinApp.h"
+
+// The application: registers the program's resources for its lifetime,
+// makes the one document template and the main frame at start-up and
+// carries out the command line. The framework takes the name from the
+// string table, so the constructor names none.
+class CSkylarkApp : public CWinApp
+{
+public:
+    CSkylarkApp();
+    ~CSkylarkApp() override;
+
+    BOOL InitInstance() override;
+
+    afx_msg void OnAppAbout();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
+extern CSkylarkApp theApp;
