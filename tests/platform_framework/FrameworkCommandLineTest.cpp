@@ -1,0 +1,125 @@
+// The command line: no argument asks for a new document, a path opens it,
+// --help and --version answer without a display and end with 0, an unknown
+// option ends with an error; without a display the program says so in one
+// line and ends instead of failing inside the toolkit.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/CWinApp.h"
+#include "platform/CommandLine.h"
+#include "platform/Resources.h"
+
+namespace {
+
+constexpr AfxVersionString kStrings[] = {{"ProductName", "Skylark Application"}, {"ProductVersion", "1, 0, 0, 1"}};
+constexpr AfxVersionResource kVersion = {{1, 0, 0, 1}, {1, 0, 0, 1}, 0x0409, 1200, kStrings};
+const AfxResourceSet kSet = {.version = &kVersion};
+
+CCommandLineInfo Parse(std::vector<const char*> args)
+{
+    args.insert(args.begin(), "skylark");
+    CCommandLineInfo info;
+    info.ParseArguments(static_cast<int>(args.size()), args.data());
+    return info;
+}
+
+TEST(FrameworkCommandLineTest, ArgumentsBecomeShellCommands)
+{
+    struct Case {
+        std::vector<const char*> args;
+        int command;
+        const char* file;
+    };
+    const Case cases[] = {
+        {{}, CCommandLineInfo::FileNew, ""},
+        {{"notes.txt"}, CCommandLineInfo::FileOpen, "notes.txt"},
+        {{"/tmp/a b.txt", "second"}, CCommandLineInfo::FileOpen, "/tmp/a b.txt"},
+        {{"--help"}, CCommandLineInfo::AppHelp, ""},
+        {{"-h"}, CCommandLineInfo::AppHelp, ""},
+        {{"--version"}, CCommandLineInfo::AppVersion, ""},
+        {{"file", "--version"}, CCommandLineInfo::AppVersion, "file"},
+        {{"--", "-dash.txt"}, CCommandLineInfo::FileOpen, "-dash.txt"},
+        {{"--bogus"}, CCommandLineInfo::AppBadOption, ""},
+        {{""}, CCommandLineInfo::FileNew, ""},
+    };
+    for (const Case& c : cases) {
+        const CCommandLineInfo info = Parse(c.args);
+        EXPECT_EQ(info.m_nShellCommand, c.command) << (c.args.empty() ? "(none)" : c.args.front());
+        EXPECT_EQ(std::string(info.m_strFileName), c.file);
+    }
+    EXPECT_EQ(std::string(Parse({"--bogus"}).m_strBadOption), "bogus");
+}
+
+class EnvironmentScope
+{
+public:
+    EnvironmentScope(const char* name, const char* value) : m_name(name)
+    {
+        const char* old = std::getenv(name);
+        m_had = old != nullptr;
+        if (m_had)
+            m_old = old;
+        if (value != nullptr)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~EnvironmentScope()
+    {
+        if (m_had)
+            ::setenv(m_name.c_str(), m_old.c_str(), 1);
+        else
+            ::unsetenv(m_name.c_str());
+    }
+
+private:
+    std::string m_name;
+    std::string m_old;
+    bool m_had = false;
+};
+
+int RunMain(std::vector<const char*> args, std::string* pOut, std::string* pErr)
+{
+    args.insert(args.begin(), "skylark");
+    args.push_back(nullptr);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int code = AfxWinMain(static_cast<int>(args.size()) - 1, const_cast<char**>(args.data()));
+    *pOut = testing::internal::GetCapturedStdout();
+    *pErr = testing::internal::GetCapturedStderr();
+    return code;
+}
+
+TEST(FrameworkCommandLineTest, HelpAndVersionAnswerWithoutADisplay)
+{
+    CAfxResourceScope resources(kSet);
+    CWinApp app("Skylark");
+    EnvironmentScope platform("QT_QPA_PLATFORM", nullptr);
+    EnvironmentScope display("DISPLAY", nullptr);
+    std::string out, err;
+    EXPECT_EQ(RunMain({"--version"}, &out, &err), 0);
+    EXPECT_EQ(out, "Skylark Application 1.0.0.1\n");
+    EXPECT_EQ(RunMain({"--help"}, &out, &err), 0);
+    EXPECT_EQ(out.rfind("Usage: skylark", 0), 0u);
+    EXPECT_EQ(RunMain({"--frobnicate"}, &out, &err), 2);
+    EXPECT_NE(err.find("frobnicate"), std::string::npos);
+}
+
+TEST(FrameworkCommandLineTest, NoDisplayEndsWithOneLine)
+{
+    CWinApp app("Skylark");
+    EnvironmentScope platform("QT_QPA_PLATFORM", nullptr);
+    EnvironmentScope wayland("WAYLAND_DISPLAY", nullptr);
+    for (const char* value : {static_cast<const char*>(nullptr), "", ":4711"}) {
+        EnvironmentScope display("DISPLAY", value);
+        std::string out, err;
+        EXPECT_EQ(RunMain({}, &out, &err), 1);
+        EXPECT_EQ(err, "skylark: cannot open a display; set DISPLAY or run under Xvfb\n");
+    }
+}
+
+} // namespace
