@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "bench/MedianReporter.h"
 #include "browser/BrowserGlobals.h"
 #include "browser/BrowserResources.h"
 #include "browser/COffscreenDC.h"
@@ -162,36 +163,6 @@ BENCHMARK(BM_Repaint)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillise
 BENCHMARK(BM_Descent)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
-// The console report, keeping each benchmark's median real time per
-// iteration (its only time when run without repetitions), by function
-// name and arguments.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const std::string& args = run.run_name.args;
-            const std::string name = run.run_name.function_name + (args.empty() ? "" : "/" + args);
-            if (run.run_type == Run::RT_Iteration && m_times.count(name) == 0)
-                m_times[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_times[name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Time(const std::string& name) const
-    {
-        const auto it = m_times.find(name);
-        return it == m_times.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -199,7 +170,7 @@ int main(int argc, char** argv)
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     benchmark::Initialize(&argc, argv);
     AfxPlatformInit(argc, argv);
-    RatioReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     g_trees.clear();

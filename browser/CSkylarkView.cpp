@@ -23,12 +23,7 @@ END_MESSAGE_MAP()
 CSkylarkView::CSkylarkView()
 {
     CreateBrowserFonts(m_fonts);
-    auto pDrive = std::make_unique<CDirEntry>();
-    pDrive->SetColour(CDirEntry::kGrey);
-    pDrive->SetState(CDirEntry::kStateParent);
-    pDrive->SetName("C:");
-    m_parentLevel.Add(pDrive.get());
-    pDrive.release();
+    AddDriveEntry(m_parentLevel);
     m_currentLevel.SetPath(CText("C:"));
     m_rescanCurrent = TRUE;
     m_rescanParent = TRUE;
@@ -36,6 +31,17 @@ CSkylarkView::CSkylarkView()
 
 // The levels go first (latest declared first), then the fonts, then CView.
 CSkylarkView::~CSkylarkView() = default;
+
+// The drive level's only entry, C:, grey and current.
+void CSkylarkView::AddDriveEntry(CDirLevel& level)
+{
+    auto pDrive = std::make_unique<CDirEntry>();
+    pDrive->SetColour(CDirEntry::kGrey);
+    pDrive->SetState(CDirEntry::kStateParent);
+    pDrive->SetName("C:");
+    level.Add(pDrive.get());
+    pDrive.release();
+}
 
 BOOL CSkylarkView::PreCreateWindow(CREATESTRUCT& cs)
 {

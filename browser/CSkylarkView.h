@@ -52,6 +52,8 @@ private:
     int ScanParentLevel();
     int ScanCurrentLevel();
 
+    static void AddDriveEntry(CDirLevel& level);
+
     // Keys (CSkylarkViewKeys.cpp).
     void GoToParent();
     void GoToSibling(int delta);

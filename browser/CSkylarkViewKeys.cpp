@@ -2,8 +2,6 @@
 // alone, empty the levels that change, mark them stale and ask for a
 // repaint; they never read the file system and never draw.
 
-#include <memory>
-
 #include "browser/BrowserGlobals.h"
 #include "browser/CSkylarkView.h"
 #include "browser/StripLastComponent.h"
@@ -60,14 +58,8 @@ void CSkylarkView::GoToParent()
     CText parentPath = m_parentLevel.GetPath();
     StripLastComponent(parentPath);
     m_parentLevel.SetPath(parentPath);
-    if (parentPath == g_emptyText) {
-        auto pDrive = std::make_unique<CDirEntry>();
-        pDrive->SetColour(CDirEntry::kGrey);
-        pDrive->SetState(CDirEntry::kStateParent);
-        pDrive->SetName("C:");
-        m_parentLevel.Add(pDrive.get());
-        pDrive.release();
-    }
+    if (parentPath == g_emptyText)
+        AddDriveEntry(m_parentLevel);
 
     CText currentPath = m_currentLevel.GetPath();
     StripLastComponent(currentPath);
