@@ -1,0 +1,184 @@
+// Refilling the file list, against the bare reading of the same directory
+// measured in the same run:
+// - a refill of a list that shows the directory already (records and items
+//   freed, the directory enumerated again, one record and one item per
+//   file, the total), for 1,000, 10,000 and 100,000 files; against a plain
+//   readdir plus fstatat loop over the same directory;
+// - the heap the list holds per listed file beyond the file's name, after
+//   a first refill of 100,000 files and the views' taking of the rows.
+// Prints ns/file for each, the ratios, and bytes/file.
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "filelist/CFileView.h"
+#include "filelist/FileImages.h"
+#include "model/TotalBytes.h"
+#include "platform/CCreateContext.h"
+#include "platform/CDocument.h"
+#include "platform/PlatformInit.h"
+#include "platform/Resources.h"
+
+namespace {
+
+constexpr int kRounds = 7;
+constexpr double kRefillTarget = 2.0;
+constexpr double kBytesTarget = 256.0;
+constexpr int kSizes[] = {1000, 10000, 100000};
+
+using Clock = std::chrono::steady_clock;
+
+class CBenchDocument : public CDocument
+{
+public:
+    CBenchDocument() { m_bAutoDelete = FALSE; }
+};
+
+// Names of 19 characters, long enough to live outside the string object.
+std::string NameOf(int i)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "document_%06d.txt", i);
+    return name;
+}
+
+void MakeDirectory(const std::string& path, int files)
+{
+    std::filesystem::create_directories(path);
+    for (int i = 0; i < files; ++i) {
+        const int fd = ::open((path + "/" + NameOf(i)).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            if (i % 7 == 0 && ::ftruncate(fd, i) != 0)
+                std::perror("ftruncate");
+            ::close(fd);
+        }
+    }
+}
+
+// What any lister has to do: read the entries and ask each one's status.
+unsigned long long BareListing(const std::string& path)
+{
+    unsigned long long total = 0;
+    DIR* stream = ::opendir(path.c_str());
+    if (stream == nullptr)
+        return 0;
+    const int fd = ::dirfd(stream);
+    while (const dirent* entry = ::readdir(stream)) {
+        struct stat status;
+        if (::fstatat(fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(status.st_mode))
+            total += static_cast<unsigned long long>(status.st_size);
+    }
+    ::closedir(stream);
+    return total;
+}
+
+template <class Work>
+double MedianNsPerFile(int files, Work&& work)
+{
+    std::vector<double> rounds;
+    for (int r = 0; r < kRounds; ++r) {
+        const auto start = Clock::now();
+        work();
+        rounds.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count() / files);
+    }
+    std::nth_element(rounds.begin(), rounds.begin() + kRounds / 2, rounds.end());
+    return rounds[kRounds / 2];
+}
+
+size_t HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "skylark-bench-filelist-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        return 2;
+    const std::string root = pattern;
+    for (int files : kSizes)
+        MakeDirectory(root + "/n" + std::to_string(files), files);
+    ::setenv("SKYLARK_DRIVE_C", root.c_str(), 1);
+
+    AfxPlatformInit(argc, argv);
+    int status = 0;
+    {
+        static const AfxBitmapResource bitmaps[] = {{IDB_FILE_LARGE, g_xpmFilePageLarge},
+                                                    {IDB_FILE_SMALL, g_xpmFilePageSmall}};
+        AfxResourceSet set;
+        set.bitmaps = bitmaps;
+        CAfxResourceScope resources(set);
+        CBenchDocument document;
+        CWnd host;
+        host.CreateEx(0, nullptr, "bench", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 640, 480), nullptr, 0);
+        CCreateContext context;
+        context.m_pCurrentDoc = &document;
+        auto* pView = new CFileView;
+        pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 480), &host, 1, &context);
+        AfxPumpMessages();
+        const auto refill = [&](const std::string& path) {
+            document.UpdateAllViews(nullptr, reinterpret_cast<LPARAM>(path.c_str()), nullptr);
+        };
+
+        // Memory first, on a list that has never held items.
+        const std::string largest = "C:\\n100000";
+        const size_t before = HeapInUse();
+        refill(largest);
+        AfxPumpMessages();
+        const size_t after = HeapInUse();
+        const int listed = pView->GetListCtrl().GetItemCount();
+        size_t nameBytes = 0;
+        for (int i = 0; i < listed; ++i)
+            nameBytes += NameOf(i).size() + 1;
+        const double bytesPerFile =
+            listed > 0 && after > before + nameBytes ? static_cast<double>(after - before - nameBytes) / listed : 0.0;
+
+        double largestRatio = 0.0;
+        for (int files : kSizes) {
+            const std::string directory = root + "/n" + std::to_string(files);
+            const std::string path = "C:\\n" + std::to_string(files);
+            refill(path);
+            AfxPumpMessages();
+            BareListing(directory);
+            const double refillNs = MedianNsPerFile(files, [&] { refill(path); });
+            AfxPumpMessages();
+            const double shownNs = MedianNsPerFile(files, [&] {
+                refill(path);
+                AfxPumpMessages();
+            });
+            volatile unsigned long long sink = 0;
+            const double bareNs = MedianNsPerFile(files, [&] { sink = sink + BareListing(directory); });
+            const double ratio = refillNs / bareNs;
+            std::printf("filelist_refill_%d: %.1f ns/file (readdir+fstatat %.1f ns/file, ratio %.2f; "
+                        "with the views taking the rows %.1f ns/file)\n",
+                        files, refillNs, bareNs, ratio, shownNs);
+            if (files == kSizes[2])
+                largestRatio = ratio;
+        }
+        std::printf("filelist_total_bytes: %llu\n", static_cast<unsigned long long>(g_totalBytes));
+        std::printf("filelist_refill_ratio: %.2f (target <= %.0f)\n", largestRatio, kRefillTarget);
+        std::printf("filelist_bytes_per_file_beyond_name: %.0f (target <= %.0f)\n", bytesPerFile, kBytesTarget);
+        if (largestRatio > kRefillTarget || bytesPerFile > kBytesTarget)
+            status = 1;
+        host.DestroyWindow();
+        AfxPumpMessages();
+    }
+    AfxPlatformTerm();
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+    return status;
+}
