@@ -115,6 +115,33 @@ TEST_F(FrameworkTest, ChildFrameOpensMaximisedWhenItsStyleAsksAndReportsItsClien
     EXPECT_EQ(ActiveChild()->sizes.back(), restored.Size());
 }
 
+TEST_F(FrameworkTest, MainFrameTakesThePlaceItsCreateStructAsks)
+{
+    CRect rc;
+    m_pFrame->GetWindowRect(&rc);
+    // At the screen's origin (the platform may keep its frame margin) with the size asked for.
+    EXPECT_EQ(rc.Size(), CSize(1024, 768));
+    EXPECT_LE(rc.left, 8);
+    EXPECT_LE(rc.top, 32);
+}
+
+TEST_F(FrameworkTest, ClosingTheSubwindowClosesItsDocument)
+{
+    NewDocument();
+    FwChildFrame* pFirst = ActiveChild();
+    Command(ID_WINDOW_NEW);
+    FwChildFrame* pSecond = ActiveChild();
+    SubWindow(pSecond)->close();
+    AfxPumpMessages();
+    EXPECT_EQ(m_pFrame->GetChildFrames(), std::vector<CMDIChildWnd*>{pFirst});
+    EXPECT_EQ(m_app.GetOpenDocumentCount(), 1);
+    SubWindow(pFirst)->close();
+    AfxPumpMessages();
+    EXPECT_EQ(m_app.GetOpenDocumentCount(), 0);
+    EXPECT_TRUE(m_pFrame->GetChildFrames().empty());
+    EXPECT_EQ(m_pFrame->GetMenu(), m_pFrame->m_hMenuDefault);
+}
+
 TEST_F(FrameworkTest, FirstPaneViewBecomesActiveAndEveryViewGetsItsInitialUpdate)
 {
     NewDocument();
