@@ -10,15 +10,14 @@
 #include "platform/CWnd.h"
 
 // Bar styles: the low word rides in the window style of the bar's Create.
-enum : DWORD {
+inline constexpr DWORD
     CBRS_ALIGN_LEFT = 0x1000, CBRS_ALIGN_TOP = 0x2000, CBRS_ALIGN_RIGHT = 0x4000, CBRS_ALIGN_BOTTOM = 0x8000,
     CBRS_ALIGN_ANY = 0xF000,
     CBRS_BORDER_LEFT = 0x0100, CBRS_BORDER_TOP = 0x0200, CBRS_BORDER_RIGHT = 0x0400, CBRS_BORDER_BOTTOM = 0x0800,
     CBRS_BORDER_ANY = 0x0F00,
     CBRS_TOOLTIPS = 0x0010, CBRS_FLYBY = 0x0020,
     CBRS_TOP = CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM, CBRS_BOTTOM = CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP,
-    CBRS_ALL = 0x0000FFFF,
-};
+    CBRS_ALL = 0x0000FFFF;
 
 class CControlBar : public CWnd
 {

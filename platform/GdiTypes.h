@@ -46,7 +46,7 @@ enum : UINT { BS_SOLID = 0, BS_NULL = 1, BS_HOLLOW = BS_NULL };
 enum : int { TRANSPARENT = 1, OPAQUE = 2 };
 
 // Raster operations of BitBlt.
-enum : DWORD { SRCCOPY = 0x00CC0020, BLACKNESS = 0x00000042, WHITENESS = 0x00FF0062 };
+inline constexpr DWORD SRCCOPY = 0x00CC0020, BLACKNESS = 0x00000042, WHITENESS = 0x00FF0062;
 
 // DrawText formats.
 enum : UINT {

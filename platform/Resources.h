@@ -111,11 +111,11 @@ struct AfxToolBarResource {
 
 // ---- Dialog templates ---------------------------------------------------
 // Dialog styles.
-enum : DWORD { DS_SETFONT = 0x40, DS_MODALFRAME = 0x80, DS_CENTER = 0x0800, DS_CONTROL = 0x0400 };
+inline constexpr DWORD DS_SETFONT = 0x40, DS_MODALFRAME = 0x80, DS_CENTER = 0x0800, DS_CONTROL = 0x0400;
 // Static control styles.
-enum : DWORD { SS_LEFT = 0x00, SS_CENTER = 0x01, SS_RIGHT = 0x02, SS_ICON = 0x03, SS_NOPREFIX = 0x80 };
+inline constexpr DWORD SS_LEFT = 0x00, SS_CENTER = 0x01, SS_RIGHT = 0x02, SS_ICON = 0x03, SS_NOPREFIX = 0x80;
 // Button styles.
-enum : DWORD { BS_PUSHBUTTON = 0x00, BS_DEFPUSHBUTTON = 0x01 };
+inline constexpr DWORD BS_PUSHBUTTON = 0x00, BS_DEFPUSHBUTTON = 0x01;
 
 enum class AfxControlClass : BYTE { Static, Button, Icon };
 struct AfxDialogControl {
