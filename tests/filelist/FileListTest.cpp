@@ -3,7 +3,6 @@
 // updates that refill or only repaint, the window each list follows, the
 // page images and the view-type commands.
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <map>
@@ -14,6 +13,7 @@
 #include "platform/CImageList.h"
 #include "platform/CCreateContext.h"
 #include "tests/filelist/FileListFixture.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 
@@ -135,23 +135,10 @@ TEST_F(FileListTest, DirectoryWithoutReadPermissionEmptiesTheList)
         Announce("C:\\Locked");
         return rootListed && pView->GetListCtrl().GetItemCount() == 0 && g_totalBytes == 0;
     };
-    if (::geteuid() != 0) {
-        EXPECT_TRUE(check());
-        return;
-    }
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(2);
-        ::_exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 2)
+    const UnprivilegedResult result = RunUnprivileged(check);
+    if (result == UnprivilegedResult::CannotDropPrivileges)
         GTEST_SKIP() << "cannot drop privileges to uid/gid 65534";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the locked directory was listed, or the root was not";
+    EXPECT_EQ(result, UnprivilegedResult::Passed) << "the locked directory was listed, or the root was not";
 }
 
 TEST_F(FileListTest, HintZeroRepaintsAndKeepsTheItems)

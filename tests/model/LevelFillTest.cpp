@@ -5,12 +5,12 @@
 #include <dirent.h>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "model/CDirLevel.h"
 #include "tests/support/FixtureTree.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 
@@ -129,23 +129,10 @@ TEST_F(LevelFillTest, DirectoryWithoutReadPermissionGivesAnEmptyLevel)
         Fill(locked, "C:\\Locked", 1);
         return root.GetCount() > 0 && locked.GetCount() == 0 && locked.GetCurrent() == -1;
     };
-    if (::geteuid() != 0) {
-        EXPECT_TRUE(check());
-        return;
-    }
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(2);
-        ::_exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 2)
+    const UnprivilegedResult result = RunUnprivileged(check);
+    if (result == UnprivilegedResult::CannotDropPrivileges)
         GTEST_SKIP() << "cannot drop privileges to uid/gid 65534";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the locked directory was listed, or the root was not";
+    EXPECT_EQ(result, UnprivilegedResult::Passed) << "the locked directory was listed, or the root was not";
 }
 
 } // namespace

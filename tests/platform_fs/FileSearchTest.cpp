@@ -1,5 +1,6 @@
 #include "platform/FileApi.h"
 #include "tests/support/FixtureTree.h"
+#include "tests/support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -217,19 +217,13 @@ TEST_F(FileSearch, DirectoryWithoutPermissionFails)
     m_tree.Dir("locked");
     m_tree.File("locked/secret");
     m_tree.Chmod("locked", 0700);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(2);
-        const bool rootListed = Search("C:\\*.*").opened;
-        const bool lockedListed = Search("C:\\locked\\*.*").opened;
-        ::_exit(rootListed && !lockedListed ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const auto check = []() {
+        return Search("C:\\*.*").opened && !Search("C:\\locked\\*.*").opened;
+    };
+    const UnprivilegedResult result = RunUnprivileged(check);
+    if (result == UnprivilegedResult::CannotDropPrivileges)
+        GTEST_SKIP() << "cannot drop privileges to uid/gid 65534";
+    EXPECT_EQ(result, UnprivilegedResult::Passed) << "the locked directory was listed, or the root was not";
 }
 
 TEST_F(FileSearch, DirectoriesOnlySearchKeepsOrderAndSkipsFiles)
