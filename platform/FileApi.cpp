@@ -145,9 +145,11 @@ BOOL FileTimeToLocalFileTime(const FILETIME* utc, FILETIME* local)
     if (::localtime_r(&seconds, &fields) == nullptr)
         return FALSE;
     const auto units = static_cast<std::int64_t>(std::min(FileTimeMath::ToUnits(*utc), FileTimeMath::kMaxFileTime));
-    const std::int64_t shifted = units + static_cast<std::int64_t>(fields.tm_gmtoff) * FileTimeMath::kUnitsPerSecond;
-    *local = FileTimeMath::FromUnits(static_cast<std::uint64_t>(
-        std::clamp<std::int64_t>(shifted, 0, static_cast<std::int64_t>(FileTimeMath::kMaxFileTime))));
+    const std::int64_t offset = static_cast<std::int64_t>(fields.tm_gmtoff) * FileTimeMath::kUnitsPerSecond;
+    // Saturates at the largest file time instead of overflowing past it.
+    const auto limit = static_cast<std::int64_t>(FileTimeMath::kMaxFileTime);
+    const std::int64_t shifted = offset > limit - units ? limit : units + offset;
+    *local = FileTimeMath::FromUnits(static_cast<std::uint64_t>(std::clamp<std::int64_t>(shifted, 0, limit)));
     return TRUE;
 }
 
