@@ -30,6 +30,12 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks
 	@scripts/bench.sh $(BENCH_DIR)
 
+# Each libFuzzer target for FUZZ_SECONDS (default 60), built with clang in
+# build/fuzz.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@scripts/fuzz.sh --seconds $(FUZZ_SECONDS)
+
 install: build
 	cmake --install $(RELEASE_DIR)
 
