@@ -4,14 +4,11 @@
 
 #include "platform/CFrameWnd.h"
 #include "platform/MessageBox.h"
+#include "platform/PositionList.h"
 
 IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)
 
 namespace {
-// A position is the index of the next document plus one; null is the end.
-POSITION ToPosition(std::size_t index) { return reinterpret_cast<POSITION>(index + 1); }
-std::size_t FromPosition(POSITION pos) { return reinterpret_cast<std::size_t>(pos) - 1; }
-
 constexpr const char* kFailedToCreate = "Failed to create empty document.";
 constexpr const char* kFailedToOpen = "Failed to open document.";
 } // namespace
@@ -50,20 +47,9 @@ void CMultiDocTemplate::RemoveDocument(CDocument* pDoc)
     CDocTemplate::RemoveDocument(pDoc);
 }
 
-POSITION CMultiDocTemplate::GetFirstDocPosition() const { return m_docList.empty() ? nullptr : ToPosition(0); }
+POSITION CMultiDocTemplate::GetFirstDocPosition() const { return AfxFirstPosition(m_docList); }
 
-CDocument* CMultiDocTemplate::GetNextDoc(POSITION& rPos) const
-{
-    if (rPos == nullptr)
-        return nullptr;
-    const std::size_t index = FromPosition(rPos);
-    if (index >= m_docList.size()) {
-        rPos = nullptr;
-        return nullptr;
-    }
-    rPos = index + 1 < m_docList.size() ? ToPosition(index + 1) : nullptr;
-    return m_docList[index];
-}
+CDocument* CMultiDocTemplate::GetNextDoc(POSITION& rPos) const { return AfxNextAtPosition(m_docList, rPos); }
 
 void CMultiDocTemplate::SetDefaultTitle(CDocument* pDocument)
 {

@@ -16,6 +16,7 @@
 #include "platform/CView.h"
 #include "platform/CommandLine.h"
 #include "platform/MessageBox.h"
+#include "platform/PositionList.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 
@@ -30,10 +31,6 @@ namespace {
 CWinApp* g_pApp = nullptr;
 AfxFileDialogHook g_fileDialogHook = nullptr;
 std::unique_ptr<QPrinter> g_printer;
-
-// A position is the index of the next template plus one; null is the end.
-POSITION ToPosition(std::size_t index) { return reinterpret_cast<POSITION>(index + 1); }
-std::size_t FromPosition(POSITION pos) { return reinterpret_cast<std::size_t>(pos) - 1; }
 
 bool SamePath(const CString& a, LPCTSTR b)
 {
@@ -194,19 +191,11 @@ void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
         m_templates.push_back(pTemplate);
 }
 
-POSITION CWinApp::GetFirstDocTemplatePosition() const { return m_templates.empty() ? nullptr : ToPosition(0); }
+POSITION CWinApp::GetFirstDocTemplatePosition() const { return AfxFirstPosition(m_templates); }
 
 CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& rPosition) const
 {
-    if (rPosition == nullptr)
-        return nullptr;
-    const std::size_t index = FromPosition(rPosition);
-    if (index >= m_templates.size()) {
-        rPosition = nullptr;
-        return nullptr;
-    }
-    rPosition = index + 1 < m_templates.size() ? ToPosition(index + 1) : nullptr;
-    return m_templates[index];
+    return AfxNextAtPosition(m_templates, rPosition);
 }
 
 int CWinApp::GetOpenDocumentCount() const
