@@ -93,13 +93,15 @@ BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHandler)
     if (pTarget == nullptr)
         return FALSE;
     m_bEnableChanged = FALSE;
-    if (pTarget->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this, nullptr))
+    const BOOL updated = pTarget->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this, nullptr);
+    if (updated && (m_bEnableChanged || !bDisableIfNoHandler))
         return TRUE;
-    // No update handler: the item is enabled exactly when some target has a
-    // command handler for it.
+    // No update handler, or one that only checks the item: the item is
+    // enabled exactly when some target has a command handler for it, so that
+    // it never keeps the state of an earlier update.
     AFX_CMDHANDLERINFO info;
     const BOOL handled = pTarget->OnCmdMsg(m_nID, CN_COMMAND, this, &info);
     if (bDisableIfNoHandler && !m_bEnableChanged)
         Enable(handled);
-    return handled;
+    return updated || handled;
 }

@@ -172,6 +172,12 @@ protected:                                        \
     {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(id), FALSE, AFX_THUNK(self_->memberFxn())},
 #define ON_COMMAND_RANGE(id, idLast, memberFxn) \
     {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(idLast), FALSE, AFX_THUNK(self_->memberFxn(static_cast<UINT>(m_.wParam)))},
+// A handler that tells whether it took the command (BOOL memberFxn(UINT nID)):
+// FALSE lets the routing go on to the next target.
+#define ON_COMMAND_EX_RANGE(id, idLast, memberFxn) \
+    {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(idLast), FALSE, \
+     [](CCmdTarget* pTarget_, AfxMessage& m_) -> BOOL { \
+         return static_cast<ThisClass*>(pTarget_)->memberFxn(static_cast<UINT>(m_.wParam)); }},
 #define ON_UPDATE_COMMAND_UI(id, memberFxn) \
     {WM_COMMAND, CN_UPDATE_COMMAND_UI, static_cast<UINT>(id), static_cast<UINT>(id), FALSE, AFX_THUNK(self_->memberFxn(reinterpret_cast<CCmdUI*>(m_.lParam)))},
 #define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn) \

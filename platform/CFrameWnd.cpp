@@ -4,6 +4,7 @@
 #include <set>
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QMainWindow>
 
 #include "platform/Accelerators.h"
@@ -24,7 +25,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_SIZE()
     ON_WM_CLOSE()
     ON_WM_DESTROY()
-    ON_COMMAND_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnBarCheck)
+    ON_COMMAND_EX_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnBarCheck)
     ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
 END_MESSAGE_MAP()
 
@@ -273,10 +274,15 @@ BOOL CFrameWnd::OnBarCheck(UINT nID)
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
 {
     CControlBar* pBar = GetControlBar(pCmdUI->m_nID);
-    // Without the bar the item has nothing to show or hide.
-    pCmdUI->Enable(pBar != nullptr);
-    if (pBar == nullptr)
+    if (pBar == nullptr) {
+        // A document frame leaves the item to the main frame that holds the
+        // bars; a frame with no one above it has nothing to show or hide.
+        if (GetParentFrame() != nullptr)
+            pCmdUI->ContinueRouting();
+        else
+            pCmdUI->Enable(FALSE);
         return;
+    }
     pCmdUI->SetCheck(pBar->IsVisible() ? 1 : 0);
 }
 
@@ -560,7 +566,10 @@ void CFrameWnd::PostNcDestroy()
     CWinApp* pApp = AfxGetApp();
     if (pApp != nullptr && pApp->m_pMainWnd == this) {
         pApp->m_pMainWnd = nullptr;
-        QCoreApplication::exit(0);
+        // Only a running loop is ended: asked with none running, the toolkit
+        // would end every loop started later at once (a modal dialog's too).
+        if (QThread::currentThread()->loopLevel() > 0)
+            QCoreApplication::exit(0);
     }
     if (m_nMessageDepth > 0)
         m_bDeletePending = TRUE;
