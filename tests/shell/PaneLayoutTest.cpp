@@ -1,0 +1,108 @@
+// The sizes of a document window's panes for the screen it opens on, and
+// the command row's fixed height whatever the window's size.
+
+#include <gtest/gtest.h>
+
+#include "tests/shell/ShellFixture.h"
+
+namespace {
+
+struct ScreenCase {
+    int cx;
+    int cy;
+    int browserWidth;
+};
+
+class PaneSizeTest : public ShellTest, public ::testing::WithParamInterface<ScreenCase>
+{
+};
+
+CRect PaneRect(CWnd* pPane)
+{
+    CRect rc;
+    pPane->GetClientRect(&rc);
+    return rc;
+}
+
+} // namespace
+
+TEST_P(PaneSizeTest, BrowserTakesThreeQuartersOfTheScreenWidth)
+{
+    const ScreenCase screen = GetParam();
+    m_screenWidth = screen.cx;
+    m_screenHeight = screen.cy;
+    ASSERT_TRUE(Start());
+    CChildFrame* pChild = ActiveChild();
+    ASSERT_NE(pChild, nullptr);
+    EXPECT_EQ(pChild->GetBrowserPaneSize(), CSize(screen.browserWidth, screen.cy));
+    EXPECT_EQ(pChild->GetCommandPaneSize(), CSize(screen.cx, 50));
+    // The window covers the screen, so the browser really gets that width.
+    EXPECT_EQ(PaneRect(PaneView(pChild, Pane::Browser)).Width(), screen.browserWidth);
+    EXPECT_GT(PaneRect(PaneView(pChild, Pane::FileList)).Width(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PaneSizeTest,
+                         ::testing::Values(ScreenCase{1024, 768, 768}, ScreenCase{800, 600, 600},
+                                           ScreenCase{1023, 768, 768}, ScreenCase{1366, 768, 1025}));
+
+// The main window is made so high that the document window's client area
+// has the height asked for; the maximised document window follows it.
+class RowHeightTest : public ShellTest
+{
+protected:
+    void SetChildClientHeight(int cy)
+    {
+        CRect client;
+        ActiveChild()->GetClientRect(&client);
+        CRect frame;
+        MainFrame()->GetWindowRect(&frame);
+        MainFrame()->MoveWindow(frame.left, frame.top, frame.Width(), frame.Height() + cy - client.Height());
+        AfxPumpMessages();
+        ActiveChild()->GetClientRect(&client);
+        ASSERT_EQ(client.Height(), cy);
+    }
+    int RowHeight(int row)
+    {
+        int cyCur = 0;
+        int cyMin = 0;
+        ActiveChild()->GetOuterSplitter().GetRowInfo(row, cyCur, cyMin);
+        EXPECT_EQ(cyMin, CChildFrame::kMinRowHeight);
+        return cyCur;
+    }
+};
+
+TEST_F(RowHeightTest, CommandRowKeepsEightyPixelsAndTheTopRowHidesBelowItsMinimum)
+{
+    ASSERT_TRUE(Start());
+    const int barAndBorders = CSplitterWnd::kBarThickness + 2 * CSplitterWnd::kBorder;
+    struct Case {
+        int clientHeight;
+        int topRow;
+        int commandRow;
+    };
+    const Case cases[] = {
+        {500, 420, 80 - barAndBorders},
+        {90, 10, 80 - barAndBorders},
+        {89, 0, 89 - 2 * CSplitterWnd::kBorder},
+        {600, 520, 80 - barAndBorders},
+    };
+    for (const Case& c : cases) {
+        SetChildClientHeight(c.clientHeight);
+        EXPECT_EQ(RowHeight(0), c.topRow) << c.clientHeight;
+        EXPECT_EQ(RowHeight(1), c.commandRow) << c.clientHeight;
+        EXPECT_EQ(PaneView(ActiveChild(), Pane::Command)->IsWindowVisible(), TRUE) << c.clientHeight;
+        EXPECT_EQ(PaneView(ActiveChild(), Pane::Browser)->IsWindowVisible(), c.topRow > 0) << c.clientHeight;
+    }
+}
+
+TEST_F(RowHeightTest, ADraggedRowHeightHoldsOnlyUntilTheNextSizeEvent)
+{
+    ASSERT_TRUE(Start());
+    SetChildClientHeight(500);
+    CSplitterWnd& outer = ActiveChild()->GetOuterSplitter();
+    outer.SetRowInfo(0, 200, CChildFrame::kMinRowHeight);
+    outer.RecalcLayout();
+    EXPECT_EQ(RowHeight(0), 200);
+    SetChildClientHeight(501);
+    EXPECT_EQ(RowHeight(0), 421);
+}

@@ -1,0 +1,196 @@
+// Start-up as the program does it, the windows it opens, the bars of the
+// main frame, the About box and the settings store.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <QLabel>
+#include <QWidget>
+
+#include "browser/CSkylarkView.h"
+#include "platform/CDialog.h"
+#include "platform/CDocument.h"
+#include "platform/CStatusBar.h"
+#include "platform/CToolBar.h"
+#include "tests/shell/ShellFixture.h"
+
+namespace {
+
+CRect WindowRectIn(CWnd* pWnd, CWnd* pParent)
+{
+    CRect rc;
+    pWnd->GetWindowRect(&rc);
+    pParent->ScreenToClient(&rc);
+    return rc;
+}
+
+} // namespace
+
+TEST_F(ShellTest, StartsWithOneMaximisedBrowserWindowTitledWren1OverTheWholeScreen)
+{
+    ASSERT_TRUE(Start());
+    BOOL bMaximized = FALSE;
+    ASSERT_NE(MainFrame()->MDIGetActive(&bMaximized), nullptr);
+    EXPECT_TRUE(bMaximized);
+    EXPECT_EQ(MainFrame()->GetChildFrames().size(), 1u);
+    EXPECT_EQ(m_app->GetOpenDocumentCount(), 1);
+    EXPECT_STREQ(MainFrame()->GetActiveDocument()->GetTitle(), "Wren1");
+    EXPECT_STREQ(MainFrame()->GetWindowTextString(), "Skylark - Wren1");
+    EXPECT_NE(dynamic_cast<CSkylarkView*>(ActiveChild()->GetActiveView()), nullptr);
+    EXPECT_STREQ(m_app->m_pszAppName, "Skylark");
+
+    // The window takes the screen's size; where its frame goes is the
+    // window system's (the offscreen one adds a margin).
+    CRect rc;
+    MainFrame()->GetWindowRect(&rc);
+    EXPECT_EQ(rc.Size(), CSize(1024, 768));
+}
+
+TEST_F(ShellTest, TheMainWindowIsPlacedOverTheWholeScreen)
+{
+    AfxSetScreenSizeOverride(1024, 768);
+    CMainFrame frame;
+    CREATESTRUCT cs{};
+    cs.x = cs.y = 100;
+    cs.cx = cs.cy = 300;
+    cs.style = static_cast<LONG>(WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE);
+    ASSERT_TRUE(frame.PreCreateWindow(cs));
+    EXPECT_EQ(CRect(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy), CRect(0, 0, 1024, 768));
+}
+
+TEST_F(ShellTest, NewDocumentsCountOnAndNewWindowSharesTheDocument)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_FILE_NEW);
+    EXPECT_STREQ(MainFrame()->GetActiveDocument()->GetTitle(), "Wren2");
+    AfxSimulateKey(ActiveChild()->GetActiveView(), 'N', 1, AFX_KEY_CONTROL);
+    AfxPumpMessages();
+    EXPECT_STREQ(MainFrame()->GetActiveDocument()->GetTitle(), "Wren3");
+    EXPECT_EQ(m_app->GetOpenDocumentCount(), 3);
+
+    CDocument* pDoc = MainFrame()->GetActiveDocument();
+    CChildFrame* pFirst = ActiveChild();
+    Command(ID_WINDOW_NEW);
+    CChildFrame* pSecond = ActiveChild();
+    ASSERT_NE(pSecond, pFirst);
+    EXPECT_EQ(pSecond->GetActiveDocument(), pDoc);
+    EXPECT_EQ(pDoc->GetViewCount(), 6);
+    EXPECT_EQ(pSecond->GetBrowserPaneSize(), pFirst->GetBrowserPaneSize());
+    EXPECT_NE(dynamic_cast<CSkylarkView*>(pSecond->GetActiveView()), nullptr);
+    EXPECT_EQ(m_app->GetOpenDocumentCount(), 3);
+}
+
+TEST_F(ShellTest, BarsRunFromToolbarAndNoticeBarAtTheTopToTheStatusBarAtTheBottom)
+{
+    ASSERT_TRUE(Start());
+    auto* pToolBar = dynamic_cast<CToolBar*>(MainFrame()->GetControlBar(AFX_IDW_TOOLBAR));
+    CControlBar* pNotice = MainFrame()->GetControlBar(AFX_IDW_DIALOGBAR);
+    auto* pStatus = dynamic_cast<CStatusBar*>(MainFrame()->GetControlBar(AFX_IDW_STATUS_BAR));
+    ASSERT_NE(pToolBar, nullptr);
+    ASSERT_NE(pNotice, nullptr);
+    ASSERT_NE(pStatus, nullptr);
+
+    const CRect tool = WindowRectIn(pToolBar, MainFrame());
+    const CRect notice = WindowRectIn(pNotice, MainFrame());
+    const CRect area = WindowRectIn(&MainFrame()->m_wndMDIClient, MainFrame());
+    const CRect status = WindowRectIn(pStatus, MainFrame());
+    EXPECT_LE(tool.bottom, notice.top);
+    EXPECT_LE(notice.bottom, area.top);
+    EXPECT_LE(area.bottom, status.top);
+
+    const UINT buttonIds[] = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
+                          ID_FILE_PRINT, 0, ID_APP_ABOUT};
+    ASSERT_EQ(pToolBar->GetCount(), 11);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(pToolBar->GetItemID(i), buttonIds[i]) << i;
+    EXPECT_EQ(pToolBar->GetBarStyle() & (CBRS_TOOLTIPS | CBRS_FLYBY), DWORD(CBRS_TOOLTIPS | CBRS_FLYBY));
+    EXPECT_STREQ(pToolBar->GetButtonToolTip(pToolBar->CommandToIndex(ID_APP_ABOUT)), "About");
+
+    const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+    ASSERT_EQ(pStatus->GetCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pStatus->GetItemID(i), indicators[i]) << i;
+    EXPECT_STREQ(pStatus->GetPaneText(0), "Ready");
+
+    // Hiding the toolbar puts the notice bar at the top edge.
+    Command(ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(pToolBar->IsWindowVisible());
+    EXPECT_EQ(WindowRectIn(pNotice, MainFrame()).top, tool.top);
+    Command(ID_VIEW_TOOLBAR);
+    EXPECT_EQ(WindowRectIn(pNotice, MainFrame()), notice);
+}
+
+TEST_F(ShellTest, ToolbarButtonsFollowTheirCommands)
+{
+    ASSERT_TRUE(Start());
+    auto* pToolBar = dynamic_cast<CToolBar*>(MainFrame()->GetControlBar(AFX_IDW_TOOLBAR));
+    ASSERT_NE(pToolBar, nullptr);
+    auto enabled = [&](UINT nID) {
+        MainFrame()->OnIdleUpdateCmdUI();
+        return pToolBar->IsButtonEnabled(pToolBar->CommandToIndex(nID));
+    };
+    EXPECT_TRUE(enabled(ID_FILE_PRINT));
+    EXPECT_TRUE(enabled(ID_FILE_SAVE));
+    for (UINT nID : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
+        EXPECT_FALSE(enabled(nID)) << nID;
+    Activate(Pane::FileList);
+    EXPECT_FALSE(enabled(ID_FILE_PRINT));
+    Command(ID_FILE_CLOSE);
+    EXPECT_EQ(MainFrame()->MDIGetActive(), nullptr);
+    EXPECT_FALSE(enabled(ID_FILE_SAVE));
+    EXPECT_TRUE(enabled(ID_FILE_NEW));
+}
+
+namespace {
+
+struct AboutSeen {
+    CString caption;
+    std::vector<std::string> labels;
+};
+
+void EndAbout(CDialog* pDialog, void* pContext)
+{
+    auto* seen = static_cast<AboutSeen*>(pContext);
+    seen->caption = pDialog->GetWindowTextString();
+    for (const QLabel* label : pDialog->GetSafeWidget()->findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            seen->labels.push_back(label->text().toStdString());
+    pDialog->EndDialog(IDOK);
+}
+
+} // namespace
+
+TEST_F(ShellTest, AboutShowsTheModalBoxUntilOk)
+{
+    ASSERT_TRUE(Start());
+    AboutSeen seen;
+    AfxSetModalHook(&EndAbout, &seen);
+    Command(ID_APP_ABOUT);
+    AfxSetModalHook(nullptr);
+    EXPECT_STREQ(seen.caption, "About Skylark");
+    EXPECT_EQ(seen.labels, std::vector<std::string>{"Skylark Version 1.0"});
+    EXPECT_NE(MainFrame(), nullptr);
+}
+
+TEST_F(ShellTest, SettingsComeFromTheUsersConfigurationDirectory)
+{
+    m_config.File("Local AppWizard-Generated Applications/Skylark.conf", "[Settings]\nPreviewPages=2\n");
+    ASSERT_TRUE(Start());
+    EXPECT_STREQ(m_app->GetSettingsPath(),
+                 (m_config.Root() + "/Local AppWizard-Generated Applications/Skylark.conf").c_str());
+    EXPECT_EQ(m_app->m_nNumPreviewPages, 2u);
+}
+
+// A missing store is what every other test starts with.
+TEST_F(ShellTest, MalformedSettingsGiveTheDefaults)
+{
+    for (const char* content : {"\x01\xff[Settings\nPreviewPages=\xfe\n[[\n", "[Settings]\nPreviewPages=lots\n"}) {
+        m_config.File("Local AppWizard-Generated Applications/Skylark.conf", content);
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(m_app->m_nNumPreviewPages, 0u);
+        EXPECT_NE(MainFrame()->MDIGetActive(), nullptr);
+        m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+        AfxPumpMessages();
+    }
+}
