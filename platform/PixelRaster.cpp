@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <utility>
 
 void AfxFillPixels(const AfxPixelTarget& t, const QRect& r, QRgb c)
 {
@@ -15,42 +16,143 @@ void AfxFillPixels(const AfxPixelTarget& t, const QRect& r, QRgb c)
         std::fill_n(t.Row(y) + area.left(), width, c);
 }
 
+namespace {
+
+// A one-pixel line in terms of its major axis (the one with the longer
+// run; x on a tie) and its minor axis. Step i of n along the major axis sets
+// the pixel whose minor offset is floor((2 i m + n) / 2n): the ideal line's
+// nearest pixel there, halves rounding away from the start.
+struct LineWalk {
+    bool xMajor = true;
+    long long major0 = 0, minor0 = 0;
+    long long majorStep = 1, minorStep = 1;
+    long long n = 0; // steps along the major axis
+    long long m = 0; // run along the minor axis, 0 <= m <= n
+};
+
+LineWalk WalkOf(QPoint from, QPoint to)
+{
+    const long long dx = static_cast<long long>(to.x()) - from.x(), dy = static_cast<long long>(to.y()) - from.y();
+    LineWalk walk;
+    walk.xMajor = std::llabs(dx) >= std::llabs(dy);
+    const long long dMajor = walk.xMajor ? dx : dy, dMinor = walk.xMajor ? dy : dx;
+    walk.major0 = walk.xMajor ? from.x() : from.y();
+    walk.minor0 = walk.xMajor ? from.y() : from.x();
+    walk.majorStep = dMajor < 0 ? -1 : 1;
+    walk.minorStep = dMinor < 0 ? -1 : 1;
+    walk.n = std::llabs(dMajor);
+    walk.m = std::llabs(dMinor);
+    return walk;
+}
+
+// 128-bit: 2 * i * m reaches 2^65 for end points far apart.
+using Wide = __int128;
+
+// The first step whose minor offset is at least k; n when there is none.
+long long FirstStepFrom(const LineWalk& walk, long long k)
+{
+    if (k <= 0)
+        return 0;
+    if (walk.m == 0)
+        return walk.n;
+    const Wide need = static_cast<Wide>(2 * walk.n) * k - walk.n;
+    const Wide step = (need + 2 * walk.m - 1) / (2 * walk.m);
+    return static_cast<long long>(std::min<Wide>(step, walk.n));
+}
+
+// The last step whose minor offset is at most k; -1 when there is none.
+long long LastStepUpTo(const LineWalk& walk, long long k)
+{
+    if (k < 0)
+        return -1;
+    if (walk.m == 0)
+        return walk.n - 1;
+    const Wide step = (static_cast<Wide>(2 * walk.n) * k + walk.n - 1) / (2 * walk.m);
+    return static_cast<long long>(std::min<Wide>(step, walk.n - 1));
+}
+
+// The steps [first, last] whose pixels lie within [low, high] on the major
+// axis and [minorLow, minorHigh] on the minor one.
+std::pair<long long, long long> StepsWithin(const LineWalk& walk, long long low, long long high, long long minorLow,
+                                            long long minorHigh)
+{
+    const long long majorFirst = walk.majorStep > 0 ? low - walk.major0 : walk.major0 - high;
+    const long long majorLast = walk.majorStep > 0 ? high - walk.major0 : walk.major0 - low;
+    const long long offsetLow = walk.minorStep > 0 ? minorLow - walk.minor0 : walk.minor0 - minorHigh;
+    const long long offsetHigh = walk.minorStep > 0 ? minorHigh - walk.minor0 : walk.minor0 - minorLow;
+    const long long first = std::max({majorFirst, FirstStepFrom(walk, offsetLow), 0LL});
+    const long long last = std::min({majorLast, LastStepUpTo(walk, offsetHigh), walk.n - 1});
+    return {first, last};
+}
+
+// Fills the inclusive box (64-bit device pixels) within the clip.
+void FillBox(const AfxPixelTarget& t, long long left, long long top, long long right, long long bottom, QRgb c)
+{
+    left = std::max<long long>(left, t.clip.left());
+    right = std::min<long long>(right, t.clip.right());
+    top = std::max<long long>(top, t.clip.top());
+    bottom = std::min<long long>(bottom, t.clip.bottom());
+    if (left > right)
+        return;
+    for (long long y = top; y <= bottom; ++y)
+        std::fill_n(t.Row(static_cast<int>(y)) + left, right - left + 1, c);
+}
+
+// The blocks of the pixels from major a to major b (either order) that all
+// share one minor coordinate: one box, w wide across the run.
+void FillRun(const AfxPixelTarget& t, const LineWalk& walk, long long a, long long b, long long minor, int w, QRgb c)
+{
+    const int lead = w / 2;
+    const long long low = std::min(a, b) - lead, high = std::max(a, b) - lead + w - 1;
+    const long long across = minor - lead;
+    if (walk.xMajor)
+        FillBox(t, low, across, high, across + w - 1, c);
+    else
+        FillBox(t, across, low, across + w - 1, high, c);
+}
+
+} // namespace
+
 void AfxLinePixels(const AfxPixelTarget& t, QPoint from, QPoint to, int width, QRgb c)
 {
-    // Step i of n along the major axis sets the pixel nearest the ideal line
-    // there (halves round away from the start). Only the steps whose major
-    // coordinate can reach the clip are visited, so far-off end points cost
-    // nothing.
+    // Only the steps whose pixels can reach the clip are walked, so far-off
+    // end points cost nothing; a block reaches the clip only from within w
+    // pixels of it. The pixels are walked incrementally and drawn as runs
+    // sharing a minor coordinate, each run's blocks as one box.
     const int w = std::max(width, 1);
-    const int lead = w / 2;
-    const long long dx = static_cast<long long>(to.x()) - from.x(), dy = static_cast<long long>(to.y()) - from.y();
-    const long long adx = std::llabs(dx), ady = std::llabs(dy);
-    const long long n = std::max(adx, ady);
-    if (n == 0)
+    const LineWalk walk = WalkOf(from, to);
+    if (walk.n == 0 || t.clip.isEmpty())
         return;
-    const bool xMajor = adx >= ady;
-    const long long major0 = xMajor ? from.x() : from.y(), minor0 = xMajor ? from.y() : from.x();
-    const long long majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1, minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
-    const long long minorRun = xMajor ? ady : adx;
-    const long long low = (xMajor ? t.clip.left() : t.clip.top()) - w, high = (xMajor ? t.clip.right() : t.clip.bottom()) + w;
-    // Steps i with low <= major0 + majorStep * i <= high.
-    long long first = majorStep > 0 ? low - major0 : major0 - high;
-    long long last = majorStep > 0 ? high - major0 : major0 - low;
-    first = std::max(first, 0LL);
-    last = std::min(last, n - 1);
-    for (long long i = first; i <= last; ++i) {
-        const long long major = major0 + majorStep * i;
-        // 128-bit: 2 * i * minorRun reaches 2^65 for coordinates far apart.
-        const auto offset = static_cast<long long>((static_cast<__int128>(2 * i) * minorRun + n) / (2 * n));
-        const long long minor = minor0 + minorStep * offset;
-        const long long x = xMajor ? major : minor, y = xMajor ? minor : major;
-        if (x < t.clip.left() - w || x > t.clip.right() + w || y < t.clip.top() - w || y > t.clip.bottom() + w)
-            continue;
-        if (w == 1)
-            t.Plot(static_cast<int>(x), static_cast<int>(y), c);
-        else
-            AfxFillPixels(t, QRect(static_cast<int>(x) - lead, static_cast<int>(y) - lead, w, w), c);
+    const QRect& clip = t.clip;
+    const long long margin = w;
+    const long long low = (walk.xMajor ? clip.left() : clip.top()) - margin;
+    const long long high = (walk.xMajor ? clip.right() : clip.bottom()) + margin;
+    const long long minorLow = (walk.xMajor ? clip.top() : clip.left()) - margin;
+    const long long minorHigh = (walk.xMajor ? clip.bottom() : clip.right()) + margin;
+    const auto [first, last] = StepsWithin(walk, low, high, minorLow, minorHigh);
+    if (first > last)
+        return;
+    const Wide start = static_cast<Wide>(2 * first) * walk.m + walk.n;
+    const long long twoN = 2 * walk.n, twoM = 2 * walk.m;
+    long long error = static_cast<long long>(start % twoN);
+    long long minor = walk.minor0 + walk.minorStep * static_cast<long long>(start / twoN);
+    long long major = walk.major0 + walk.majorStep * first;
+    long long runStart = major;
+    if (walk.m == 0) {
+        major = walk.major0 + walk.majorStep * last;
+    } else {
+        for (long long i = first; i < last; ++i) {
+            error += twoM;
+            if (error >= twoN) {
+                error -= twoN;
+                FillRun(t, walk, runStart, major, minor, w, c);
+                minor += walk.minorStep;
+                runStart = major + walk.majorStep;
+            }
+            major += walk.majorStep;
+        }
     }
+    FillRun(t, walk, runStart, major, minor, w, c);
 }
 
 AfxEllipseShape::AfxEllipseShape(const QRect& box)
