@@ -3,7 +3,8 @@
 // - a refill of a list that shows the directory already (records and items
 //   freed, the directory enumerated again, one record and one item per
 //   file, the total), for 1,000, 10,000 and 100,000 files; against a plain
-//   readdir plus fstatat loop over the same directory;
+//   readdir plus fstatat loop over the same directory, and against
+//   `ls -l --sort=none` on it;
 // - the heap the list holds per listed file beyond the file's name, after
 //   a first refill of 100,000 files and the views' taking of the rows.
 // Prints ns/file for each, the ratios, and bytes/file.
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchMetric.h"
 #include "filelist/CFileView.h"
 #include "filelist/FileImages.h"
 #include "model/TotalBytes.h"
@@ -81,6 +83,16 @@ unsigned long long BareListing(const std::string& path)
     }
     ::closedir(stream);
     return total;
+}
+
+// What a user would run instead: `ls -l --sort=none` on the directory, its
+// output thrown away. The time includes starting the shell and ls, which
+// only weighs at the smallest size.
+void LongListing(const std::string& path)
+{
+    const std::string command = "LC_ALL=C ls -l --sort=none '" + path + "' >/dev/null";
+    if (std::system(command.c_str()) != 0)
+        std::fprintf(stderr, "ls failed on %s\n", path.c_str());
 }
 
 template <class Work>
@@ -162,16 +174,27 @@ int main(int argc, char** argv)
             });
             volatile unsigned long long sink = 0;
             const double bareNs = MedianNsPerFile(files, [&] { sink = sink + BareListing(directory); });
+            const double lsNs = MedianNsPerFile(files, [&] { LongListing(directory); });
             const double ratio = refillNs / bareNs;
             std::printf("filelist_refill_%d: %.1f ns/file (readdir+fstatat %.1f ns/file, ratio %.2f; "
                         "with the views taking the rows %.1f ns/file)\n",
                         files, refillNs, bareNs, ratio, shownNs);
             if (files == kSizes[2])
                 largestRatio = ratio;
+            const std::string count = std::to_string(files);
+            const std::string shown = Grouped(files);
+            PrintMetric(("filelist_refill_" + count).c_str(), refillNs, "ns/file", bareNs, kRefillTarget,
+                        ("refill the list with " + shown + " files, against a readdir plus fstatat loop").c_str());
+            PrintMetric(("filelist_refill_" + count + "_vs_ls").c_str(), refillNs, "ns/file", lsNs, kNoTarget,
+                        ("refill the list with " + shown + " files, against ls -l --sort=none").c_str());
+            PrintMetric(("filelist_shown_" + count).c_str(), shownNs, "ns/file", bareNs, kNoTarget,
+                        ("refill with " + shown + " files and the views taking the rows, against readdir plus fstatat").c_str());
         }
         std::printf("filelist_total_bytes: %llu\n", static_cast<unsigned long long>(g_totalBytes));
         std::printf("filelist_refill_ratio: %.2f (target <= %.0f)\n", largestRatio, kRefillTarget);
         std::printf("filelist_bytes_per_file_beyond_name: %.0f (target <= %.0f)\n", bytesPerFile, kBytesTarget);
+        PrintMetric("filelist_memory", bytesPerFile, "bytes/file", kNoBaseline, kBytesTarget,
+                    "heap held per listed file beyond its name, with 100,000 files listed");
         if (largestRatio > kRefillTarget || bytesPerFile > kBytesTarget)
             status = 1;
         host.DestroyWindow();

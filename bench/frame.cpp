@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/BenchMetric.h"
 #include "browser/BrowserResources.h"
 #include "browser/COffscreenDC.h"
 #include "platform/PlatformInit.h"
@@ -77,6 +78,8 @@ int main(int argc, char** argv)
             }
             ratio = frameMicros / baseMicros;
             std::printf("frame: %.1f us, plain fill + copy: %.1f us\n", frameMicros / 3, baseMicros / 3);
+            PrintMetric("frame", frameMicros / 3, "us", baseMicros / 3, kTarget,
+                        "one transition frame at 1920x1080 (gradient and full copy), against a plain fill plus copy");
         }
         target.SelectObject(original);
     }

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/BenchMetric.h"
 #include "model/CDirLevel.h"
 
 namespace {
@@ -142,5 +143,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("level_fill_ratio: %.2f (target <= %.1f)\n", fill / readdir, kTargetRatio);
+    PrintMetric("level_fill", fill, "ms", readdir, kTargetRatio,
+                "fill one level from 10,000 subdirectories, against a bare readdir loop");
     return 0;
 }

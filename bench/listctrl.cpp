@@ -18,6 +18,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/BenchMetric.h"
 #include "platform/CListCtrl.h"
 #include "platform/PlatformInit.h"
 
@@ -160,6 +161,12 @@ int main(int argc, char** argv)
         std::printf("listctrl_sort: %.1f ns/item (std::stable_sort %.1f ns/item)\n", sortNs, stableSortNs);
         std::printf("listctrl_sort_ratio: %.2f (target <= %.1f)\n", sortRatio, kSortTarget);
         std::printf("listctrl_memory: %.1f bytes/item (target <= %.0f)\n", bytesPerItem, kBytesTarget);
+        PrintMetric("listctrl_insert", insertNs, "ns/item", appendNs, kInsertTarget,
+                    "insert, show and delete 100,000 items, against appending them to a vector");
+        PrintMetric("listctrl_sort", sortNs, "ns/item", stableSortNs, kSortTarget,
+                    "sort 100,000 items by item data, against std::stable_sort through the same comparison");
+        PrintMetric("listctrl_memory", bytesPerItem, "bytes/item", kNoBaseline, kBytesTarget,
+                    "heap held per item while 100,000 items are shown");
         if (insertRatio > kInsertTarget || sortRatio > kSortTarget || bytesPerItem > kBytesTarget)
             status = 1;
         list.DestroyWindow();

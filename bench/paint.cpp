@@ -1,5 +1,5 @@
 // The browser's paint: a repaint with no flag set (nothing read, every
-// entry laid out and drawn) for columns of 100, 1,000 and 10,000 entries,
+// entry laid out and drawn) for columns of 100 to 10,000 entries,
 // and a descent with 1,000 entries per column at 1920x1080 against the
 // bare cost of one frame (the gradient and one full copy to the window)
 // measured in the same run. Prints the figures at the end.
@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "bench/BenchMetric.h"
 #include "bench/MedianReporter.h"
 #include "browser/BrowserGlobals.h"
 #include "browser/BrowserResources.h"
@@ -158,8 +159,17 @@ void BM_BareFrame(benchmark::State& state)
     }
 }
 
+// Entries per column for the repaint, enough points to see the growth.
+constexpr int kColumnSizes[] = {100, 200, 500, 1000, 2000, 5000, 10000};
+
+void ColumnSizes(benchmark::internal::Benchmark* pBenchmark)
+{
+    for (int count : kColumnSizes)
+        pBenchmark->Arg(count);
+}
+
 constexpr int kRepetitions = 5;
-BENCHMARK(BM_Repaint)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Repaint)->Apply(ColumnSizes)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Descent)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
@@ -182,6 +192,16 @@ int main(int argc, char** argv)
     const double descent = reporter.Time("BM_Descent");
     const double bare = reporter.Time("BM_BareFrame");
     std::printf("paint_ms_100: %.3f\npaint_ms_1000: %.3f\npaint_ms_10000: %.3f\n", small, medium, large);
+    for (int count : kColumnSizes) {
+        const std::string name = "paint_" + std::to_string(count);
+        const std::string what = "repaint with " + Grouped(count) + " entries per column";
+        PrintMetric(name.c_str(), reporter.Time("BM_Repaint/" + std::to_string(count)), "ms", kNoBaseline, kNoTarget,
+                    what.c_str());
+    }
+    PrintMetric("paint_growth", large, "ms", medium, kTargetRatio,
+                "repaint with 10,000 entries per column, against the repaint with 1,000");
+    PrintMetric("descent_frame", descent / kDescentPictures, "ms", bare, kNoTarget,
+                "one picture of a descent with 1,000 entries per column at 1920x1080, against a bare frame");
     int status = 0;
     if (medium > 0.0 && large > 0.0)
         std::printf("paint_ratio_10000_to_1000: %.2f (target <= %.0f)\n", large / medium, kTargetRatio);

@@ -1,11 +1,35 @@
 #!/usr/bin/env bash
-# Runs every benchmark program of a benchmark build and prints its figures.
+# Runs every benchmark program of a benchmark build, keeps each one's output
+# in <build-dir>/bench-results/, and writes the report docs/performance.md
+# (with its plot) from the METRIC lines they print.
+#
+#   scripts/bench.sh build-dir [report]
+#
+# Fails when a program fails (a program also fails when it misses one of
+# its targets); the report is written either way.
 set -euo pipefail
-dir=${1:?usage: bench.sh build-dir}
+root=$(cd "$(dirname "$0")/.." && pwd)
+dir=${1:?usage: bench.sh build-dir [report]}
+report=${2:-$root/docs/performance.md}
+results=$dir/bench-results
+rm -rf "$results"
+mkdir -p "$results"
+
 status=0
 for b in "$dir"/bench/bench_*; do
   [ -x "$b" ] || continue
-  echo "== $(basename "$b")"
-  QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$b" || status=1
+  name=$(basename "$b")
+  echo "== $name"
+  started=$(date +%s)
+  if QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$b" 2>&1 | tee "$results/$name.txt"; then
+    rc=0
+  else
+    rc=${PIPESTATUS[0]}
+    status=1
+  fi
+  echo "EXIT $rc $(($(date +%s) - started))" >>"$results/$name.txt"
 done
+
+python3 "$root/scripts/bench_report.py" "$results" "$report"
+echo "bench: report written to $report"
 exit $status

@@ -53,7 +53,7 @@ for target in "${targets[@]}"; do
   log=$build/fuzz_$target.log
   if "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
        -artifact_prefix="$build/artifacts/$target-" "$corpus" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
-    grep -E '^stat::number_of_executed_units|^Done' "$log" || true
+    grep -aE '^stat::number_of_executed_units|^Done' "$log" || true
   else
     echo "fuzz: fuzz_$target failed; see $log" >&2
     tail -n 40 "$log" >&2

@@ -14,6 +14,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick poppler-utils
   clang libclang-rt-14-dev
+  # the benchmark report
+  python3
 )
 
 missing=()

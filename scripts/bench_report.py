@@ -1,0 +1,310 @@
+#!/usr/bin/env python3
+"""Writes the performance report from the output of the benchmark programs.
+
+    bench_report.py results-dir report.md
+
+Each program's output is results-dir/bench_<name>.txt. The figures are its
+lines of the form
+
+    METRIC <name> <value> <unit> <baseline> <target> <what, against what>
+
+(<baseline> and <target> may be "-"; a target "<=N" bounds value/baseline
+when there is a baseline, the value itself when there is none), and the
+"EXIT <status> <seconds>" line that scripts/bench.sh appends. The paint
+figures are also drawn as a plot, written beside the report.
+"""
+
+import datetime
+import os
+import platform
+import re
+import subprocess
+import sys
+
+# Why a target is missed, once that is known; shown beside a missed target.
+MISS_NOTES = {
+}
+
+PAINT_METRIC = re.compile(r"^paint_(\d+)$")
+
+
+class Metric:
+    def __init__(self, program, fields, description):
+        self.program = program
+        self.name = fields[0]
+        self.value = float(fields[1])
+        self.unit = fields[2]
+        self.baseline = None if fields[3] == "-" else float(fields[3])
+        self.target = None if fields[4] == "-" else float(fields[4].lstrip("<="))
+        self.description = description
+
+    @property
+    def ratio(self):
+        if self.baseline is None or self.baseline <= 0:
+            return None
+        return self.value / self.baseline
+
+    @property
+    def bounded(self):
+        """The figure the target bounds: the ratio, or the value itself."""
+        return self.ratio if self.baseline is not None else self.value
+
+    @property
+    def met(self):
+        if self.target is None:
+            return None
+        bounded = self.bounded
+        return bounded is not None and self.value > 0 and bounded <= self.target
+
+
+def read_results(directory):
+    metrics, runs = [], {}
+    for file_name in sorted(os.listdir(directory)):
+        if not file_name.endswith(".txt"):
+            continue
+        program = file_name[:-4]
+        with open(os.path.join(directory, file_name), encoding="utf-8", errors="replace") as results:
+            for line in results:
+                parts = line.split()
+                if len(parts) >= 6 and parts[0] == "METRIC":
+                    metrics.append(Metric(program, parts[1:6], " ".join(parts[6:])))
+                elif len(parts) == 3 and parts[0] == "EXIT":
+                    runs[program] = (int(parts[1]), int(parts[2]))
+    return metrics, runs
+
+
+def number(value):
+    if value is None:
+        return "-"
+    if value >= 100:
+        return f"{value:,.0f}"
+    if value >= 10:
+        return f"{value:.1f}"
+    return f"{value:.3g}" if value < 1 else f"{value:.2f}"
+
+
+def target_text(metric):
+    if metric.target is None:
+        return "-"
+    return f"<= {metric.target:g}" + ("x" if metric.baseline is not None else f" {metric.unit}")
+
+
+def result_text(metric):
+    if metric.met is None:
+        return "-"
+    if metric.met:
+        return "met"
+    bounded = metric.bounded
+    if bounded is None or metric.value <= 0:
+        return "**not measured**"
+    return f"**missed by {100 * (bounded / metric.target - 1):.0f}%**"
+
+
+def machine_lines():
+    cpu = platform.processor() or platform.machine()
+    try:
+        with open("/proc/cpuinfo", encoding="utf-8") as info:
+            for line in info:
+                if line.startswith("model name"):
+                    cpu = line.split(":", 1)[1].strip()
+                    break
+    except OSError:
+        pass
+    try:
+        compiler = subprocess.run(["c++", "--version"], capture_output=True, text=True, check=False).stdout.splitlines()[0]
+    except (OSError, IndexError):
+        compiler = "unknown"
+    return [
+        f"- Machine: {cpu}, {os.cpu_count()} logical cores, Linux {platform.release()}",
+        f"- Compiler: {compiler}, Release build (`build/bench`)",
+        f"- Run: {datetime.datetime.now().strftime('%Y-%m-%d %H:%M')}, Qt's offscreen platform",
+    ]
+
+
+def targets_table(metrics):
+    rows = ["| Figure | Measured | Baseline (same run) | Ratio | Target | Result |",
+            "|---|---|---|---|---|---|"]
+    for m in metrics:
+        if m.target is None:
+            continue
+        rows.append(f"| {m.description} | {number(m.value)} {m.unit} | "
+                    f"{number(m.baseline) + ' ' + m.unit if m.baseline is not None else '-'} | "
+                    f"{number(m.ratio) + 'x' if m.ratio is not None else '-'} | {target_text(m)} | {result_text(m)} |")
+    return rows
+
+
+def program_table(metrics):
+    rows = ["| Figure | Measured | Baseline (same run) | Ratio | Target |", "|---|---|---|---|---|"]
+    for m in metrics:
+        rows.append(f"| {m.description} | {number(m.value)} {m.unit} | "
+                    f"{number(m.baseline) + ' ' + m.unit if m.baseline is not None else '-'} | "
+                    f"{number(m.ratio) + 'x' if m.ratio is not None else '-'} | {target_text(m)} |")
+    return rows
+
+
+def paint_points(metrics):
+    points = []
+    for m in metrics:
+        match = PAINT_METRIC.match(m.name)
+        if match and m.value > 0:
+            points.append((int(match.group(1)), m.value))
+    return sorted(points)
+
+
+def least_squares(points):
+    n = len(points)
+    sx = sum(x for x, _ in points)
+    sy = sum(y for _, y in points)
+    sxx = sum(x * x for x, _ in points)
+    sxy = sum(x * y for x, y in points)
+    slope = (n * sxy - sx * sy) / (n * sxx - sx * sx)
+    return (sy - slope * sx) / n, slope
+
+
+def nice_step(span, ticks=5):
+    raw = span / ticks
+    magnitude = 10 ** len(str(int(raw))) / 10 if raw >= 1 else 1
+    for factor in (1, 2, 2.5, 5, 10):
+        if magnitude * factor >= raw:
+            return magnitude * factor
+    return magnitude * 10
+
+
+def paint_svg(points, intercept, slope):
+    """The repaint time against the entries per column, on linear axes,
+    with the fitted straight line."""
+    width, height, left, right, top, bottom = 640, 400, 70, 20, 30, 50
+    max_x = points[-1][0]
+    max_y = max(y for _, y in points) * 1.1
+    x_step, y_step = nice_step(max_x), nice_step(max_y)
+
+    def px(x):
+        return left + (width - left - right) * x / max_x
+
+    def py(y):
+        return height - bottom - (height - top - bottom) * y / max_y
+
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+           f'font-family="sans-serif" font-size="12">',
+           f'<rect width="{width}" height="{height}" fill="white"/>',
+           f'<text x="{width / 2}" y="18" text-anchor="middle" font-size="14">'
+           'Browser repaint time against entries per column</text>']
+    tick = 0.0
+    while tick <= max_x + 1e-9:
+        out.append(f'<line x1="{px(tick):.1f}" y1="{top}" x2="{px(tick):.1f}" y2="{height - bottom}" stroke="#ddd"/>')
+        out.append(f'<text x="{px(tick):.1f}" y="{height - bottom + 16}" text-anchor="middle">{tick:,.0f}</text>')
+        tick += x_step
+    tick = 0.0
+    while tick <= max_y + 1e-9:
+        out.append(f'<line x1="{left}" y1="{py(tick):.1f}" x2="{width - right}" y2="{py(tick):.1f}" stroke="#ddd"/>')
+        out.append(f'<text x="{left - 6}" y="{py(tick) + 4:.1f}" text-anchor="end">{tick:g}</text>')
+        tick += y_step
+    out.append(f'<line x1="{left}" y1="{height - bottom}" x2="{width - right}" y2="{height - bottom}" stroke="black"/>')
+    out.append(f'<line x1="{left}" y1="{top}" x2="{left}" y2="{height - bottom}" stroke="black"/>')
+    out.append(f'<text x="{(left + width - right) / 2}" y="{height - 12}" text-anchor="middle">entries per column</text>')
+    out.append(f'<text x="16" y="{(top + height - bottom) / 2}" text-anchor="middle" '
+               f'transform="rotate(-90 16 {(top + height - bottom) / 2})">ms per repaint</text>')
+    out.append(f'<line x1="{px(0):.1f}" y1="{py(max(intercept, 0)):.1f}" x2="{px(max_x):.1f}" '
+               f'y2="{py(intercept + slope * max_x):.1f}" stroke="#c33" stroke-dasharray="6 4"/>')
+    out.append('<polyline fill="none" stroke="#236" stroke-width="1.5" points="'
+               + " ".join(f"{px(x):.1f},{py(y):.1f}" for x, y in points) + '"/>')
+    for x, y in points:
+        out.append(f'<circle cx="{px(x):.1f}" cy="{py(y):.1f}" r="4" fill="#236"/>')
+    out.append(f'<text x="{left + 12}" y="{top + 16}" fill="#c33">fit: {intercept:.2f} ms + {slope * 1000:.2f} ms per 1,000 entries</text>')
+    out.append("</svg>")
+    return "\n".join(out) + "\n"
+
+
+def paint_section(points, plot_name):
+    if len(points) < 2:
+        return ["The paint figures were not measured."], None
+    intercept, slope = least_squares(points)
+    rows = [f"![Repaint time against entries per column]({plot_name})", "",
+            "| Entries per column | ms per repaint | ms per 1,000 entries | fitted line (ms) |",
+            "|---|---|---|---|"]
+    for x, y in points:
+        rows.append(f"| {x:,} | {number(y)} | {number(1000 * y / x)} | {number(intercept + slope * x)} |")
+    worst = max(abs(y - (intercept + slope * x)) / y for x, y in points)
+    rows += ["", f"A straight line through the points (least squares) is {intercept:.2f} ms plus "
+             f"{slope * 1000:.2f} ms per 1,000 entries; no point lies more than {100 * worst:.0f}% from it, "
+             "so the repaint grows linearly with the entries it lays out and draws, over a fixed cost "
+             "for the background and the copy."]
+    return rows, paint_svg(points, intercept, slope)
+
+
+SECTIONS = [
+    ("bench_level_fill", "Level fill", "A level filled from a directory of 10,000 subdirectories (the directories-only "
+     "search, one entry per subdirectory), against a bare `readdir` loop that tells directories by `d_type`."),
+    ("bench_filelist", "File list refill", "A refill of the list that shows the directory already (records and items "
+     "freed, the directory enumerated again, one record and one item per file, the total), against a `readdir` plus "
+     "`fstatat` loop over the same directory and against `ls -l --sort=none` on it (its time includes starting the "
+     "shell and `ls`, which weighs only at 1,000 files). Memory: heap growth of the first refill of 100,000 files, "
+     "less the bytes of the names."),
+    ("bench_paint", "Paint cycle", "A repaint with no flag set: every entry of both columns laid out and drawn, the "
+     "background painted and the picture copied to the window once. The descent plays 30 frames with 1,000 entries "
+     "per column at 1920x1080; its figure per picture is set beside one bare frame (gradient plus copy)."),
+    ("bench_frame", "Transition frame", "One frame of the transition's cost floor at 1920x1080: the 64-step gradient "
+     "and one full copy of the offscreen picture, against filling a plain image of the same size and copying it."),
+    ("bench_listctrl", "List control", "The list-view control at 100,000 items, against the same work on a plain array."),
+]
+
+
+def write_report(metrics, runs, report_path):
+    plot_name = "performance-paint.svg"
+    lines = ["# Performance", "",
+             "Written by `make bench` (scripts/bench.sh); do not edit by hand. Every figure stands beside a "
+             "baseline measured by the same program in the same run, and the targets bound the ratio of the two, "
+             "so the figures carry over between machines better than absolute times do.", ""]
+    lines += machine_lines() + [""]
+    lines += ["## Targets", ""] + targets_table(metrics) + [""]
+
+    missed = [m for m in metrics if m.met is False]
+    if missed:
+        lines += ["### Missed targets", ""]
+        for m in missed:
+            note = MISS_NOTES.get(m.name, "The cause has not been analysed yet.")
+            lines.append(f"- {m.description}: {result_text(m).strip('*')} ({number(m.bounded)} against "
+                         f"{target_text(m)}). {note}")
+        lines.append("")
+    else:
+        lines += ["Every target is met.", ""]
+
+    svg = None
+    for program, title, text in SECTIONS:
+        own = [m for m in metrics if m.program == program]
+        lines += [f"## {title}", "", text, ""]
+        if not own:
+            lines += ["Not measured in this run.", ""]
+            continue
+        if program == "bench_paint":
+            section, svg = paint_section(paint_points(own), plot_name)
+            lines += section + [""]
+            own = [m for m in own if not PAINT_METRIC.match(m.name)]
+        lines += program_table(own) + [""]
+
+    others = sorted({m.program for m in metrics} - {s[0] for s in SECTIONS})
+    for program in others:
+        lines += [f"## {program}", ""] + program_table([m for m in metrics if m.program == program]) + [""]
+
+    lines += ["## Runs", "", "| Program | Exit status | Seconds |", "|---|---|---|"]
+    for program, (status, seconds) in sorted(runs.items()):
+        lines.append(f"| {program} | {status}{' (a target missed or a figure not measured)' if status else ''} | {seconds} |")
+    lines.append("")
+
+    with open(report_path, "w", encoding="utf-8") as report:
+        report.write("\n".join(lines))
+    if svg:
+        with open(os.path.join(os.path.dirname(report_path), plot_name), "w", encoding="utf-8") as plot:
+            plot.write(svg)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    metrics, runs = read_results(sys.argv[1])
+    os.makedirs(os.path.dirname(os.path.abspath(sys.argv[2])), exist_ok=True)
+    write_report(metrics, runs, sys.argv[2])
+
+
+if __name__ == "__main__":
+    main()
