@@ -1,10 +1,13 @@
 #include "tests/support/FixtureTree.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -104,6 +107,27 @@ void FixtureTree::SetMTime(const std::string& relative, long long secondsSinceEp
 void FixtureTree::Chmod(const std::string& relative, unsigned mode)
 {
     Require(::chmod(PathOf(relative).c_str(), mode) == 0, "chmod");
+}
+
+void FixtureTree::Socket(const std::string& relative)
+{
+    const std::string path = PathOf(relative);
+    fs::create_directories(fs::path(path).parent_path());
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    Require(path.size() < sizeof address.sun_path, "socket path too long " + path);
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    Require(fd >= 0, "socket");
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    Require(bound, "bind " + path);
+}
+
+void FixtureTree::Remove(const std::string& relative)
+{
+    std::error_code ec;
+    fs::remove_all(PathOf(relative), ec);
 }
 
 void FixtureTree::Activate()

@@ -24,6 +24,11 @@ public:
     void Symlink(const std::string& relative, const std::string& target);
     void SetMTime(const std::string& relative, long long secondsSinceEpoch, long nanoseconds = 0);
     void Chmod(const std::string& relative, unsigned mode);
+    // A Unix-domain socket bound at the path (its descriptor is closed; the
+    // name stays in the directory).
+    void Socket(const std::string& relative);
+    // Removes the entry and everything below it; nothing when it is gone.
+    void Remove(const std::string& relative);
 
     // Points drive C: at this tree (and back at the previous value on destruction).
     void Activate();

@@ -1,0 +1,144 @@
+#include "tests/proof/ProofChecks.h"
+
+#include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "browser/CSkylarkView.h"
+
+std::string LinuxPathOf(const std::string& root, const std::string& browserPath)
+{
+    std::string path = root;
+    if (browserPath.size() <= 2)
+        return path;
+    std::size_t start = 3; // after "C:\"
+    while (start <= browserPath.size()) {
+        std::size_t end = browserPath.find('\\', start);
+        if (end == std::string::npos)
+            end = browserPath.size();
+        std::string name = browserPath.substr(start, end - start);
+        std::replace(name.begin(), name.end(), '/', '\\');
+        path += "/" + name;
+        start = end + 1;
+    }
+    return path;
+}
+
+std::string ReportedNameOf(const std::string& linuxName)
+{
+    std::string reported = linuxName;
+    std::replace(reported.begin(), reported.end(), '\\', '/');
+    return reported;
+}
+
+bool IsDirectory(const std::string& linuxPath)
+{
+    struct stat status;
+    return ::stat(linuxPath.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+DirectoryListing ListDirectory(const std::string& linuxPath)
+{
+    DirectoryListing listing;
+    DIR* stream = ::opendir(linuxPath.c_str());
+    if (stream == nullptr)
+        return listing;
+    listing.readable = true;
+    while (const dirent* entry = ::readdir(stream)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        (IsDirectory(linuxPath + "/" + name) ? listing.subdirectories : listing.files).push_back(ReportedNameOf(name));
+    }
+    ::closedir(stream);
+    return listing;
+}
+
+std::string BrowserInvariantFault(const CSkylarkView& view)
+{
+    const CDirLevel& parent = view.GetParentLevel();
+    const std::string parentPath = parent.GetPath().GetText();
+    const std::string currentPath = view.GetCurrentLevel().GetPath().GetText();
+    const CDirEntry* pCurrent = parent.GetCurrentEntry();
+    if (parentPath.empty()) {
+        if (currentPath != "C:")
+            return "drive level with current path " + currentPath;
+        if (parent.GetCount() != 1 || parent.GetCurrent() != 0 || std::string(pCurrent->GetName().GetText()) != "C:")
+            return "drive level without the drive entry C: current";
+        return "";
+    }
+    if (pCurrent == nullptr)
+        return "no current entry in " + parentPath + " while in " + currentPath;
+    const std::string expected = parentPath + "\\" + pCurrent->GetName().GetText();
+    if (currentPath != expected)
+        return "current path " + currentPath + " but the parent level's current entry makes " + expected;
+    if (pCurrent->GetState() != 2 || pCurrent->GetColour() != RGB(255, 255, 0))
+        return "current entry " + expected + " not drawn yellow in state 2";
+    return "";
+}
+
+bool BrowserPathsExist(const std::string& root, const CSkylarkView& view)
+{
+    std::string path = view.GetCurrentLevel().GetPath().GetText();
+    // Every directory from the current one up to the root.
+    for (;;) {
+        if (!IsDirectory(LinuxPathOf(root, path)))
+            return false;
+        const std::size_t cut = path.rfind('\\');
+        if (cut == std::string::npos)
+            return true;
+        path.resize(cut);
+    }
+}
+
+namespace {
+void OnWatchdog(int)
+{
+    static const char message[] = "watchdog: the program did not answer in time (hang)\n";
+    (void)!::write(2, message, sizeof message - 1);
+    ::_exit(3);
+}
+} // namespace
+
+Watchdog::Watchdog(unsigned seconds)
+{
+    std::signal(SIGALRM, OnWatchdog);
+    ::alarm(seconds);
+}
+
+Watchdog::~Watchdog()
+{
+    ::alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
+}
+
+int InvalidUtf8Bytes(const std::string& text)
+{
+    int invalid = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool ok = length > 0 && i + length <= text.size();
+        for (int k = 1; ok && k < length; ++k)
+            ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (ok) {
+            i += length;
+        } else {
+            ++invalid;
+            ++i;
+        }
+    }
+    return invalid;
+}
+
+int ReplacementCharacters(const std::string& utf8)
+{
+    int count = 0;
+    for (std::size_t at = utf8.find("\xEF\xBF\xBD"); at != std::string::npos; at = utf8.find("\xEF\xBF\xBD", at + 3))
+        ++count;
+    return count;
+}
