@@ -32,5 +32,8 @@ COffscreenDC::~COffscreenDC()
 
 void COffscreenDC::Flush()
 {
+    // On a printer the drawing is already on the target.
+    if (!m_bMemDC)
+        return;
     m_pDC->BitBlt(m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height(), this, m_rect.left, m_rect.top, SRCCOPY);
 }

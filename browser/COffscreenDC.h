@@ -16,7 +16,8 @@ public:
     COffscreenDC(const COffscreenDC&) = delete;
     COffscreenDC& operator=(const COffscreenDC&) = delete;
 
-    // Copies the picture onto the target; the picture stays for more drawing.
+    // Copies the picture onto the target; the picture stays for more
+    // drawing. Does nothing on a printer.
     void Flush();
 
 private:

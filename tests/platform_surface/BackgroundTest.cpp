@@ -89,10 +89,13 @@ TEST(Offscreen, PrintingDrawsStraightOntoThePrinterSurface)
         EXPECT_TRUE(surface.IsPrinting());
         EXPECT_EQ(surface.m_hDC, printer.m_hDC);
         DrawBackground(&surface, CRect(0, 0, 300, 200));
+        surface.FillSolidRect(10, 0, 1, 1, RGB(1, 2, 3));
+        surface.Flush();
+        EXPECT_EQ(page.pixel(10, 0) & 0xFFFFFF, 0x010203u) << "a printer's Flush copies nothing";
     }
     EXPECT_NE(printer.m_hDC, nullptr) << "the printer keeps its device";
     printer.DeleteDC();
     painter.end();
-    EXPECT_EQ(page.pixel(10, 0) & 0xFFFFFF, 0xB9CDFFu);
+    EXPECT_EQ(page.pixel(11, 0) & 0xFFFFFF, 0xB9CDFFu);
     EXPECT_EQ(page.pixel(10, 199) & 0xFFFFFF, static_cast<QRgb>(GetBValue(GradientColour(62))));
 }
