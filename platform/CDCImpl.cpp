@@ -42,6 +42,7 @@ CDCImpl* CDCImpl::NewPainter(QPainter* painter)
     dc->m_base = painter->worldTransform();
     const QPaintDevice* device = painter->device();
     const QRect page = dc->m_base.inverted().mapRect(QRect(0, 0, device->width(), device->height()));
+    dc->m_page = page;
     dc->m_clip = painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect() & page : page;
     dc->m_ownClip = dc->m_clip;
     painter->setRenderHint(QPainter::Antialiasing, false);
@@ -120,14 +121,30 @@ void CDCImpl::ApplyPainterState()
 
 QRect CDCImpl::PictureRect() const { return m_image != nullptr ? m_image->rect() : QRect(); }
 
+namespace {
+
+// Dots per inch of a device seen through a transform that stretches its
+// units by `scale`.
+int ScaledDpi(int dpi, double scale)
+{
+    return scale > 0 ? static_cast<int>(std::lround(dpi / scale)) : dpi;
+}
+
+} // namespace
+
 int CDCImpl::GetDeviceCaps(int index) const
 {
+    // A borrowed painter's device is measured in the units drawn in: a
+    // printer scaled to screen pixels reports its page in screen pixels and
+    // the screen's resolution, like its clip box.
     const QPaintDevice* device = m_painter != nullptr ? m_painter->device() : nullptr;
     const bool printer = m_kind == Kind::Painter && device != nullptr;
-    const int dpiX = printer ? device->logicalDpiX() : AfxScreenDpiY();
-    const int dpiY = printer ? device->logicalDpiY() : AfxScreenDpiY();
-    const int width = printer ? device->width() : PictureRect().width();
-    const int height = printer ? device->height() : PictureRect().height();
+    const int dpiX =
+        printer ? ScaledDpi(device->logicalDpiX(), std::hypot(m_base.m11(), m_base.m12())) : AfxScreenDpiY();
+    const int dpiY =
+        printer ? ScaledDpi(device->logicalDpiY(), std::hypot(m_base.m21(), m_base.m22())) : AfxScreenDpiY();
+    const int width = printer ? m_page.width() : PictureRect().width();
+    const int height = printer ? m_page.height() : PictureRect().height();
     switch (index) {
     case LOGPIXELSX: return dpiX;
     case LOGPIXELSY: return dpiY;

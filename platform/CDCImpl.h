@@ -101,6 +101,7 @@ private:
     std::unique_ptr<QPainter> m_ownPainter;    // picture surfaces: the painter for text, once opened
     QPainter* m_painter = nullptr;             // the painter in use (own or borrowed)
     QTransform m_base;                         // borrowed painter: its transform when taken over
+    QRect m_page;                              // borrowed painter: its device's area in base coordinates
     AfxPixelTarget m_target;                   // picture surfaces: where pixels go
     QRect m_clip;                              // in device pixels (picture) or base coordinates (painter)
     QRect m_ownClip;                           // m_clip before any IntersectClip

@@ -2,6 +2,9 @@
 
 #include "SurfaceFixture.h"
 
+#include <QImage>
+#include <QPainter>
+
 TEST(Objects, SelectObjectReturnsTheObjectItReplaced)
 {
     MemorySurface s(10, 10);
@@ -84,4 +87,29 @@ TEST(Objects, DeviceCapsAndPrintingFlagOfAMemorySurface)
     EXPECT_EQ(none.SelectStockObject(GRAY_BRUSH), nullptr);
     EXPECT_EQ(none.GetPixel(0, 0), CLR_INVALID);
     EXPECT_FALSE(none.TextOut(0, 0, "x", 1));
+}
+
+// A printer page of 1250 x 1000 pixels at 600 dpi, drawn on through a
+// painter scaled to screen pixels as printing does.
+TEST(Objects, DeviceCapsOfAScaledPrinterSurfaceAreInTheUnitsDrawnIn)
+{
+    QImage page(1250, 1000, QImage::Format_RGB32);
+    page.setDotsPerMeterX(23622);
+    page.setDotsPerMeterY(23622);
+    ASSERT_EQ(page.logicalDpiY(), 600);
+    QPainter painter(&page);
+    painter.scale(600.0 / 96, 600.0 / 96);
+    {
+        CDC printer;
+        ASSERT_TRUE(printer.AttachPainter(&painter, TRUE));
+        CRect clip;
+        printer.GetClipBox(&clip);
+        EXPECT_EQ(clip, CRect(0, 0, 200, 160));
+        EXPECT_EQ(printer.GetDeviceCaps(LOGPIXELSX), 96);
+        EXPECT_EQ(printer.GetDeviceCaps(LOGPIXELSY), 96);
+        EXPECT_EQ(printer.GetDeviceCaps(HORZRES), clip.Width());
+        EXPECT_EQ(printer.GetDeviceCaps(VERTRES), clip.Height());
+        EXPECT_EQ(printer.GetDeviceCaps(HORZSIZE), 52) << "millimetres stay those of the paper";
+    }
+    painter.end();
 }
