@@ -11,17 +11,15 @@ IMPLEMENT_DYNAMIC(CDC, CObject)
 
 namespace {
 
-// The system's texts are 8-bit: UTF-8 where they are valid UTF-8 (file
-// names on this platform), else Latin-1, so no byte is ever lost.
+// The system's texts are 8-bit and hold file names as the file system has
+// them: valid UTF-8 shows as such and every byte that is not part of a
+// valid sequence as U+FFFD, none dropped, as the list control shows them.
 QString DecodeText(LPCTSTR text, int count)
 {
     if (text == nullptr)
         return QString();
     const qsizetype n = count < 0 ? static_cast<qsizetype>(std::strlen(text)) : count;
-    QString s = QString::fromUtf8(text, n);
-    if (s.contains(QChar::ReplacementCharacter) && !QByteArrayView(text, n).contains("\xEF\xBF\xBD"))
-        s = QString::fromLatin1(text, n);
-    return s;
+    return QString::fromUtf8(text, n);
 }
 
 QRect BoxOf(int x1, int y1, int x2, int y2)

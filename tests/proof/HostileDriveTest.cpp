@@ -415,3 +415,43 @@ TEST(MovingDrive, DirectoryRemovedOrReplacedByAFileWhileShown)
     PressKey(pWindow, VK_RIGHT);
     EXPECT_EQ(RecordNames(FileListOf(pWindow)), std::vector<std::string>{"to-file"});
 }
+
+namespace {
+
+// The browser's picture at the drive level of a drive whose root holds
+// one directory of the given name, the free-space figure left out (the
+// drive's free space changes between two pictures).
+std::vector<std::uint32_t> PictureWithOneDirectory(const std::string& name)
+{
+    FixtureTree tree;
+    tree.Dir(name);
+    tree.Activate();
+    CProofSession session(400, 300);
+    CChildFrame* pWindow = session.NewDocumentWindow();
+    if (pWindow == nullptr)
+        return {};
+    CSkylarkView& browser = BrowserOf(pWindow);
+    CRect client;
+    browser.GetClientRect(&client);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            pixels.push_back(y >= 55 && y < 72 && x < 160 ? 0 : AfxGetWindowPixel(&browser, x, y));
+    return pixels;
+}
+
+} // namespace
+
+// A name with bytes that are not UTF-8 is drawn with U+FFFD for each of
+// them, as the file list shows it, and its valid characters as they are:
+// the same picture as for the name with the replacement characters
+// written out.
+TEST(ShownNames, BrowserDrawsInvalidBytesAsReplacementCharacters)
+{
+    const auto invalid = PictureWithOneDirectory("caf\xC3\xA9-\xFF\xFE");
+    const auto replaced = PictureWithOneDirectory("caf\xC3\xA9-\xEF\xBF\xBD\xEF\xBF\xBD");
+    const auto other = PictureWithOneDirectory("caf\xC3\xA9-xy");
+    ASSERT_FALSE(invalid.empty());
+    ASSERT_FALSE(invalid == other) << "the name is not in the picture";
+    EXPECT_TRUE(invalid == replaced);
+}
