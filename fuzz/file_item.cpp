@@ -3,7 +3,8 @@
 // few time zones with and without summer time:
 // - a cell's text, copied the way the list view answers the control, never
 //   writes past a buffer of 0 to 300 characters, is terminated, and is the
-//   start of the whole text; the date cell has its fixed form;
+//   start of the whole text; the date cell has its fixed form and does not
+//   change within a minute;
 // - CompareFileItems is a strict weak ordering for every column and agrees
 //   with a plain comparison of the record's key.
 
@@ -128,6 +129,13 @@ void CheckTexts(const CFileItem& item)
             FUZZ_REQUIRE(std::strtoull(text, nullptr, 10) == item.m_size && text.GetLength() <= 20);
         if (column == FILE_COLUMN_MODIFIED)
             FUZZ_REQUIRE(std::regex_match(static_cast<LPCTSTR>(text), kDate));
+    }
+    // Seconds are not shown: the start of the same minute shows the same.
+    constexpr std::uint64_t kMinute = 60ull * 10000000ull;
+    const std::uint64_t units = Units(item.m_lastWrite);
+    if (units < 0x7FFFFFFFFFFFFFFFull - 1000 * kMinute) {
+        const CString minuteStart = LastWriteText(FileTimeOf(units - units % kMinute));
+        FUZZ_REQUIRE(LastWriteText(item.m_lastWrite) == minuteStart);
     }
 }
 
