@@ -101,10 +101,22 @@ bool CFrameWndImpl::TranslateKey(QObject* watched, QEvent* event)
     return true;
 }
 
+// A maximised subwindow of the multiple-document area writes its own title
+// into the main window's ("Skylark - Wren1 - [Wren2]"); the caption stays
+// the one the frame gave.
+void CFrameWndImpl::KeepCaption()
+{
+    const QString caption = QString::fromLocal8Bit(static_cast<LPCTSTR>(m_pFrame->GetWindowTextString()));
+    if (!caption.isEmpty() && m_pMainWindow->windowTitle() != caption)
+        m_pMainWindow->setWindowTitle(caption);
+}
+
 bool CFrameWndImpl::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress)
         return TranslateKey(watched, event);
+    if (event->type() == QEvent::WindowTitleChange && watched == m_pMainWindow.data())
+        KeepCaption();
     if (watched == m_pContainer.data() && event->type() == QEvent::Resize)
         m_pFrame->RecalcLayout();
     return false;

@@ -46,6 +46,7 @@ protected:
 private:
     void ConnectPopups(CMenu* pMenu);
     bool TranslateKey(QObject* watched, QEvent* event);
+    void KeepCaption();
 
     CFrameWnd* m_pFrame;
     QPointer<QMainWindow> m_pMainWindow;
