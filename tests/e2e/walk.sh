@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Start-up, the browser's keys with their transitions, the file list and F6.
+source "$(dirname "$0")/lib.sh"
+
+# Regions of the 1024 x 768 screen: the browser's two columns (without the
+# status panel), bands of the left column at its top entry and at its
+# middle, the file list's first row and the toolbar's print button.
+columns=600x560+170+80
+top_band=200x60+200+190
+middle_band=200x60+200+338
+first_row=230x18+785+92
+print_button=20x20+157+22
+box_red='#FF0000'
+
+make_drive
+start_skylark
+
+geometry=$(xdotool getwindowgeometry "$window")
+echo "$geometry"
+grep -q 'Position: 0,0' <<<"$geometry" || fail "main window not at the screen's corner"
+grep -q 'Geometry: 1024x768' <<<"$geometry" || fail "main window not the screen's size"
+
+shot 1-start >/dev/null
+expect_ge "box around C: in the middle" "$(color_pixels 1-start "$middle_band" "$box_red")" 20
+expect_le "nothing boxed at the top" "$(color_pixels 1-start "$top_band" "$box_red")" 0
+expect_ge "the file list shows the files of C:" "$(dark_pixels 1-start "$first_row")" 20
+
+# Right: into the first directory, which is boxed at the top of the left
+# column; the frames taken while it moves show neither picture.
+xdotool key --clearmodifiers Right
+for i in 1 2 3 4 5 6; do import -window root "$artefacts/move-$i.png"; done
+settle
+shot 2-right >/dev/null
+expect_ge "box at the top entry after Right" "$(color_pixels 2-right "$top_band" "$box_red")" 20
+expect_le "the file list of a directory without files is empty" "$(dark_pixels 2-right "$first_row")" 0
+between=0
+for i in 1 2 3 4 5 6; do
+  if [ "$(diff_pixels move-$i 1-start "$columns")" -gt 500 ] && [ "$(diff_pixels move-$i 2-right "$columns")" -gt 500 ]; then
+    between=$((between + 1))
+  fi
+done
+expect_ge "frames of the transition caught" "$between" 1
+
+key Down
+shot 3-down >/dev/null
+expect_ge "box at the second entry after Down" "$(color_pixels 3-down "$middle_band" "$box_red")" 20
+expect_le "nothing boxed at the top after Down" "$(color_pixels 3-down "$top_band" "$box_red")" 0
+
+key Left
+shot 4-left >/dev/null
+expect_ge "box around C: again after Left" "$(color_pixels 4-left "$middle_band" "$box_red")" 20
+expect_ge "the file list shows the files of C: again" "$(dark_pixels 4-left "$first_row")" 20
+
+# F6: the file list becomes the active view, so Print is disabled; F6
+# again gives the browser back.
+key F6
+shot 5-f6 >/dev/null
+expect_ge "print button disabled in the file list" "$(diff_pixels 4-left 5-f6 "$print_button")" 10
+key F6
+shot 6-f6-back >/dev/null
+expect_le "print button enabled again in the browser" "$(diff_pixels 4-left 6-f6-back "$print_button")" 0
+key Right
+shot 7-right-again >/dev/null
+expect_ge "keys reach the browser again" "$(color_pixels 7-right-again "$top_band" "$box_red")" 20
+
+cp "$artefacts/4-left.png" "$artefacts/screenshot.png"
+key alt+f x
+status=$(wait_exit)
+[ "$status" = 0 ] || { cat "$artefacts/stderr.log" >&2; fail "exit status $status"; }
+echo "walk: all checks passed; screenshots in $artefacts"
