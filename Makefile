@@ -6,7 +6,7 @@ TEST_DIR := build/test
 BENCH_DIR := build/bench
 GENERATOR := -G Ninja
 
-.PHONY: all deps build run test bench fuzz install clean
+.PHONY: all deps build run test soak bench fuzz install clean
 
 all: build
 
@@ -24,6 +24,15 @@ test: deps
 	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSKYLARK_SANITIZE=ON -DSKYLARK_TESTS=ON -DSKYLARK_BENCH=OFF
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+
+# The long soak: 20,000 random keys in the sanitizer build (`make test`
+# runs the same test with 2,000); several minutes.
+soak: deps
+	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSKYLARK_SANITIZE=ON -DSKYLARK_TESTS=ON -DSKYLARK_BENCH=OFF
+	cmake --build $(TEST_DIR) -j $(JOBS) --target tests_proof
+	cd $(TEST_DIR)/tests && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  SKYLARK_SOAK_KEYS=20000 ./tests_proof --gtest_filter='Soak.*'
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSKYLARK_TESTS=OFF -DSKYLARK_BENCH=ON
