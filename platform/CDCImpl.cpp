@@ -424,10 +424,10 @@ void UnderlineMarks(QPainter* painter, const QFontMetrics& fm, QPoint origin, co
 
 void CDCImpl::DrawRun(QPoint p, const QString& text)
 {
-    DrawRunMarked(p, text, {});
+    DrawRunMarked(p, text, {}, -1);
 }
 
-void CDCImpl::DrawRunMarked(QPoint p, const QString& text, const std::vector<int>& marks)
+void CDCImpl::DrawRunMarked(QPoint p, const QString& text, const std::vector<int>& marks, int width)
 {
     if (TextPainter() == nullptr)
         return;
@@ -442,7 +442,7 @@ void CDCImpl::DrawRunMarked(QPoint p, const QString& text, const std::vector<int
         origin = QPoint(0, 0);
     }
     if (m_bkMode == OPAQUE)
-        m_painter->fillRect(QRect(origin, QSize(fm.horizontalAdvance(text), fm.height())),
+        m_painter->fillRect(QRect(origin, QSize(width >= 0 ? width : fm.horizontalAdvance(text), fm.height())),
                             QColor::fromRgb(AfxPixelOf(m_bkColour)));
     m_painter->setPen(colour);
     m_painter->drawText(QPoint(origin.x(), origin.y() + fm.ascent()), text);
@@ -509,17 +509,23 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
         else if (format & DT_BOTTOM)
             y = rc->bottom - lineHeight;
     }
+    const bool clip = (format & DT_NOCLIP) == 0;
+    const QRect box(QPoint(rc->left, rc->top), QPoint(rc->right - 1, rc->bottom - 1));
+    // Text clipped to a box outside the clip draws nothing: skip the
+    // shaping and the painter's state changes.
+    if (clip && (ToDevice(box) & m_clip).isEmpty())
+        return y + totalHeight - rc->top;
     if (TextPainter() == nullptr)
         return totalHeight;
-    const bool clip = (format & DT_NOCLIP) == 0;
     if (clip) {
         m_painter->save();
-        m_painter->setClipRect(QRect(QPoint(rc->left, rc->top), QPoint(rc->right - 1, rc->bottom - 1)),
-                               Qt::IntersectClip);
+        m_painter->setClipRect(box, Qt::IntersectClip);
     }
+    // Left-aligned lines are measured only for an opaque background.
+    const bool aligned = (format & (DT_CENTER | DT_RIGHT)) != 0;
     int lineStart = 0;
     for (const QString& line : lines) {
-        const int width = fm.horizontalAdvance(line);
+        const int width = aligned ? fm.horizontalAdvance(line) : -1;
         int x = rc->left;
         if (format & DT_CENTER)
             x = (rc->left + rc->right - width) / 2;
@@ -529,7 +535,7 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
         for (int k : parsed.marks)
             if (k >= lineStart && k < lineStart + line.size())
                 marks.push_back(k - lineStart);
-        DrawRunMarked(QPoint(x, y), line, marks);
+        DrawRunMarked(QPoint(x, y), line, marks, width);
         lineStart += static_cast<int>(line.size()) + 1;
         y += lineHeight;
     }

@@ -90,7 +90,8 @@ private:
     QRect ToDevice(const QRect& logical) const { return logical.translated(Offset()); }
     bool Pixels() const { return m_target.IsValid(); }
     void DrawRun(QPoint p, const QString& text);
-    void DrawRunMarked(QPoint p, const QString& text, const std::vector<int>& marks);
+    // width: the text's advance when known, else -1.
+    void DrawRunMarked(QPoint p, const QString& text, const std::vector<int>& marks, int width);
     void DrawShape(const QRect& device, const AfxShape& shape);
     void PreparePainterShape();
     QRect PictureRect() const;

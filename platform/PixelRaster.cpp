@@ -92,8 +92,15 @@ void FillBox(const AfxPixelTarget& t, long long left, long long top, long long r
     right = std::min<long long>(right, t.clip.right());
     top = std::max<long long>(top, t.clip.top());
     bottom = std::min<long long>(bottom, t.clip.bottom());
-    if (left > right)
+    if (left > right || top > bottom)
         return;
+    if (left == right) {
+        // A one-pixel column: the common run of a steep thin line.
+        uchar* p = reinterpret_cast<uchar*>(t.Row(static_cast<int>(top)) + left);
+        for (long long y = top; y <= bottom; ++y, p += t.bytesPerLine)
+            *reinterpret_cast<QRgb*>(p) = c;
+        return;
+    }
     for (long long y = top; y <= bottom; ++y)
         std::fill_n(t.Row(static_cast<int>(y)) + left, right - left + 1, c);
 }

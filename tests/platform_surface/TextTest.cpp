@@ -133,12 +133,19 @@ TEST(Text, DrawTextCentresOneLineClipsItAndTurnsPrefixesIntoUnderlines)
     MemorySurface s(200, 60);
     s.dc.SelectObject(&arial.font);
     CRect narrow(10, 20, 30, 30);
-    s.dc.DrawText("Wide name", -1, &narrow, DT_SINGLELINE | DT_VCENTER);
+    const int height = s.dc.DrawText("Wide name", -1, &narrow, DT_SINGLELINE | DT_VCENTER);
     const CRect ink = s.InkBox();
     EXPECT_GE(ink.left, 10);
     EXPECT_LE(ink.right, 30);
     EXPECT_GE(ink.top, 20);
     EXPECT_LE(ink.bottom, 30);
+
+    // A box the clip leaves out draws nothing and reports the same height.
+    s.dc.IntersectClipRect(100, 0, 200, 60);
+    CRect hidden(10, 40, 90, 50);
+    EXPECT_EQ(s.dc.DrawText("Wide name", -1, &hidden, DT_SINGLELINE | DT_VCENTER), height);
+    s.dc.SelectClipRgn(nullptr);
+    EXPECT_EQ(s.InkBox(), ink);
 }
 
 TEST(Text, CourierIsFixedPitchAndArialIsNot)
