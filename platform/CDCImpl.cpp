@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/FontMapping.h"
+#include "platform/TextAdvances.h"
 #include "platform/WindowSurface.h"
 
 CDCImpl::CDCImpl(Kind kind, CWnd* pWnd) : m_kind(kind), m_pWnd(pWnd) {}
@@ -79,6 +80,7 @@ void CDCImpl::BeginPicture(QImage* image, const QRect& clip)
     m_clip = m_ownClip = clip & image->rect();
     m_target.clip = m_clip;
     m_metrics.reset();
+    m_advances.reset();
 }
 
 QPainter* CDCImpl::TextPainter()
@@ -192,6 +194,7 @@ HGDIOBJ CDCImpl::Select(HGDIOBJ h)
     *slot = h;
     if (h->kind == AfxGdiHandle::Kind::Font) {
         m_metrics.reset();
+        m_advances.reset();
         if (m_painter != nullptr)
             m_painter->setFont(h->QtFont());
     } else if (h->kind == AfxGdiHandle::Kind::Bitmap) {
@@ -386,21 +389,34 @@ COLORREF CDCImpl::SetPixel(QPoint p, COLORREF colour)
     return colour & 0x00FFFFFFu;
 }
 
+const QPaintDevice* CDCImpl::MetricsDevice() const
+{
+    if (m_image != nullptr)
+        return m_image;
+    return m_painter != nullptr ? m_painter->device() : nullptr;
+}
+
 const QFontMetrics& CDCImpl::Metrics() const
 {
     if (!m_metrics) {
-        if (m_image != nullptr || m_painter != nullptr)
-            m_metrics.emplace(m_font->QtFont(), m_image != nullptr ? m_image : m_painter->device());
+        if (const QPaintDevice* device = MetricsDevice())
+            m_metrics.emplace(m_font->QtFont(), device);
         else
             m_metrics.emplace(m_font->QtFont());
     }
     return *m_metrics;
 }
 
+int CDCImpl::Advance(const QString& text) const
+{
+    if (!m_advances)
+        m_advances = AfxTextAdvances::For(m_font->QtFont(), MetricsDevice());
+    return m_advances->Width(Metrics(), text);
+}
+
 QSize CDCImpl::TextExtent(const QString& text) const
 {
-    const QFontMetrics& fm = Metrics();
-    return QSize(fm.horizontalAdvance(text), fm.height());
+    return QSize(Advance(text), Metrics().height());
 }
 
 namespace {
@@ -442,7 +458,7 @@ void CDCImpl::DrawRunMarked(QPoint p, const QString& text, const std::vector<int
         origin = QPoint(0, 0);
     }
     if (m_bkMode == OPAQUE)
-        m_painter->fillRect(QRect(origin, QSize(width >= 0 ? width : fm.horizontalAdvance(text), fm.height())),
+        m_painter->fillRect(QRect(origin, QSize(width >= 0 ? width : Advance(text), fm.height())),
                             QColor::fromRgb(AfxPixelOf(m_bkColour)));
     m_painter->setPen(colour);
     m_painter->drawText(QPoint(origin.x(), origin.y() + fm.ascent()), text);
@@ -497,7 +513,7 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
     if (format & DT_CALCRECT) {
         int width = 0;
         for (const QString& line : lines)
-            width = std::max(width, fm.horizontalAdvance(line));
+            width = std::max(width, Advance(line));
         rc->right = rc->left + width;
         rc->bottom = rc->top + totalHeight;
         return totalHeight;
@@ -525,7 +541,7 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
     const bool aligned = (format & (DT_CENTER | DT_RIGHT)) != 0;
     int lineStart = 0;
     for (const QString& line : lines) {
-        const int width = aligned ? fm.horizontalAdvance(line) : -1;
+        const int width = aligned ? Advance(line) : -1;
         int x = rc->left;
         if (format & DT_CENTER)
             x = (rc->left + rc->right - width) / 2;

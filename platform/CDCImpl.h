@@ -21,6 +21,7 @@
 #include "platform/GdiHandle.h"
 #include "platform/PixelRaster.h"
 
+class AfxTextAdvances;
 class CWnd;
 
 class CDCImpl
@@ -74,6 +75,8 @@ public:
     void TextOut(QPoint p, const QString& text);
     int DrawText(const QString& text, RECT* rc, UINT format);
     QSize TextExtent(const QString& text) const;
+    // A text's advance in the current font.
+    int Advance(const QString& text) const;
     const QFontMetrics& Metrics() const;
 
     BOOL BitBlt(const QRect& logical, CDCImpl* source, QPoint sourceOrigin, DWORD rop);
@@ -95,6 +98,8 @@ private:
     void DrawShape(const QRect& device, const AfxShape& shape);
     void PreparePainterShape();
     QRect PictureRect() const;
+    // What text is measured for: the picture, the painter's device, or none.
+    const QPaintDevice* MetricsDevice() const;
 
     const Kind m_kind;
     CWnd* m_pWnd = nullptr;
@@ -112,4 +117,5 @@ private:
     HGDIOBJ m_defaultBitmap = nullptr;          // memory surfaces: the 1 x 1 bitmap they start with
     std::vector<HGDIOBJ> m_keptAlive;          // replaced handles whose objects were handed out
     mutable std::optional<QFontMetrics> m_metrics;
+    mutable std::shared_ptr<AfxTextAdvances> m_advances; // with m_metrics: the current font's advances
 };

@@ -1,6 +1,7 @@
 // Text placement, turned text, prefixes and the faces fonts resolve to.
 
 #include <cstring>
+#include <vector>
 
 #include "SurfaceFixture.h"
 
@@ -158,4 +159,24 @@ TEST(Text, CourierIsFixedPitchAndArialIsNot)
     Font arial(80, "Arial");
     s.dc.SelectObject(&arial.font);
     EXPECT_LT(s.dc.GetTextExtent("i", 1).cx, s.dc.GetTextExtent("W", 1).cx);
+}
+
+// Measurements are kept across surfaces per font: a later surface, and the
+// same surface after other fonts, must get each font's own widths.
+TEST(Text, ExtentsFollowTheSelectedFontOnEverySurface)
+{
+    Font small(80, "Arial"), large(200, "Arial"), courier(100, "Courier");
+    std::vector<LONG> passes[2];
+    for (std::vector<LONG>& widths : passes) {
+        MemorySurface s(10, 10);
+        for (Font* f : {&small, &large, &courier, &small, &large}) {
+            s.dc.SelectObject(&f->font);
+            widths.push_back(s.dc.GetTextExtent("Wide name", -1).cx);
+        }
+    }
+    EXPECT_LT(passes[0][0], passes[0][1]);
+    EXPECT_NE(passes[0][2], passes[0][0]);
+    EXPECT_EQ(passes[0][3], passes[0][0]);
+    EXPECT_EQ(passes[0][4], passes[0][1]);
+    EXPECT_EQ(passes[1], passes[0]);
 }
