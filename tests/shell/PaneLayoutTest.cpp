@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/shell/ShellFixture.h"
 
 namespace {
@@ -12,6 +14,8 @@ struct ScreenCase {
     int cy;
     int browserWidth;
 };
+
+void PrintTo(const ScreenCase& screen, std::ostream* os) { *os << screen.cx << " x " << screen.cy; }
 
 class PaneSizeTest : public ShellTest, public ::testing::WithParamInterface<ScreenCase>
 {
@@ -43,7 +47,10 @@ TEST_P(PaneSizeTest, BrowserTakesThreeQuartersOfTheScreenWidth)
 
 INSTANTIATE_TEST_SUITE_P(Screens, PaneSizeTest,
                          ::testing::Values(ScreenCase{1024, 768, 768}, ScreenCase{800, 600, 600},
-                                           ScreenCase{1023, 768, 768}, ScreenCase{1366, 768, 1025}));
+                                           ScreenCase{1023, 768, 768}, ScreenCase{1366, 768, 1025}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
+                             return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy);
+                         });
 
 // The main window is made so high that the document window's client area
 // has the height asked for; the maximised document window follows it.
