@@ -533,10 +533,11 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
         return y + totalHeight - rc->top;
     if (TextPainter() == nullptr)
         return totalHeight;
-    if (clip) {
-        m_painter->save();
-        m_painter->setClipRect(box, Qt::IntersectClip);
-    }
+    // The painter's clip is always the surface's box (see ApplyPainterState):
+    // narrowed for the text and put back without saving the painter's state.
+    const QRect surfaceClip = m_clip.translated(-Offset());
+    if (clip)
+        m_painter->setClipRect(box & surfaceClip);
     // Left-aligned lines are measured only for an opaque background.
     const bool aligned = (format & (DT_CENTER | DT_RIGHT)) != 0;
     int lineStart = 0;
@@ -556,7 +557,7 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
         y += lineHeight;
     }
     if (clip)
-        m_painter->restore();
+        m_painter->setClipRect(surfaceClip);
     return y - rc->top;
 }
 
