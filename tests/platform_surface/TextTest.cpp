@@ -147,6 +147,18 @@ TEST(Text, DrawTextCentresOneLineClipsItAndTurnsPrefixesIntoUnderlines)
     EXPECT_EQ(s.dc.DrawText("Wide name", -1, &hidden, DT_SINGLELINE | DT_VCENTER), height);
     s.dc.SelectClipRgn(nullptr);
     EXPECT_EQ(s.InkBox(), ink);
+
+    // The same, moved by the window origin, and the clip put back after it.
+    MemorySurface moved(200, 60);
+    moved.dc.SelectObject(&arial.font);
+    moved.dc.SetWindowOrg(-50, 0);
+    moved.dc.DrawText("Wide name", -1, &narrow, DT_SINGLELINE | DT_VCENTER);
+    moved.dc.TextOut(100, 0, "Wide name", -1);
+    moved.dc.SetWindowOrg(0, 0);
+    EXPECT_EQ(moved.InkBox().left, ink.left + 50);
+    EXPECT_GT(moved.InkBox().right, 160);
+    moved.dc.FillSolidRect(140, 0, 60, 60, MemorySurface::kWhite);
+    EXPECT_EQ(moved.InkBox(), CRect(ink.left + 50, ink.top, ink.right + 50, ink.bottom));
 }
 
 TEST(Text, CourierIsFixedPitchAndArialIsNot)
