@@ -13,6 +13,9 @@ source "$(dirname "$0")/../support/xsession.sh"
 
 drive=$WORK/drive
 export SKYLARK_DRIVE_C=$drive
+# The program runs on the X display, and keeps its settings in the scratch directory.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export XDG_CONFIG_HOME=$WORK/config
 
 # The subdirectories of a directory in the order the file system reports them.
 subdirs() {
