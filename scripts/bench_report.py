@@ -15,6 +15,7 @@ figures are also drawn as a plot, written beside the report.
 """
 
 import datetime
+import math
 import os
 import platform
 import re
@@ -204,7 +205,8 @@ def paint_svg(points, intercept, slope):
     out.append(f'<text x="{(left + width - right) / 2}" y="{height - 12}" text-anchor="middle">entries per column</text>')
     out.append(f'<text x="16" y="{(top + height - bottom) / 2}" text-anchor="middle" '
                f'transform="rotate(-90 16 {(top + height - bottom) / 2})">ms per repaint</text>')
-    out.append(f'<line x1="{px(0):.1f}" y1="{py(max(intercept, 0)):.1f}" x2="{px(max_x):.1f}" '
+    start_x = -intercept / slope if intercept < 0 and slope > 0 else 0.0
+    out.append(f'<line x1="{px(start_x):.1f}" y1="{py(intercept + slope * start_x):.1f}" x2="{px(max_x):.1f}" '
                f'y2="{py(intercept + slope * max_x):.1f}" stroke="#c33" stroke-dasharray="6 4"/>')
     out.append('<polyline fill="none" stroke="#236" stroke-width="1.5" points="'
                + " ".join(f"{px(x):.1f},{py(y):.1f}" for x, y in points) + '"/>')
@@ -225,10 +227,12 @@ def paint_section(points, plot_name):
     for x, y in points:
         rows.append(f"| {x:,} | {number(y)} | {number(1000 * y / x)} | {number(intercept + slope * x)} |")
     worst = max(abs(y - (intercept + slope * x)) / y for x, y in points)
-    rows += ["", f"A straight line through the points (least squares) is {intercept:.2f} ms plus "
-             f"{slope * 1000:.2f} ms per 1,000 entries; no point lies more than {100 * worst:.0f}% from it, "
-             "so the repaint grows linearly with the entries it lays out and draws, over a fixed cost "
-             "for the background and the copy."]
+    _, exponent = least_squares([(math.log(x), math.log(y)) for x, y in points])
+    rows += ["", f"Fitted on logarithmic scales, the repaint time grows as n^{exponent:.2f} from {points[0][0]:,} "
+             f"to {points[-1][0]:,} entries per column (1.00 is exactly proportional; below 1 the fixed part, "
+             "the background and the copy, still weighs at the small sizes; above 1 would mean worse than linear "
+             f"growth). The straight line of the plot (least squares) is {intercept:.2f} ms plus "
+             f"{slope * 1000:.2f} ms per 1,000 entries; the points lie within {100 * worst:.0f}% of it."]
     return rows, paint_svg(points, intercept, slope)
 
 
