@@ -49,27 +49,6 @@ const std::vector<std::string> kHostileNames = {
 
 const char kMarker[] = "MARKER-outside";
 
-// What a list control shows for a name: UTF-8 as it is, each byte that is
-// not part of a valid sequence as U+FFFD.
-std::string ShownFormOf(const std::string& bytes)
-{
-    std::string shown;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::string one = bytes.substr(i, 1);
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        const std::string sequence = length > 0 ? bytes.substr(i, length) : one;
-        if (length > 0 && sequence.size() == length && InvalidUtf8Bytes(sequence) == 0) {
-            shown += sequence;
-            i += length;
-        } else {
-            shown += "\xEF\xBF\xBD";
-            ++i;
-        }
-    }
-    return shown;
-}
-
 std::vector<std::string> NamesIn(const CDirLevel& level)
 {
     std::vector<std::string> names;

@@ -116,23 +116,42 @@ Watchdog::~Watchdog()
     std::signal(SIGALRM, SIG_DFL);
 }
 
+namespace {
+// The length of the valid UTF-8 sequence that starts at text[i]; 0 when the
+// byte there starts none.
+std::size_t ValidSequenceAt(const std::string& text, std::size_t i)
+{
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > text.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+} // namespace
+
 int InvalidUtf8Bytes(const std::string& text)
 {
     int invalid = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        bool ok = length > 0 && i + length <= text.size();
-        for (int k = 1; ok && k < length; ++k)
-            ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        if (ok) {
-            i += length;
-        } else {
-            ++invalid;
-            ++i;
-        }
+        const std::size_t length = ValidSequenceAt(text, i);
+        invalid += length == 0 ? 1 : 0;
+        i += length == 0 ? 1 : length;
     }
     return invalid;
+}
+
+std::string ShownFormOf(const std::string& bytes)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = ValidSequenceAt(bytes, i);
+        shown += length == 0 ? std::string("\xEF\xBF\xBD") : bytes.substr(i, length);
+        i += length == 0 ? 1 : length;
+    }
+    return shown;
 }
 
 int ReplacementCharacters(const std::string& utf8)
