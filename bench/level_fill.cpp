@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "bench/BenchMetric.h"
+#include "bench/MedianReporter.h"
 #include "model/CDirLevel.h"
 
 namespace {
@@ -92,33 +92,6 @@ constexpr int kRepetitions = 7;
 BENCHMARK(BM_LevelFill)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Readdir)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
-// The console report, keeping each benchmark's median real time per
-// iteration (its only time when run without repetitions).
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            if (run.run_type == Run::RT_Iteration && m_times.count(run.run_name.function_name) == 0)
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Time(const std::string& name) const
-    {
-        const auto it = m_times.find(name);
-        return it == m_times.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -133,7 +106,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&count, args.data());
     BenchTree tree;
     g_tree = &tree;
-    RatioReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const double fill = reporter.Time("BM_LevelFill");
