@@ -1,33 +1,51 @@
 #include "platform/CArchive.h"
 
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+CArchive::~CArchive() { CloseFile(); }
+
+void CArchive::CloseFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
 
 BOOL CArchive::ReadFile(LPCTSTR lpszPathName)
 {
+    CloseFile();
     if (lpszPathName == nullptr || !IsLoading())
         return FALSE;
-    std::error_code error;
-    if (std::filesystem::is_directory(lpszPathName, error))
+    // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; the
+    // file is refused below unless it is a regular one.
+    const int fd = ::open(lpszPathName, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
         return FALSE;
-    std::ifstream in(lpszPathName, std::ios::binary);
-    if (!in)
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
         return FALSE;
-    m_bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    m_readPos = 0;
-    return !in.bad();
+    }
+    m_fd = fd;
+    return TRUE;
 }
 
 UINT CArchive::Read(void* lpBuf, UINT nMax)
 {
-    const std::size_t available = m_bytes.size() - m_readPos;
-    const std::size_t count = nMax < available ? nMax : available;
-    if (count > 0)
-        std::memcpy(lpBuf, m_bytes.data() + m_readPos, count);
-    m_readPos += count;
-    return static_cast<UINT>(count);
+    auto* bytes = static_cast<BYTE*>(lpBuf);
+    UINT count = 0;
+    while (m_fd >= 0 && count < nMax) {
+        const ssize_t got = ::read(m_fd, bytes + count, nMax - count);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        count += static_cast<UINT>(got);
+    }
+    return count;
 }
 
 void CArchive::Write(const void* lpBuf, UINT nCount)

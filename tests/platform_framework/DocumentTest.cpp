@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include "platform/CDocument.h"
 #include "platform/CView.h"
 #include "tests/platform_framework/WindowCoreFixture.h"
+#include "tests/support/FixtureTree.h"
 
 namespace {
 
@@ -253,11 +255,36 @@ TEST(ArchiveTest, StoresAndLoadsBytes)
     store.Write("de", 2);
     EXPECT_EQ(std::string(store.GetStoredBytes().begin(), store.GetStoredBytes().end()), "abcde");
 
+    FixtureTree tree;
+    tree.File("doc", std::string("ab\0cdefg", 8));
     CArchive load(CArchive::load);
     EXPECT_TRUE(load.IsLoading());
-    EXPECT_FALSE(load.ReadFile("/nonexistent/skylark/file"));
-    char buffer[4] = {};
-    EXPECT_EQ(load.Read(buffer, sizeof buffer), 0u);
+    ASSERT_TRUE(load.ReadFile(tree.PathOf("doc").c_str()));
+    char buffer[5] = {};
+    EXPECT_EQ(load.Read(buffer, 5), 5u);
+    EXPECT_EQ(std::string(buffer, 5), std::string("ab\0cd", 5));
+    EXPECT_EQ(load.Read(buffer, 5), 3u);
+    EXPECT_EQ(load.Read(buffer, 5), 0u);
+    EXPECT_FALSE(store.ReadFile(tree.PathOf("doc").c_str())) << "a storing archive reads nothing";
+}
+
+// Only a regular file is opened: a FIFO would block the open until a
+// writer comes, and a device such as /dev/zero never ends.
+TEST(ArchiveTest, RefusesWhatIsNoRegularFileWithoutBlocking)
+{
+    FixtureTree tree;
+    tree.Dir("folder");
+    tree.Fifo("fifo");
+    tree.Socket("socket");
+    ::alarm(20);
+    for (const std::string& path : {tree.PathOf("missing"), tree.PathOf("folder"), tree.PathOf("fifo"),
+                                    tree.PathOf("socket"), std::string("/dev/zero")}) {
+        CArchive load(CArchive::load);
+        EXPECT_FALSE(load.ReadFile(path.c_str())) << path;
+        char buffer[4] = {};
+        EXPECT_EQ(load.Read(buffer, sizeof buffer), 0u) << path;
+    }
+    ::alarm(0);
 }
 
 } // namespace

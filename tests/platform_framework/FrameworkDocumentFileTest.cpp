@@ -4,6 +4,7 @@
 
 #include "tests/platform_framework/FrameworkFixture.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,13 +93,17 @@ TEST_F(FrameworkFileTest, OpeningLeavesTheFileAsItIsAndTitlesTheDocumentWithItsN
 TEST_F(FrameworkFileTest, FileThatCannotBeReadMakesNoDocument)
 {
     fs::create_directories(m_dir / "folder");
-    for (const fs::path& path : {m_dir / "missing.txt", m_dir / "folder"}) {
+    ASSERT_EQ(::mkfifo((m_dir / "fifo").c_str(), 0600), 0);
+    // A FIFO must not block the open, and a device must not be read for ever.
+    ::alarm(20);
+    for (const fs::path& path : {m_dir / "missing.txt", m_dir / "folder", m_dir / "fifo", fs::path("/dev/zero")}) {
         MessageBoxRecorder::Texts().clear();
         EXPECT_EQ(m_app.OpenDocumentFile(path.c_str()), nullptr) << path;
         EXPECT_EQ(m_app.GetOpenDocumentCount(), 0);
         EXPECT_EQ(m_pFrame->GetChildFrames().size(), 0u);
         EXPECT_EQ(MessageBoxRecorder::Texts(), std::vector<std::string>{"Failed to open document."});
     }
+    ::alarm(0);
 }
 
 TEST_F(FrameworkFileTest, FileWithoutReadPermissionMakesNoDocument)
