@@ -5,7 +5,6 @@
 #include "platform/CView.h"
 
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include "platform/CDC.h"
@@ -74,17 +73,18 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         pPrinter->setOutputFileName(file);
         return TRUE;
     }
-    if (pInfo->m_bPreview || pInfo->m_bDirect)
+    // Printing direct goes to the application's printer without a dialog;
+    // where there is no printer to go to, the dialog asks for one (or for
+    // a PDF file), as the framework does when no default printer is set.
+    if (pInfo->m_bPreview || (pInfo->m_bDirect && AfxPrinterHasDestination(*pPrinter)))
         return TRUE;
-    QPrintDialog dialog(pPrinter, AfxDialogParent(this));
     const bool bKnownPages = pInfo->GetMaxPage() != CPrintInfo::kUnknownMaxPage;
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, bKnownPages);
-    if (bKnownPages)
-        dialog.setMinMax(static_cast<int>(pInfo->GetMinPage()), static_cast<int>(pInfo->GetMaxPage()));
-    if (dialog.exec() != QDialog::Accepted)
+    UINT nFrom = 0, nTo = 0;
+    if (!AfxRunPrintDialog(pPrinter, AfxDialogParent(this), bKnownPages, pInfo->GetMinPage(), pInfo->GetMaxPage(),
+                           nFrom, nTo))
         return FALSE;
-    if (dialog.printRange() == QAbstractPrintDialog::PageRange)
-        pInfo->SetPrintRange(static_cast<UINT>(dialog.fromPage()), static_cast<UINT>(dialog.toPage()));
+    if (nFrom != 0)
+        pInfo->SetPrintRange(nFrom, nTo);
     return TRUE;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -11,10 +12,12 @@
 
 #include "platform/CWnd.h"
 #include "platform/FontMapping.h"
+#include "platform/MessageBox.h"
 
 namespace {
 
 std::function<void(QDialog*)> g_previewHook;
+std::function<bool(QPrinter*)> g_printDialogHook;
 
 bool PreviewAutoClose()
 {
@@ -37,6 +40,13 @@ void AddCloseButton(QPrintPreviewDialog& dialog)
 QString AfxPrintToFilePath()
 {
     return qEnvironmentVariable("SKYLARK_PRINT_TO_PDF");
+}
+
+bool AfxPrinterHasDestination(const QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return !printer.outputFileName().isEmpty();
+    return !printer.printerName().isEmpty();
 }
 
 double AfxPrinterScale(const QPrinter& printer)
@@ -73,6 +83,33 @@ void AfxRunPrintPreview(QPrinter* pPrinter, int nPages, QWidget* pParent,
             dialog.reject();
     });
     dialog.exec();
+}
+
+void AfxSetPrintDialogHook(std::function<bool(QPrinter*)> hook)
+{
+    g_printDialogHook = std::move(hook);
+}
+
+bool AfxRunPrintDialog(QPrinter* pPrinter, QWidget* pParent, bool bPageRange, UINT nMinPage, UINT nMaxPage,
+                       UINT& rFromPage, UINT& rToPage)
+{
+    if (pPrinter == nullptr)
+        return false;
+    if (g_printDialogHook)
+        return g_printDialogHook(pPrinter);
+    if (!AfxCanAskUser())
+        return false;
+    QPrintDialog dialog(pPrinter, pParent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, bPageRange);
+    if (bPageRange)
+        dialog.setMinMax(static_cast<int>(nMinPage), static_cast<int>(nMaxPage));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
+        rFromPage = static_cast<UINT>(dialog.fromPage());
+        rToPage = static_cast<UINT>(dialog.toPage());
+    }
+    return true;
 }
 
 void AfxSetPrintPreviewHook(std::function<void(QDialog*)> hook)

@@ -29,6 +29,11 @@ class QWidget;
 // The file named by SKYLARK_PRINT_TO_PDF; empty when unset.
 QString AfxPrintToFilePath();
 
+// True when a job on the printer has somewhere to go: a named printer, or
+// a file for the PDF output. A machine without printers gives neither until
+// the print dialog (which offers "Print to File (PDF)") has been answered.
+bool AfxPrinterHasDestination(const QPrinter& printer);
+
 // Logical units (screen pixels) to printer pixels.
 double AfxPrinterScale(const QPrinter& printer);
 
@@ -41,6 +46,16 @@ RECT AfxPrinterPageRect(const QPrinter& printer);
 // from the preview).
 void AfxRunPrintPreview(QPrinter* pPrinter, int nPages, QWidget* pParent,
                         const std::function<void(QPrinter*)>& render);
+
+// Tests: answers in place of the print dialog (true for Print; it may set
+// the printer's output file); null to show the dialog again.
+void AfxSetPrintDialogHook(std::function<bool(QPrinter*)> hook);
+// Shows the print dialog on the printer (or asks the hook); true when the
+// user chose to print. With bPageRange the user may pick pages from
+// nMinPage to nMaxPage, given back in rFromPage and rToPage (left alone for
+// all pages).
+bool AfxRunPrintDialog(QPrinter* pPrinter, QWidget* pParent, bool bPageRange, UINT nMinPage, UINT nMaxPage,
+                       UINT& rFromPage, UINT& rToPage);
 
 // Tests: called with the preview dialog once it shows; null to stop.
 void AfxSetPrintPreviewHook(std::function<void(QDialog*)> hook);

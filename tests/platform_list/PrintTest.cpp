@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFile>
 #include <QImage>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -26,6 +27,7 @@
 #include "platform/CWinApp.h"
 #include "platform/FontMapping.h"
 #include "platform/Printing.h"
+#include "platform/Resources.h"
 
 namespace {
 
@@ -67,6 +69,9 @@ public:
     static constexpr const char* kText = "Skylark prints";
     static int TextTop() { return AfxScreenDpiY() + 10; }
 
+    DECLARE_MESSAGE_MAP()
+
+public:
     void OnDraw(CDC* pDC) override
     {
         m_nPrintingDraws += pDC->IsPrinting() ? 1 : 0;
@@ -82,6 +87,11 @@ public:
         pDC->SelectObject(pOld);
     }
 };
+
+BEGIN_MESSAGE_MAP(CPrintTestView, CView)
+    ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, CView::OnFilePrint)
+END_MESSAGE_MAP()
 
 std::string RunCommand(const std::string& command)
 {
@@ -119,6 +129,7 @@ protected:
     {
         unsetenv("SKYLARK_PRINT_TO_PDF");
         AfxSetPrintPreviewHook(nullptr);
+        AfxSetPrintDialogHook(nullptr);
         m_host.DestroyWindow();
         AfxPumpMessages();
     }
@@ -238,4 +249,49 @@ TEST_F(PrintTest, PreviewShowsThePagesTheSettingAsksForAndCloses)
         EXPECT_EQ(m_pView->m_calls.front(), "prepare");
         EXPECT_EQ(m_pView->m_calls.back(), "end");
     }
+}
+
+// Print direct takes the application's printer as it is, without a dialog.
+// Where that printer has nowhere to go (a machine without printers, before
+// anyone chose the PDF output) the print dialog asks, as it does for Print;
+// with nobody to ask nothing is printed.
+TEST_F(PrintTest, PrintDirectUsesTheApplicationsPrinterOrAsksWhereThereIsNone)
+{
+    unsetenv("SKYLARK_PRINT_TO_PDF");
+    QPrinter* pPrinter = AfxGetAppPrinter();
+    pPrinter->setOutputFormat(QPrinter::PdfFormat);
+    pPrinter->setOutputFileName(QString());
+    EXPECT_FALSE(AfxPrinterHasDestination(*pPrinter));
+    const std::vector<std::string> printed = {"prepare", "begin", "print 1", "end"};
+
+    // Nobody to ask (the offscreen platform): nothing is printed, nothing waits.
+    for (const UINT command : {ID_FILE_PRINT_DIRECT, ID_FILE_PRINT}) {
+        m_pView->m_calls.clear();
+        m_pView->SendMessage(WM_COMMAND, command, 0);
+        EXPECT_EQ(m_pView->m_calls, std::vector<std::string>{"prepare"}) << command;
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(m_pdf)));
+
+    // The dialog is asked once; the user picks the PDF output.
+    int nAsked = 0;
+    AfxSetPrintDialogHook([&](QPrinter* pTarget) {
+        ++nAsked;
+        pTarget->setOutputFileName(QString::fromStdString(m_pdf));
+        return true;
+    });
+    m_pView->m_calls.clear();
+    m_pView->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT, 0);
+    EXPECT_EQ(nAsked, 1);
+    EXPECT_EQ(m_pView->m_calls, printed);
+    EXPECT_EQ(PdfPageCount(m_pdf), 1);
+
+    // Now the printer has a destination: direct asks no more, Print does.
+    EXPECT_TRUE(AfxPrinterHasDestination(*pPrinter));
+    m_pView->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT, 0);
+    EXPECT_EQ(nAsked, 1);
+    m_pView->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
+    EXPECT_EQ(nAsked, 2);
+
+    AfxSetPrintDialogHook(nullptr);
+    pPrinter->setOutputFileName(QString());
 }
