@@ -212,14 +212,36 @@ TEST_F(ListViewTest, ClickInTheListActivatesItsViewAndGivesTheListTheFocus)
     pView->DestroyWindow();
 }
 
+// The selected row is drawn in the highlight colour while the list has the
+// focus; once the focus is elsewhere only LVS_SHOWSELALWAYS keeps it drawn.
 TEST_F(ListViewTest, SelectionIsShownWithoutTheFocusOnlyWithShowSelAlways)
 {
+    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
     for (DWORD dwStyle : {DWORD{0}, DWORD{LVS_SHOWSELALWAYS}}) {
+        SCOPED_TRACE(dwStyle);
         CTestListView* pView = CreateView(dwStyle);
-        const QPalette palette = WidgetOf(pView->GetListCtrl())->ReportView()->palette();
-        const bool bShown = palette.color(QPalette::Active, QPalette::Highlight) !=
-                            palette.color(QPalette::Active, QPalette::Base);
-        EXPECT_EQ(bShown, dwStyle != 0) << dwStyle;
+        CListCtrl& list = pView->GetListCtrl();
+        pView->AddItems(5);
+        AfxPumpMessages();
+        list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+        QTreeView* pTree = WidgetOf(list)->ReportView();
+        // A point of the selected row's first cell right of its short text.
+        const QRect row = pTree->visualRect(pTree->model()->index(1, 0));
+        const QPoint inRow(row.right() - 4, row.center().y());
+        auto drawnSelected = [&] {
+            AfxPumpMessages();
+            return pTree->viewport()->grab().toImage().pixelColor(inRow) == highlight;
+        };
+
+        QApplication::setActiveWindow(m_host.GetSafeWidget());
+        list.SetFocus();
+        ASSERT_EQ(CWnd::GetFocus(), &list);
+        EXPECT_TRUE(drawnSelected()) << "with the focus";
+        m_host.SetFocus();
+        ASSERT_NE(CWnd::GetFocus(), &list);
+        EXPECT_EQ(drawnSelected(), dwStyle != 0) << "without the focus";
+        list.SetFocus();
+        EXPECT_TRUE(drawnSelected()) << "with the focus again";
         pView->DestroyWindow();
     }
 }
