@@ -15,6 +15,7 @@
 #include "platform/CFrameWnd.h"
 #include "platform/CView.h"
 #include "platform/CommandLine.h"
+#include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/PositionList.h"
 #include "platform/Resources.h"
@@ -38,10 +39,6 @@ bool SamePath(const CString& a, LPCTSTR b)
     const QFileInfo fb(QString::fromLocal8Bit(b));
     return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
-
-// The filter shows "All Files (*.*)" and matches every name (the desktop's
-// "*.*" would miss names without a dot here).
-const QString kAllFilesFilter = QStringLiteral("All Files (*.*) (*)");
 
 } // namespace
 
@@ -297,13 +294,8 @@ BOOL CWinApp::DoPromptFileName(CString& fileName, UINT, DWORD, BOOL bOpenFileDia
         return g_fileDialogHook(bOpenFileDialog, fileName);
     if (!AfxCanAskUser())
         return FALSE;
-    QFileDialog dialog(QApplication::activeWindow(), bOpenFileDialog ? QStringLiteral("Open") : QStringLiteral("Save As"));
-    dialog.setAcceptMode(bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(bOpenFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilter(kAllFilesFilter);
-    if (!fileName.IsEmpty())
-        dialog.selectFile(QString::fromLocal8Bit(static_cast<LPCTSTR>(fileName)));
+    QFileDialog dialog(QApplication::activeWindow());
+    AfxSetUpFileDialog(dialog, bOpenFileDialog, fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return FALSE;
     fileName = dialog.selectedFiles().front().toLocal8Bit().constData();

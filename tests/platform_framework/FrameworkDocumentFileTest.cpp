@@ -4,6 +4,13 @@
 
 #include "tests/platform_framework/FrameworkFixture.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+
+#include "platform/FileDialog.h"
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -172,6 +179,42 @@ TEST_F(FrameworkFileTest, SavingANewDocumentAsksForANameAndKeepsContentSafe)
     Command(ID_FILE_SAVE);
     EXPECT_EQ(std::string(pDoc->GetTitle()), "new.txt");
     EXPECT_EQ(fs::file_size(m_dir / "new.txt"), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// The file dialog offers one type, "All Files (*.*)", and it lets every
+// name be chosen, also one without a dot.
+TEST_F(FrameworkFileTest, FileDialogOffersAllFilesAndListsEveryName)
+{
+    File("README", "r");
+    File("notes.txt", "n");
+    for (const BOOL bOpen : {TRUE, FALSE}) {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        AfxSetUpFileDialog(dialog, bOpen, CString());
+        dialog.setDirectory(QString::fromStdString(m_dir.string()));
+        EXPECT_EQ(dialog.windowTitle(), bOpen ? QStringLiteral("Open") : QStringLiteral("Save As"));
+
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        ASSERT_EQ(types->count(), 1);
+        EXPECT_EQ(types->itemText(0), QStringLiteral("All Files (*.*)"));
+
+        // The dialog's model fills in the background: wait for both names.
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex folder = model->index(QString::fromStdString(m_dir.string()));
+        for (int i = 0; i < 200 && model->rowCount(folder) < 3; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        for (const char* name : {"README", "notes.txt"}) {
+            const QModelIndex item = model->index(QString::fromStdString((m_dir / name).string()));
+            ASSERT_TRUE(item.isValid()) << name;
+            EXPECT_TRUE(model->flags(item) & Qt::ItemIsEnabled) << name << " " << bOpen;
+        }
+    }
 }
 
 } // namespace
