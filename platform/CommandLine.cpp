@@ -42,6 +42,9 @@ void CCommandLineInfo::ParseArguments(int argc, const char* const* argv)
             if (*name == '-')
                 ++name;
             ParseParam(name, TRUE, bLast);
+            // The message names the option as it was typed, dashes and all.
+            if (m_nShellCommand == AppBadOption && m_strBadOption == name)
+                m_strBadOption = arg;
             continue;
         }
         if (*arg != '\0')

@@ -51,7 +51,8 @@ TEST(FrameworkCommandLineTest, ArgumentsBecomeShellCommands)
         EXPECT_EQ(info.m_nShellCommand, c.command) << (c.args.empty() ? "(none)" : c.args.front());
         EXPECT_EQ(std::string(info.m_strFileName), c.file);
     }
-    EXPECT_EQ(std::string(Parse({"--bogus"}).m_strBadOption), "bogus");
+    EXPECT_EQ(std::string(Parse({"--bogus"}).m_strBadOption), "--bogus");
+    EXPECT_EQ(std::string(Parse({"-x"}).m_strBadOption), "-x");
 }
 
 class EnvironmentScope
