@@ -1,9 +1,12 @@
 #include "platform/CMDIFrameWnd.h"
 
+#include <algorithm>
 #include <map>
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 #include "platform/CDocTemplate.h"
 #include "platform/CDocument.h"
@@ -37,6 +40,14 @@ QMdiSubWindow* SubWindowOf(const CMDIChildWnd* pChild)
 {
     const CFrameWndImpl* impl = pChild != nullptr ? pChild->GetFrameImpl() : nullptr;
     return impl != nullptr ? impl->SubWindow() : nullptr;
+}
+
+// Arranging the windows leaves the keyboard with the area itself; it goes
+// back to the window that had it, as the active view keeps it throughout.
+void KeepFocus(const QPointer<QWidget>& focus)
+{
+    if (focus != nullptr && QApplication::focusWidget() != focus)
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace
@@ -118,16 +129,42 @@ void CMDIFrameWnd::MDINext()
         area->activateNextSubWindow();
 }
 
+// The toolkit staggers the windows but gives each its size hint, which for
+// a frame of splitters is next to nothing; each window is then made as
+// large as the stagger leaves room for (at least half the area), so that
+// the last one reaches the area's bottom-right corner.
 void CMDIFrameWnd::MDICascade()
 {
-    if (QMdiArea* area = m_wndMDIClient.GetArea())
-        area->cascadeSubWindows();
+    QMdiArea* area = m_wndMDIClient.GetArea();
+    if (area == nullptr)
+        return;
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    area->cascadeSubWindows();
+    KeepFocus(focus);
+    QList<QMdiSubWindow*> cascaded;
+    QPoint farthest(0, 0);
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::StackingOrder)) {
+        if (!sub->isVisible() || sub->isMinimized())
+            continue;
+        cascaded.append(sub);
+        farthest.setX(std::max(farthest.x(), sub->x()));
+        farthest.setY(std::max(farthest.y(), sub->y()));
+    }
+    const QSize space = area->viewport()->size();
+    const QSize size(std::max(space.width() - farthest.x(), space.width() / 2),
+                     std::max(space.height() - farthest.y(), space.height() / 2));
+    for (QMdiSubWindow* sub : cascaded)
+        sub->resize(size);
 }
 
 void CMDIFrameWnd::MDITile()
 {
-    if (QMdiArea* area = m_wndMDIClient.GetArea())
-        area->tileSubWindows();
+    QMdiArea* area = m_wndMDIClient.GetArea();
+    if (area == nullptr)
+        return;
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    area->tileSubWindows();
+    KeepFocus(focus);
 }
 
 void CMDIFrameWnd::MDIIconArrange()

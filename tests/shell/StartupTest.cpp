@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <QLabel>
@@ -79,6 +80,62 @@ TEST_F(ShellTest, NewDocumentsCountOnAndNewWindowSharesTheDocument)
     EXPECT_EQ(pSecond->GetBrowserPaneSize(), pFirst->GetBrowserPaneSize());
     EXPECT_NE(dynamic_cast<CSkylarkView*>(pSecond->GetActiveView()), nullptr);
     EXPECT_EQ(m_app->GetOpenDocumentCount(), 3);
+}
+
+// Cascade restores the windows and staggers them, each still large enough
+// to show its panes; Tile puts them side by side without overlap. Either
+// way the active window's browser keeps the keyboard.
+TEST_F(ShellTest, CascadeAndTileKeepEveryWindowUsable)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_WINDOW_NEW);
+    Command(ID_FILE_NEW);
+    const CRect area = WindowRectIn(&MainFrame()->m_wndMDIClient, &MainFrame()->m_wndMDIClient);
+    const auto windows = [&] {
+        std::vector<CRect> rects;
+        for (CMDIChildWnd* pChild : MainFrame()->GetChildFrames())
+            rects.push_back(WindowRectIn(pChild, &MainFrame()->m_wndMDIClient));
+        return rects;
+    };
+
+    Command(ID_WINDOW_CASCADE);
+    AfxPumpMessages();
+    std::vector<CRect> cascaded = windows();
+    ASSERT_EQ(cascaded.size(), 3u);
+    for (CMDIChildWnd* pChild : MainFrame()->GetChildFrames())
+        EXPECT_FALSE(pChild->IsZoomed());
+    std::sort(cascaded.begin(), cascaded.end(), [](const CRect& a, const CRect& b) { return a.top < b.top; });
+    for (std::size_t i = 0; i < cascaded.size(); ++i) {
+        const CRect& rc = cascaded[i];
+        EXPECT_GE(rc.Width(), area.Width() / 2) << i << " " << ::testing::PrintToString(rc);
+        EXPECT_GE(rc.Height(), area.Height() / 2) << i << " " << ::testing::PrintToString(rc);
+        EXPECT_LE(rc.right, area.Width()) << i;
+        EXPECT_LE(rc.bottom, area.Height()) << i;
+        if (i > 0) {
+            EXPECT_GT(rc.left, cascaded[i - 1].left) << i;
+            EXPECT_GT(rc.top, cascaded[i - 1].top) << i;
+        }
+    }
+    CView* pBrowser = PaneView(ActiveChild(), Pane::Browser);
+    CRect browser;
+    pBrowser->GetClientRect(&browser);
+    EXPECT_GT(browser.Height(), 100);
+    EXPECT_EQ(ActiveChild()->GetActiveView(), pBrowser);
+    EXPECT_EQ(CWnd::GetFocus(), pBrowser);
+
+    Command(ID_WINDOW_TILE_HORZ);
+    AfxPumpMessages();
+    const std::vector<CRect> tiled = windows();
+    ASSERT_EQ(tiled.size(), 3u);
+    for (std::size_t i = 0; i < tiled.size(); ++i) {
+        EXPECT_GT(tiled[i].Width(), 0) << i;
+        EXPECT_GT(tiled[i].Height(), 0) << i;
+        for (std::size_t j = i + 1; j < tiled.size(); ++j) {
+            CRect overlap;
+            EXPECT_FALSE(overlap.IntersectRect(&tiled[i], &tiled[j])) << i << " " << j;
+        }
+    }
+    EXPECT_EQ(CWnd::GetFocus(), pBrowser);
 }
 
 TEST_F(ShellTest, BarsRunFromToolbarAndNoticeBarAtTheTopToTheStatusBarAtTheBottom)
