@@ -39,8 +39,9 @@ TEST(SplitterLayout, PlacesTracksInOrder)
         for (std::size_t i = 0; i < places.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(places[i].nSize, c.expected[i].nSize);
-            if (places[i].nSize > 0)
+            if (places[i].nSize > 0) {
                 EXPECT_EQ(places[i].nPos, c.expected[i].nPos);
+            }
             EXPECT_EQ(places[i].nBarPos, c.expected[i].nBarPos);
         }
     }
