@@ -246,6 +246,48 @@ TEST_F(ListViewTest, SelectionIsShownWithoutTheFocusOnlyWithShowSelAlways)
     }
 }
 
+// Columns keep their heading, alignment and width; Ctrl+click adds rows to
+// the selection unless the list takes only one.
+TEST_F(ListViewTest, ColumnsFollowTheirFormatAndSeveralRowsMaySelect)
+{
+    for (const DWORD dwStyle : {DWORD{0}, DWORD{LVS_SINGLESEL}}) {
+        SCOPED_TRACE(dwStyle);
+        CTestListView* pView = CreateView(dwStyle);
+        CListCtrl& list = pView->GetListCtrl();
+        pView->AddItems(5);
+        AfxPumpMessages();
+        ListModel* pModel = WidgetOf(list)->Model();
+        struct Column {
+            const char* heading;
+            int width;
+            Qt::Alignment alignment;
+        };
+        const Column columns[] = {{"File Name", 192, Qt::AlignLeft},
+                                  {"Size", 96, Qt::AlignRight},
+                                  {"Last Modified", 128, Qt::AlignHCenter}};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(pModel->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString(), columns[i].heading);
+            EXPECT_EQ(list.GetColumnWidth(i), columns[i].width);
+            const auto alignment = Qt::Alignment(pModel->data(pModel->index(0, i), Qt::TextAlignmentRole).toInt());
+            EXPECT_EQ(alignment & Qt::AlignHorizontal_Mask, columns[i].alignment) << i;
+        }
+
+        QTreeView* pTree = WidgetOf(list)->ReportView();
+        for (const int row : {1, 3}) {
+            const QPoint pt = pTree->visualRect(pTree->model()->index(row, 0)).center();
+            QMouseEvent press(QEvent::MouseButtonPress, pt, pTree->viewport()->mapToGlobal(pt), Qt::LeftButton,
+                              Qt::LeftButton, Qt::ControlModifier);
+            QApplication::sendEvent(pTree->viewport(), &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, pt, pTree->viewport()->mapToGlobal(pt), Qt::LeftButton,
+                                Qt::NoButton, Qt::ControlModifier);
+            QApplication::sendEvent(pTree->viewport(), &release);
+        }
+        EXPECT_EQ(list.GetSelectedCount(), dwStyle & LVS_SINGLESEL ? 1u : 2u);
+        EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), dwStyle & LVS_SINGLESEL ? 3 : 1);
+        pView->DestroyWindow();
+    }
+}
+
 TEST_F(ListViewTest, DeleteAllItemsEmptiesTheListAndItsViews)
 {
     CTestListView* pView = CreateView();
