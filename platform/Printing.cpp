@@ -35,6 +35,20 @@ void AddCloseButton(QPrintPreviewDialog& dialog)
     }
 }
 
+// Through the dialog's own toolbar action, so that its one-page and
+// two-page buttons show the mode the preview is in.
+void ShowPagesSideBySide(QPrintPreviewDialog& dialog, int nPages)
+{
+    const QString name = nPages >= 2 ? QStringLiteral("facingModeAction") : QStringLiteral("singleModeAction");
+    if (auto* pAction = dialog.findChild<QAction*>(name)) {
+        pAction->trigger();
+        return;
+    }
+    if (auto* pPreview = dialog.findChild<QPrintPreviewWidget*>())
+        pPreview->setViewMode(nPages >= 2 ? QPrintPreviewWidget::FacingPagesView
+                                          : QPrintPreviewWidget::SinglePageView);
+}
+
 } // namespace
 
 QString AfxPrintToFilePath()
@@ -71,9 +85,7 @@ void AfxRunPrintPreview(QPrinter* pPrinter, int nPages, QWidget* pParent,
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&render](QPrinter* pTarget) {
         render(pTarget);
     });
-    if (auto* pPreview = dialog.findChild<QPrintPreviewWidget*>())
-        pPreview->setViewMode(nPages >= 2 ? QPrintPreviewWidget::FacingPagesView
-                                          : QPrintPreviewWidget::SinglePageView);
+    ShowPagesSideBySide(dialog, nPages);
     AddCloseButton(dialog);
     // Runs inside the dialog's own loop, right after it has shown.
     QTimer::singleShot(0, &dialog, [&dialog] {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDialog>
 #include <QFile>
 #include <QImage>
@@ -232,11 +233,15 @@ TEST_F(PrintTest, PreviewShowsThePagesTheSettingAsksForAndCloses)
         }
         int nPages = -1;
         QPrintPreviewWidget::ViewMode mode = QPrintPreviewWidget::AllPagesView;
+        bool bFacingButtonChecked = false;
         AfxSetPrintPreviewHook([&](QDialog* pDialog) {
             if (auto* pPreview = pDialog->findChild<QPrintPreviewWidget*>()) {
                 nPages = pPreview->pageCount();
                 mode = pPreview->viewMode();
             }
+            // The toolbar's two-page button shows the mode as well.
+            if (auto* pFacing = pDialog->findChild<QAction*>(QStringLiteral("facingModeAction")))
+                bFacingButtonChecked = pFacing->isChecked();
             pDialog->reject();
         });
         m_pView->m_calls.clear();
@@ -244,6 +249,7 @@ TEST_F(PrintTest, PreviewShowsThePagesTheSettingAsksForAndCloses)
         m_pView->OnFilePrintPreview();
         EXPECT_EQ(nPages, 1) << c.nPreviewPages;
         EXPECT_EQ(mode, c.mode) << c.nPreviewPages;
+        EXPECT_EQ(bFacingButtonChecked, c.mode == QPrintPreviewWidget::FacingPagesView) << c.nPreviewPages;
         EXPECT_GE(m_pView->m_nPrintingDraws, 1);
         ASSERT_FALSE(m_pView->m_calls.empty());
         EXPECT_EQ(m_pView->m_calls.front(), "prepare");
