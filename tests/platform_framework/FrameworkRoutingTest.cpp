@@ -5,6 +5,9 @@
 
 #include "tests/platform_framework/FrameworkFixture.h"
 
+#include <QAction>
+#include <QMenu>
+
 #include "platform/CMenu.h"
 
 namespace {
@@ -93,6 +96,25 @@ TEST_F(FrameworkTest, PromptOfTheHighlightedCommandIsTheFramesMessage)
     NewDocument();
     ActiveChild()->SetMessageText(static_cast<UINT>(ID_APP_EXIT));
     EXPECT_EQ(std::string(m_pFrame->GetMessageText()), "Quit the application; prompts to save documents");
+
+    // Highlighting an item of an open menu shows its prompt; closing the
+    // menu gives "Ready" back.
+    m_pFrame->SetMessageText(0u);
+    CMenu* pFile = m_pFrame->GetMenu()->GetSubMenu(0);
+    ASSERT_NE(pFile, nullptr);
+    QMenu* pMenu = pFile->GetQMenu();
+    QAction* pNew = nullptr;
+    for (QAction* pAction : pMenu->actions())
+        if (pAction->data().toUInt() == ID_FILE_NEW)
+            pNew = pAction;
+    ASSERT_NE(pNew, nullptr);
+    pMenu->popup(QPoint(0, 0));
+    AfxPumpMessages();
+    pMenu->setActiveAction(pNew);
+    EXPECT_EQ(std::string(m_pFrame->GetMessageText()), "Create a new document");
+    pMenu->hide();
+    AfxPumpMessages();
+    EXPECT_EQ(std::string(m_pFrame->GetMessageText()), "Ready");
 }
 
 } // namespace
