@@ -1,6 +1,7 @@
 #include "platform/Settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
@@ -29,7 +30,16 @@ QString Key(LPCTSTR lpszSection, LPCTSTR lpszEntry)
     return Component(lpszSection) + QLatin1Char('/') + Component(lpszEntry);
 }
 
-bool Usable(LPCTSTR lpszPath) { return lpszPath != nullptr && *lpszPath != '\0'; }
+// A store is a regular file or none yet: anything else (a FIFO, a device,
+// a directory) is left alone, so that reading it can neither block nor run
+// without end.
+bool Usable(LPCTSTR lpszPath)
+{
+    if (lpszPath == nullptr || *lpszPath == '\0')
+        return false;
+    const QFileInfo info(QString::fromLocal8Bit(lpszPath));
+    return !info.exists() || info.isFile();
+}
 
 // Writes go only to a store that parsed (or does not exist yet), so a file
 // the program cannot read is never replaced by one holding less.

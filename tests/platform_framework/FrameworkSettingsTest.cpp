@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -102,6 +103,13 @@ TEST_F(FrameworkSettingsTest, MalformedOrUnusableStoreGivesTheDefaults)
     fs::create_directories(Store());
     EXPECT_EQ(Run(5), 0u);
     EXPECT_TRUE(fs::is_directory(Store()));
+    // A FIFO there: reading it would wait for a writer for ever.
+    fs::remove(Store());
+    ASSERT_EQ(::mkfifo(Store().c_str(), 0600), 0);
+    ::alarm(20);
+    EXPECT_EQ(Run(5), 0u);
+    ::alarm(0);
+    EXPECT_TRUE(fs::is_fifo(Store()));
 }
 
 TEST_F(FrameworkSettingsTest, NamesCannotLeadOutOfTheConfigurationDirectory)
