@@ -15,12 +15,12 @@ box_red='#FF0000'
 make_drive
 start_skylark
 
-geometry=$(xdotool getwindowgeometry "$window")
+geometry=$(xdotool getwindowgeometry "$SK_WIN")
 echo "$geometry"
-grep -q 'Position: 0,0' <<<"$geometry" || fail "main window not at the screen's corner"
-grep -q 'Geometry: 1024x768' <<<"$geometry" || fail "main window not the screen's size"
+grep -q 'Position: 0,0' <<<"$geometry" || sk_fail "main window not at the screen's corner"
+grep -q 'Geometry: 1024x768' <<<"$geometry" || sk_fail "main window not the screen's size"
 
-shot 1-start >/dev/null
+sk_shot 1-start
 expect_ge "box around C: in the middle" "$(color_pixels 1-start "$middle_band" "$box_red")" 20
 expect_le "nothing boxed at the top" "$(color_pixels 1-start "$top_band" "$box_red")" 0
 expect_ge "the file list shows the files of C:" "$(dark_pixels 1-start "$first_row")" 20
@@ -28,9 +28,9 @@ expect_ge "the file list shows the files of C:" "$(dark_pixels 1-start "$first_r
 # Right: into the first directory, which is boxed at the top of the left
 # column; the frames taken while it moves show neither picture.
 xdotool key --clearmodifiers Right
-for i in 1 2 3 4 5 6; do import -window root "$artefacts/move-$i.png"; done
-settle
-shot 2-right >/dev/null
+for i in 1 2 3 4 5 6; do sk_shot move-$i; done
+sk_settle
+sk_shot 2-right
 expect_ge "box at the top entry after Right" "$(color_pixels 2-right "$top_band" "$box_red")" 20
 expect_le "the file list of a directory without files is empty" "$(dark_pixels 2-right "$first_row")" 0
 between=0
@@ -41,30 +41,28 @@ for i in 1 2 3 4 5 6; do
 done
 expect_ge "frames of the transition caught" "$between" 1
 
-key Down
-shot 3-down >/dev/null
+sk_key Down
+sk_shot 3-down
 expect_ge "box at the second entry after Down" "$(color_pixels 3-down "$middle_band" "$box_red")" 20
 expect_le "nothing boxed at the top after Down" "$(color_pixels 3-down "$top_band" "$box_red")" 0
 
-key Left
-shot 4-left >/dev/null
+sk_key Left
+sk_shot 4-left
 expect_ge "box around C: again after Left" "$(color_pixels 4-left "$middle_band" "$box_red")" 20
 expect_ge "the file list shows the files of C: again" "$(dark_pixels 4-left "$first_row")" 20
 
 # F6: the file list becomes the active view, so Print is disabled; F6
 # again gives the browser back.
-key F6
-shot 5-f6 >/dev/null
+sk_key F6
+sk_shot 5-f6
 expect_ge "print button disabled in the file list" "$(diff_pixels 4-left 5-f6 "$print_button")" 10
-key F6
-shot 6-f6-back >/dev/null
+sk_key F6
+sk_shot 6-f6-back
 expect_le "print button enabled again in the browser" "$(diff_pixels 4-left 6-f6-back "$print_button")" 0
-key Right
-shot 7-right-again >/dev/null
+sk_key Right
+sk_shot 7-right-again
 expect_ge "keys reach the browser again" "$(color_pixels 7-right-again "$top_band" "$box_red")" 20
 
-cp "$artefacts/4-left.png" "$artefacts/screenshot.png"
-key alt+f x
-status=$(wait_exit)
-[ "$status" = 0 ] || { cat "$artefacts/stderr.log" >&2; fail "exit status $status"; }
-echo "walk: all checks passed; screenshots in $artefacts"
+cp "$WORK/4-left.png" "$WORK/screenshot.png"
+sk_exit_cleanly
+echo "walk: all checks passed; screenshots in $WORK"

@@ -7,9 +7,8 @@ export SKYLARK=$2
 check=$3
 WORK=$(mktemp -d /tmp/skylark-e2e-XXXXXX)
 export WORK
-SK_PID=
-trap 'if [ -n "$SK_PID" ]; then kill "$SK_PID" 2>/dev/null || true; fi; rm -rf "$WORK"' EXIT
 source "$(dirname "$0")/../support/xsession.sh"
+trap 'sk_stop; rm -rf "$WORK"' EXIT
 
 drive=$WORK/drive
 export SKYLARK_DRIVE_C=$drive

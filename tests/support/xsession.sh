@@ -1,7 +1,12 @@
-# Pieces for driving the real program in an X display (Xvfb) with xdotool;
-# sourced by the end-to-end scripts. Expects SKYLARK (the binary) and WORK
-# (a scratch directory) to be set; the program's stderr goes to
-# $WORK/stderr.txt. Every piece is safe under `set -euo pipefail`.
+# Driving the real program in an X display (Xvfb, no window manager) with
+# xdotool; sourced by the end-to-end suites (tests/e2e, tests/e2e_proof).
+# Expects SKYLARK (the binary) and WORK (the directory for screenshots and
+# the program's stderr, $WORK/stderr.txt) to be set. Every piece is safe
+# under `set -euo pipefail`. SK_SETTLE is how long a key is given to be
+# handled and painted (animations included), in seconds.
+
+SK_PID=
+SK_WIN=
 
 sk_fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -11,26 +16,49 @@ sk_start() {
   SK_PID=$!
 }
 
-# Waits for the main window (caption starting with "Skylark") and gives it
-# the keyboard focus; sets SK_WIN.
-sk_wait_window() {
-  SK_WIN=
-  for _ in $(seq 150); do
-    SK_WIN=$(xdotool search --name '^Skylark' 2>/dev/null | head -1 || true)
-    [ -n "$SK_WIN" ] && break
-    kill -0 "$SK_PID" 2>/dev/null || sk_fail "the program ended before it showed a window"
-    sleep 0.2
-  done
-  [ -n "$SK_WIN" ] || sk_fail "no window appeared"
-  sleep 1
-  xdotool windowfocus --sync "$SK_WIN"
-  sleep 0.5
+# Ends the program if it is still running; for the callers' EXIT traps.
+sk_stop() {
+  if [ -n "$SK_PID" ]; then kill "$SK_PID" 2>/dev/null || true; fi
 }
 
-# Keys to the focused window, then time for the paint (animations included).
+sk_settle() { sleep "${SK_SETTLE:-1}"; }
+
+# The id of the first shown window whose name matches, waiting up to 30 s;
+# fails at once when the program has ended.
+sk_find_window() {
+  local id
+  for _ in $(seq 150); do
+    if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    kill -0 "$SK_PID" 2>/dev/null || return 1
+    sleep 0.2
+  done
+  return 1
+}
+
+# Waits for the main window (name matching $1, by default any caption
+# starting with "Skylark") and gives it the keyboard focus, which no window
+# manager gives here; sets SK_WIN.
+sk_wait_window() {
+  local pattern=${1:-^Skylark}
+  if ! SK_WIN=$(sk_find_window "$pattern"); then
+    kill -0 "$SK_PID" 2>/dev/null || sk_fail "the program ended before it showed a window"
+    sk_fail "no window named '$pattern' appeared"
+  fi
+  sleep 1
+  for _ in $(seq 10); do
+    xdotool windowfocus --sync "$SK_WIN" 2>/dev/null && break
+    sleep 0.3
+  done
+  sk_settle
+}
+
+# Keys to the focused window, then time for the paint.
 sk_key() {
   xdotool key --clearmodifiers --delay 80 "$@"
-  sleep "${SK_SETTLE:-1}"
+  sk_settle
 }
 
 sk_shot() { import -window root "$WORK/$1.png"; }
@@ -61,6 +89,7 @@ sk_exit_cleanly() {
     sk_fail "File Exit did not end the program"
   fi
   wait "$SK_PID" || status=$?
+  SK_PID=
   [ "$status" -eq 0 ] || sk_fail "exit status $status; stderr: $(tail -20 "$WORK/stderr.txt")"
   if grep -E 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$WORK/stderr.txt"; then
     sk_fail "sanitizer report in stderr"
