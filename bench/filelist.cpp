@@ -11,24 +11,23 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "bench/BenchMetric.h"
+#include "bench/BenchTree.h"
+#include "bench/CBenchDocument.h"
+#include "bench/HeapInUse.h"
+#include "bench/MedianOfRounds.h"
 #include "filelist/CFileView.h"
 #include "filelist/FileImages.h"
 #include "model/TotalBytes.h"
 #include "platform/CCreateContext.h"
-#include "platform/CDocument.h"
 #include "platform/PlatformInit.h"
 #include "platform/Resources.h"
 
@@ -38,14 +37,6 @@ constexpr int kRounds = 7;
 constexpr double kRefillTarget = 2.0;
 constexpr double kBytesTarget = 256.0;
 constexpr int kSizes[] = {1000, 10000, 100000};
-
-using Clock = std::chrono::steady_clock;
-
-class CBenchDocument : public CDocument
-{
-public:
-    CBenchDocument() { m_bAutoDelete = FALSE; }
-};
 
 // Names of 19 characters, long enough to live outside the string object.
 std::string NameOf(int i)
@@ -95,36 +86,15 @@ void LongListing(const std::string& path)
         std::fprintf(stderr, "ls failed on %s\n", path.c_str());
 }
 
-template <class Work>
-double MedianNsPerFile(int files, Work&& work)
-{
-    std::vector<double> rounds;
-    for (int r = 0; r < kRounds; ++r) {
-        const auto start = Clock::now();
-        work();
-        rounds.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count() / files);
-    }
-    std::nth_element(rounds.begin(), rounds.begin() + kRounds / 2, rounds.end());
-    return rounds[kRounds / 2];
-}
-
-size_t HeapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "skylark-bench-filelist-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        return 2;
-    const std::string root = pattern;
+    const BenchTree tree;
+    const std::string& root = tree.Root();
     for (int files : kSizes)
         MakeDirectory(root + "/n" + std::to_string(files), files);
-    ::setenv("SKYLARK_DRIVE_C", root.c_str(), 1);
+    tree.Activate();
 
     AfxPlatformInit(argc, argv);
     int status = 0;
@@ -166,15 +136,15 @@ int main(int argc, char** argv)
             refill(path);
             AfxPumpMessages();
             BareListing(directory);
-            const double refillNs = MedianNsPerFile(files, [&] { refill(path); });
+            const double refillNs = MedianNsPer(kRounds, files, [&] { refill(path); });
             AfxPumpMessages();
-            const double shownNs = MedianNsPerFile(files, [&] {
+            const double shownNs = MedianNsPer(kRounds, files, [&] {
                 refill(path);
                 AfxPumpMessages();
             });
             volatile unsigned long long sink = 0;
-            const double bareNs = MedianNsPerFile(files, [&] { sink = sink + BareListing(directory); });
-            const double lsNs = MedianNsPerFile(files, [&] { LongListing(directory); });
+            const double bareNs = MedianNsPer(kRounds, files, [&] { sink = sink + BareListing(directory); });
+            const double lsNs = MedianNsPer(kRounds, files, [&] { LongListing(directory); });
             const double ratio = refillNs / bareNs;
             std::printf("filelist_refill_%d: %.1f ns/file (readdir+fstatat %.1f ns/file, ratio %.2f; "
                         "with the views taking the rows %.1f ns/file)\n",
@@ -201,7 +171,5 @@ int main(int argc, char** argv)
         AfxPumpMessages();
     }
     AfxPlatformTerm();
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
     return status;
 }

@@ -5,13 +5,11 @@
 // Prints "frame_ratio: X.XX (target <= 2)".
 
 #include <QImage>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "bench/BenchMetric.h"
+#include "bench/MedianOfRounds.h"
 #include "browser/BrowserResources.h"
 #include "browser/COffscreenDC.h"
 #include "platform/PlatformInit.h"
@@ -24,21 +22,14 @@ constexpr int kRounds = 15;
 constexpr int kPerRound = 20;
 constexpr double kTarget = 2.0;
 
-using Clock = std::chrono::steady_clock;
-
 // Median over rounds of the mean time of one call, in microseconds.
 template <class F>
 double MedianMicros(F&& work)
 {
-    std::vector<double> rounds;
-    for (int r = 0; r < kRounds; ++r) {
-        const auto start = Clock::now();
-        for (int i = 0; i < kPerRound; ++i)
-            work();
-        rounds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kPerRound);
-    }
-    std::nth_element(rounds.begin(), rounds.begin() + kRounds / 2, rounds.end());
-    return rounds[kRounds / 2];
+    return MedianNsPer(kRounds, kPerRound, [&] {
+               for (int i = 0; i < kPerRound; ++i)
+                   work();
+           }) / 1000.0;
 }
 
 } // namespace

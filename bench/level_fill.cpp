@@ -5,15 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <dirent.h>
-#include <filesystem>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "bench/BenchMetric.h"
+#include "bench/BenchTree.h"
 #include "bench/MedianReporter.h"
 #include "model/CDirLevel.h"
 
@@ -23,32 +21,6 @@ constexpr int kSubdirectories = 10000;
 constexpr double kTargetRatio = 1.5;
 
 // The temporary drive C: with its subdirectories, made once for the run.
-class BenchTree
-{
-public:
-    BenchTree()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "skylark-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        m_root = pattern;
-        for (int i = 0; i < kSubdirectories; ++i)
-            ::mkdir((m_root + "/dir" + std::to_string(i)).c_str(), 0755);
-        ::setenv("SKYLARK_DRIVE_C", m_root.c_str(), 1);
-    }
-    ~BenchTree()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
-    }
-    const std::string& Root() const { return m_root; }
-
-private:
-    std::string m_root;
-};
-
 BenchTree* g_tree = nullptr;
 
 void BM_LevelFill(benchmark::State& state)
@@ -105,6 +77,8 @@ int main(int argc, char** argv)
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     BenchTree tree;
+    BenchTree::MakeSubdirectories(tree.Root(), "dir", kSubdirectories);
+    tree.Activate();
     g_tree = &tree;
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -9,16 +9,15 @@
 // - the memory the list holds per item while it shows them.
 // Prints ns/item for each, the ratios, and bytes/item.
 
-#include <malloc.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <vector>
 
 #include "bench/BenchMetric.h"
+#include "bench/HeapInUse.h"
+#include "bench/MedianOfRounds.h"
 #include "platform/CListCtrl.h"
 #include "platform/PlatformInit.h"
 
@@ -30,8 +29,6 @@ constexpr double kInsertTarget = 5.0; // the control also lays out, paints and t
 constexpr double kSortTarget = 3.0;
 constexpr double kBytesTarget = 128.0;
 
-using Clock = std::chrono::steady_clock;
-
 struct Record {
     unsigned key;
 };
@@ -41,29 +38,6 @@ int CompareRecords(LPARAM a, LPARAM b, LPARAM)
     const unsigned ka = reinterpret_cast<const Record*>(a)->key;
     const unsigned kb = reinterpret_cast<const Record*>(b)->key;
     return ka < kb ? -1 : ka > kb ? 1 : 0;
-}
-
-// Median over rounds of one round's time in nanoseconds per item; prepare
-// runs before each round, outside the time.
-template <class Prepare, class Work>
-double MedianNsPerItem(Prepare&& prepare, Work&& work)
-{
-    std::vector<double> rounds;
-    for (int r = 0; r < kRounds; ++r) {
-        prepare();
-        const auto start = Clock::now();
-        work();
-        rounds.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count() / kItems);
-    }
-    std::nth_element(rounds.begin(), rounds.begin() + kRounds / 2, rounds.end());
-    return rounds[kRounds / 2];
-}
-
-// Bytes handed out by malloc, the large blocks it maps separately included.
-size_t HeapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
 }
 
 // Item i as the file list inserts it: text on demand, image 0, a record.
@@ -121,14 +95,13 @@ int main(int argc, char** argv)
         list.DeleteAllItems();
         AfxPumpMessages();
 
-        const auto none = [] {};
-        const double insertNs = MedianNsPerItem(none, [&] {
+        const double insertNs = MedianNsPer(kRounds, kItems, [&] {
             InsertAll(list, records);
             AfxPumpMessages();
             list.DeleteAllItems();
             AfxPumpMessages();
         });
-        const double appendNs = MedianNsPerItem(none, [&] {
+        const double appendNs = MedianNsPer(kRounds, kItems, [&] {
             std::vector<LVITEM> plain;
             for (int i = 0; i < kItems; ++i)
                 plain.push_back(MakeItem(records, i));
@@ -138,10 +111,11 @@ int main(int argc, char** argv)
         InsertAll(list, records);
         AfxPumpMessages();
 
-        const double sortNs = MedianNsPerItem([&] { ShuffleKeys(records, random); },
-                                              [&] { list.SortItems(CompareRecords, 0); });
+        const double sortNs = MedianNsPer(kRounds, kItems, [&] { ShuffleKeys(records, random); },
+                                          [&] { list.SortItems(CompareRecords, 0); });
         std::vector<LPARAM> params(kItems);
-        const double stableSortNs = MedianNsPerItem(
+        const double stableSortNs = MedianNsPer(
+            kRounds, kItems,
             [&] {
                 ShuffleKeys(records, random);
                 for (int i = 0; i < kItems; ++i)

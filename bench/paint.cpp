@@ -12,10 +12,11 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "bench/BenchMetric.h"
+#include "bench/BenchTree.h"
+#include "bench/CBenchDocument.h"
 #include "bench/MedianReporter.h"
 #include "browser/BrowserGlobals.h"
 #include "browser/BrowserResources.h"
@@ -23,7 +24,6 @@
 #include "browser/CSkylarkView.h"
 #include "platform/CClientDC.h"
 #include "platform/CCreateContext.h"
-#include "platform/CDocument.h"
 #include "platform/PlatformInit.h"
 
 namespace {
@@ -33,48 +33,13 @@ constexpr double kTargetRatio = 12.0;
 // and the final picture; it draws 30 frames and the final picture.
 constexpr int kDescentPictures = 31;
 
-// A drive C: whose root and whose first directory hold `count`
-// subdirectories each, so that after one Right both columns hold `count`.
-class BenchTree
+// The directory the drive reports first: the one Right steps into.
+std::string FirstDirectory(const std::string& root)
 {
-public:
-    explicit BenchTree(int count)
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "skylark-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        m_root = pattern;
-        for (int i = 0; i < count; ++i)
-            ::mkdir((m_root + "/dir" + std::to_string(i)).c_str(), 0755);
-        const std::string first = FirstDirectory();
-        for (int i = 0; i < count; ++i)
-            ::mkdir((first + "/sub" + std::to_string(i)).c_str(), 0755);
-    }
-    ~BenchTree()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
-    }
-    void Activate() const { ::setenv("SKYLARK_DRIVE_C", m_root.c_str(), 1); }
-
-private:
-    // The directory the drive reports first: the one Right steps into.
-    std::string FirstDirectory() const
-    {
-        for (const auto& item : std::filesystem::directory_iterator(m_root))
-            return item.path().string();
-        return m_root;
-    }
-    std::string m_root;
-};
-
-class CBenchDocument : public CDocument
-{
-public:
-    CBenchDocument() { m_bAutoDelete = FALSE; }
-};
+    for (const auto& item : std::filesystem::directory_iterator(root))
+        return item.path().string();
+    return root;
+}
 
 // A browser in a top-level window, stepped once into the first directory
 // so that both columns are full.
@@ -112,11 +77,17 @@ private:
 
 std::map<int, std::unique_ptr<BenchTree>> g_trees;
 
+// A drive C: whose root and whose first directory hold `count`
+// subdirectories each, so that after one Right both columns hold `count`;
+// made once for each count.
 const BenchTree& TreeOf(int count)
 {
     auto& tree = g_trees[count];
-    if (!tree)
-        tree = std::make_unique<BenchTree>(count);
+    if (!tree) {
+        tree = std::make_unique<BenchTree>();
+        BenchTree::MakeSubdirectories(tree->Root(), "dir", count);
+        BenchTree::MakeSubdirectories(FirstDirectory(tree->Root()), "sub", count);
+    }
     return *tree;
 }
 
