@@ -3,44 +3,15 @@
 // for times before 1970 and after 2038 as well; and what the answer to the
 // control's request leaves alone.
 
-#include <cstdlib>
-#include <map>
 #include <ctime>
+#include <map>
 #include <string>
 
 #include "filelist/FileItemText.h"
 #include "tests/filelist/FileListFixture.h"
+#include "tests/support/ScopedTimeZone.h"
 
 namespace {
-
-// Puts the process in a time zone for the scope, then back in the one it had.
-class ScopedTimeZone
-{
-public:
-    explicit ScopedTimeZone(const char* zone)
-    {
-        if (const char* previous = std::getenv("TZ")) {
-            m_hadPrevious = true;
-            m_previous = previous;
-        }
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~ScopedTimeZone()
-    {
-        if (m_hadPrevious)
-            ::setenv("TZ", m_previous.c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone&) = delete;
-    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
-private:
-    bool m_hadPrevious = false;
-    std::string m_previous;
-};
 
 // Three hours east of UTC all year; and a zone with summer time.
 constexpr const char* kEastZone = "XST-3";

@@ -1,7 +1,5 @@
 #include "tests/shell/ShellFixture.h"
 
-#include <cstdlib>
-
 #include <QCoreApplication>
 
 #include "platform/CMenu.h"
@@ -13,11 +11,7 @@ void ShellTest::SetUp()
     m_drive.Dir("beta");
     m_drive.File("readme.txt", "hello");
     m_drive.Activate();
-    if (const char* previous = std::getenv("XDG_CONFIG_HOME")) {
-        m_hadConfig = true;
-        m_previousConfig = previous;
-    }
-    ::setenv("XDG_CONFIG_HOME", m_config.Root().c_str(), 1);
+    m_configHome.emplace("XDG_CONFIG_HOME", m_config.Root());
 }
 
 void ShellTest::TearDown()
@@ -30,10 +24,7 @@ void ShellTest::TearDown()
         m_app->ExitInstance();
     m_app.reset();
     AfxSetScreenSizeOverride(0, 0);
-    if (m_hadConfig)
-        ::setenv("XDG_CONFIG_HOME", m_previousConfig.c_str(), 1);
-    else
-        ::unsetenv("XDG_CONFIG_HOME");
+    m_configHome.reset();
 }
 
 BOOL ShellTest::Start(const std::vector<std::string>& args)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/CSkylarkApp.h"
 #include "tests/support/FixtureTree.h"
+#include "tests/support/ScopedEnv.h"
 
 // Rectangles show their edges in failure messages.
 inline void PrintTo(const CRect& rc, std::ostream* os)
@@ -55,6 +57,5 @@ protected:
     std::unique_ptr<CSkylarkApp> m_app;
 
 private:
-    std::string m_previousConfig;
-    bool m_hadConfig = false;
+    std::optional<ScopedEnv> m_configHome; // the settings directory in m_config
 };

@@ -29,20 +29,12 @@ FixtureTree::FixtureTree()
 
 FixtureTree::~FixtureTree()
 {
-    if (m_activated) {
-        if (m_hadPrevious)
-            ::setenv("SKYLARK_DRIVE_C", m_previous.c_str(), 1);
-        else
-            ::unsetenv("SKYLARK_DRIVE_C");
-    }
-    // Give back every permission a test took away so the tree can be removed.
+    m_drive.reset();
+    // Give back every permission a test took away so the tree can be
+    // removed. Each directory is opened only after its visit has made it
+    // readable, so one walk reaches them all.
     std::error_code ec;
     ::chmod(m_root.c_str(), 0700);
-    for (auto it = fs::recursive_directory_iterator(m_root, fs::directory_options::skip_permission_denied, ec);
-         it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_symlink(ec) && it->is_directory(ec))
-            ::chmod(it->path().c_str(), 0700);
-    }
     for (auto it = fs::recursive_directory_iterator(m_root, fs::directory_options::skip_permission_denied, ec);
          it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_symlink(ec) && it->is_directory(ec))
@@ -132,12 +124,8 @@ void FixtureTree::Remove(const std::string& relative)
 
 void FixtureTree::Activate()
 {
-    if (!m_activated) {
-        const char* previous = std::getenv("SKYLARK_DRIVE_C");
-        m_hadPrevious = previous != nullptr;
-        if (previous)
-            m_previous = previous;
-        m_activated = true;
-    }
-    ::setenv("SKYLARK_DRIVE_C", m_root.c_str(), 1);
+    if (m_drive)
+        m_drive->Apply();
+    else
+        m_drive.emplace("SKYLARK_DRIVE_C", m_root);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "tests/support/ScopedEnv.h"
 
 // A temporary directory tree for file-system tests. It is removed (after
 // restoring permissions) when the object goes away. While Activate() is in
@@ -35,7 +38,5 @@ public:
 
 private:
     std::string m_root;
-    bool m_activated = false;
-    bool m_hadPrevious = false;
-    std::string m_previous;
+    std::optional<ScopedEnv> m_drive; // while Activate() is in force
 };
