@@ -54,15 +54,3 @@ bool IsInk(std::uint32_t pixel, int y, int h)
         difference += std::abs(static_cast<int>((pixel >> shift) & 0xFF) - static_cast<int>((background >> shift) & 0xFF));
     return difference > 40;
 }
-
-std::vector<std::string> NamesOf(const CDirLevel& level)
-{
-    std::vector<std::string> names;
-    level.ForEachEntry([&](const CDirEntry& entry) { names.emplace_back(entry.GetName().GetText()); });
-    return names;
-}
-
-std::string PathOf(const CDirLevel& level)
-{
-    return level.GetPath().GetText();
-}

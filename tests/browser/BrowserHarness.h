@@ -17,12 +17,8 @@
 #include "platform/CCreateContext.h"
 #include "platform/CDocument.h"
 #include "platform/CWnd.h"
-
-class CTestDocument : public CDocument
-{
-public:
-    CTestDocument() { m_bAutoDelete = FALSE; }
-};
+#include "tests/support/CTestDocument.h"
+#include "tests/support/LevelText.h"
 
 // A view that only records what the document tells it, like a file list
 // would; it can be told to throw from its update to break a browser paint.
@@ -103,6 +99,3 @@ private:
 std::uint32_t GradientAt(int y, int h);
 // Whether a pixel differs visibly from the background of its row: ink.
 bool IsInk(std::uint32_t pixel, int y, int h);
-
-std::vector<std::string> NamesOf(const CDirLevel& level);
-std::string PathOf(const CDirLevel& level);

@@ -14,20 +14,8 @@
 class BrowserTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        g_painting = FALSE;
-        g_animateDescend = FALSE;
-        g_animateAscend = FALSE;
-        g_totalBytes = 0;
-    }
-    void TearDown() override
-    {
-        g_painting = FALSE;
-        g_animateDescend = FALSE;
-        g_animateAscend = FALSE;
-        g_totalBytes = 0;
-    }
+    void SetUp() override { ClearFlags(); }
+    void TearDown() override { ClearFlags(); }
 
     // Root A and B; A holds X, B holds Y. The drive reports A and B in an
     // order of its own: First() and Second() name them as reported, and
@@ -51,4 +39,13 @@ protected:
     CTestDocument m_document;
     std::string m_first;
     std::string m_second;
+
+private:
+    static void ClearFlags()
+    {
+        g_painting = FALSE;
+        g_animateDescend = FALSE;
+        g_animateAscend = FALSE;
+        g_totalBytes = 0;
+    }
 };

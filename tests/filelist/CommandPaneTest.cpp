@@ -11,8 +11,8 @@
 
 #include "platform/CClientDC.h"
 #include "platform/CCreateContext.h"
-#include "platform/CDocument.h"
 #include "shell/CCommandView.h"
+#include "tests/support/CTestDocument.h"
 
 namespace {
 
@@ -29,12 +29,6 @@ bool IsBluish(std::uint32_t pixel)
 {
     return ((pixel >> 16) & 0xFF) < 64 && ((pixel >> 8) & 0xFF) < 64 && (pixel & 0xFF) > 170;
 }
-
-class CPaneDocument : public CDocument
-{
-public:
-    CPaneDocument() { m_bAutoDelete = FALSE; }
-};
 
 class CommandPaneTest : public ::testing::Test
 {
@@ -87,7 +81,7 @@ protected:
     static constexpr int kColumns = 80;
 
     CWnd m_host;
-    CPaneDocument m_document;
+    CTestDocument m_document;
     CCommandView* m_pView = nullptr; // deletes itself with its window
     CFont m_font;
     int m_charHeight = 0;

@@ -1,13 +1,11 @@
 #include "tests/filelist/FileListFixture.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <stdexcept>
 
 #include "filelist/FileImages.h"
 #include "model/TotalBytes.h"
 #include "platform/CCreateContext.h"
+#include "tests/support/LinuxListing.h"
 
 namespace {
 
@@ -81,20 +79,10 @@ std::vector<std::string> FileListTest::Names(CFileView* pView) const
 std::vector<std::string> FileListTest::ReaddirFiles(const std::string& relative) const
 {
     const std::string directory = m_tree.PathOf(relative);
-    std::vector<std::string> names;
-    DIR* stream = ::opendir(directory.c_str());
-    if (stream == nullptr)
+    const LinuxListing listing = ListLinuxDirectory(directory);
+    if (!listing.readable)
         throw std::runtime_error("opendir " + directory);
-    while (const dirent* entry = ::readdir(stream)) {
-        const std::string name = entry->d_name;
-        struct stat status;
-        const std::string path = directory + "/" + name;
-        const bool isDirectory = ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-        if (!isDirectory)
-            names.push_back(name);
-    }
-    ::closedir(stream);
-    return names;
+    return listing.files;
 }
 
 void FileListTest::ClickColumn(CFileView* pView, int nColumn)

@@ -12,15 +12,9 @@
 
 #include "filelist/CFileItem.h"
 #include "filelist/CFileView.h"
-#include "platform/CDocument.h"
 #include "platform/Resources.h"
+#include "tests/support/CTestDocument.h"
 #include "tests/support/FixtureTree.h"
-
-class CFileListTestDocument : public CDocument
-{
-public:
-    CFileListTestDocument() { m_bAutoDelete = FALSE; }
-};
 
 // What one row's record holds.
 struct FileRow {
@@ -48,7 +42,7 @@ protected:
     void ClickColumn(CFileView* pView, int nColumn);
 
     FixtureTree m_tree;
-    CFileListTestDocument m_document;
+    CTestDocument m_document;
     CWnd m_host;
 
 private:

@@ -7,6 +7,7 @@
 
 #include "model/CDirEntry.h"
 #include "model/CDirLevel.h"
+#include "tests/support/LevelText.h"
 
 namespace {
 
@@ -22,13 +23,6 @@ void AddNames(CDirLevel& level, std::initializer_list<const char*> names, int st
         entry->SetColour(kGrey);
         level.Add(entry);
     }
-}
-
-std::vector<std::string> Names(const CDirLevel& level)
-{
-    std::vector<std::string> names;
-    level.ForEachEntry([&](const CDirEntry& entry) { names.emplace_back(entry.GetName().GetText()); });
-    return names;
 }
 
 TEST(CDirLevel, NewAndClearedLevelsAreEmptyWithNoCurrent)
@@ -62,7 +56,7 @@ TEST(CDirLevel, ForEachEntryWalksInOrderWithPositions)
     });
     EXPECT_EQ(positions, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(level.GetEntry(2)->GetState(), 2);
-    EXPECT_EQ(Names(level), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(NamesOf(level), (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST(CDirLevel, SelectByNameMarksTheLastComponentIgnoringCase)
@@ -173,7 +167,7 @@ TEST(CDirLevel, CopyFromIsADeepIndependentCopy)
 
     source.Clear();
     source.SetPath("C:");
-    EXPECT_EQ(Names(copy), (std::vector<std::string>{"Fonts", "System32", "Temp"}));
+    EXPECT_EQ(NamesOf(copy), (std::vector<std::string>{"Fonts", "System32", "Temp"}));
     EXPECT_EQ(copy.GetEntry(2)->GetState(), 2);
     EXPECT_STREQ(copy.GetPath().GetText(), "C:\\Windows");
 

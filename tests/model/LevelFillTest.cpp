@@ -2,41 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
-#include <dirent.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "model/CDirLevel.h"
 #include "tests/support/FixtureTree.h"
+#include "tests/support/LevelText.h"
+#include "tests/support/LinuxListing.h"
 #include "tests/support/Unprivileged.h"
 
 namespace {
-
-std::vector<std::string> Names(const CDirLevel& level)
-{
-    std::vector<std::string> names;
-    level.ForEachEntry([&](const CDirEntry& entry) { names.emplace_back(entry.GetName().GetText()); });
-    return names;
-}
-
-// The subdirectories of a Linux directory in the order readdir gives them.
-std::vector<std::string> ReaddirSubdirectories(const std::string& path)
-{
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(path.c_str());
-    if (!dir)
-        return names;
-    while (const dirent* item = ::readdir(dir)) {
-        const std::string name = item->d_name;
-        struct stat info;
-        if (name != "." && name != ".." && ::stat((path + "/" + name).c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-            names.push_back(name);
-    }
-    ::closedir(dir);
-    return names;
-}
 
 CDirLevel& Fill(CDirLevel& level, const char* path, int state)
 {
@@ -73,9 +48,9 @@ TEST_F(LevelFillTest, AddsSubdirectoriesInFileSystemOrder)
     for (const Case& c : cases) {
         CDirLevel level;
         Fill(level, c.path, 1);
-        const std::vector<std::string> expected = ReaddirSubdirectories(m_tree.PathOf(c.linuxDir));
+        const std::vector<std::string> expected = ListLinuxDirectory(m_tree.PathOf(c.linuxDir)).subdirectories;
         ASSERT_FALSE(expected.empty());
-        EXPECT_EQ(Names(level), expected) << c.path;
+        EXPECT_EQ(NamesOf(level), expected) << c.path;
         EXPECT_EQ(level.GetCurrent(), 0);
         level.ForEachEntry([](const CDirEntry& entry) {
             EXPECT_EQ(entry.GetState(), 1);
@@ -87,12 +62,12 @@ TEST_F(LevelFillTest, AddsSubdirectoriesInFileSystemOrder)
 TEST_F(LevelFillTest, DotEntriesAndFilesAreSkippedButHiddenDirectoriesKept)
 {
     CDirLevel level;
-    const std::vector<std::string> names = Names(Fill(level, "C:", 0));
+    const std::vector<std::string> names = NamesOf(Fill(level, "C:", 0));
     for (const char* absent : {".", "..", "file.txt"})
         EXPECT_EQ(std::count(names.begin(), names.end(), absent), 0) << absent;
     EXPECT_EQ(std::count(names.begin(), names.end(), ".hidden"), 1);
     EXPECT_EQ(level.GetEntry(0)->GetState(), 0);
-    EXPECT_EQ(Names(Fill(level, "C:\\Windows", 0)).size(), names.size() + 1); // not cleared
+    EXPECT_EQ(NamesOf(Fill(level, "C:\\Windows", 0)).size(), names.size() + 1); // not cleared
 }
 
 TEST_F(LevelFillTest, UnreadablePathsGiveAnEmptyLevel)
@@ -111,7 +86,7 @@ TEST_F(LevelFillTest, FillKeepsEntriesAlreadyThere)
     Fill(level, "C:\\Windows", 0);
     level.MoveCurrent(-1);
     Fill(level, "C:\\Windows", 0);
-    EXPECT_EQ(Names(level), (std::vector<std::string>{"System32", "System32"}));
+    EXPECT_EQ(NamesOf(level), (std::vector<std::string>{"System32", "System32"}));
     EXPECT_EQ(level.GetCurrent(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/proof/ProofSession.h"
+#include "tests/support/LevelText.h"
 
 CDriveWalker::CDriveWalker(CChildFrame* pWindow, std::function<void()> check, Rules rules)
     : m_pWindow(pWindow), m_check(std::move(check)), m_rules(std::move(rules))
@@ -22,11 +23,10 @@ void CDriveWalker::Press(unsigned nVirtKey)
 void CDriveWalker::Walk()
 {
     const CSkylarkView& browser = BrowserOf(m_pWindow);
-    const std::string path = browser.GetCurrentLevel().GetPath().GetText();
+    const std::string path = PathOf(browser.GetCurrentLevel());
     if (m_depth >= m_rules.maxDepth || !m_rules.descend(path))
         return;
-    std::vector<std::string> children;
-    browser.GetCurrentLevel().ForEachEntry([&](const CDirEntry& entry) { children.emplace_back(entry.GetName().GetText()); });
+    const std::vector<std::string> children = NamesOf(browser.GetCurrentLevel());
     if (children.empty())
         return;
     Press(VK_RIGHT);

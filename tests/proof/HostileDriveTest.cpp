@@ -19,6 +19,7 @@
 #include "tests/proof/ProofChecks.h"
 #include "tests/proof/ProofSession.h"
 #include "tests/support/FixtureTree.h"
+#include "tests/support/LevelText.h"
 
 namespace {
 
@@ -49,30 +50,21 @@ const std::vector<std::string> kHostileNames = {
 
 const char kMarker[] = "MARKER-outside";
 
-std::vector<std::string> NamesIn(const CDirLevel& level)
-{
-    std::vector<std::string> names;
-    level.ForEachEntry([&](const CDirEntry& entry) { names.emplace_back(entry.GetName().GetText()); });
-    return names;
-}
-
-std::string PathIn(const CDirLevel& level) { return level.GetPath().GetText(); }
-
 // Moves the window's browser down from where it stands, through the named
 // subdirectories, by keys; false when a name is not there.
 bool GoTo(CChildFrame* pWindow, const std::vector<std::string>& components)
 {
     const CSkylarkView& browser = BrowserOf(pWindow);
-    std::string path = PathIn(browser.GetCurrentLevel());
+    std::string path = PathOf(browser.GetCurrentLevel());
     for (const std::string& name : components) {
-        const auto names = NamesIn(browser.GetCurrentLevel());
+        const auto names = NamesOf(browser.GetCurrentLevel());
         if (std::find(names.begin(), names.end(), name) == names.end())
             return false;
         PressKey(pWindow, VK_RIGHT);
         path += "\\" + name;
-        for (std::size_t i = 0; i < names.size() && PathIn(browser.GetCurrentLevel()) != path; ++i)
+        for (std::size_t i = 0; i < names.size() && PathOf(browser.GetCurrentLevel()) != path; ++i)
             PressKey(pWindow, VK_DOWN);
-        if (PathIn(browser.GetCurrentLevel()) != path)
+        if (PathOf(browser.GetCurrentLevel()) != path)
             return false;
     }
     return true;
@@ -175,13 +167,13 @@ protected:
     {
         const CSkylarkView& browser = BrowserOf(pWindow);
         CFileView& list = FileListOf(pWindow);
-        const std::string where = PathIn(browser.GetCurrentLevel());
+        const std::string where = PathOf(browser.GetCurrentLevel());
         EXPECT_EQ(BrowserInvariantFault(browser), "") << where;
-        const DirectoryListing current = ListDirectory(LinuxPathOf(Drive(), where));
-        EXPECT_EQ(NamesIn(browser.GetCurrentLevel()), current.subdirectories) << where;
-        if (!PathIn(browser.GetParentLevel()).empty()) {
-            EXPECT_EQ(NamesIn(browser.GetParentLevel()),
-                      ListDirectory(LinuxPathOf(Drive(), PathIn(browser.GetParentLevel()))).subdirectories)
+        const LinuxListing current = ListDirectory(LinuxPathOf(Drive(), where));
+        EXPECT_EQ(NamesOf(browser.GetCurrentLevel()), current.subdirectories) << where;
+        if (!PathOf(browser.GetParentLevel()).empty()) {
+            EXPECT_EQ(NamesOf(browser.GetParentLevel()),
+                      ListDirectory(LinuxPathOf(Drive(), PathOf(browser.GetParentLevel()))).subdirectories)
                 << where;
         }
         const std::vector<std::string> records = RecordNames(list);
@@ -193,7 +185,7 @@ protected:
             EXPECT_EQ(ReplacementCharacters(shown[i]), InvalidUtf8Bytes(records[i])) << where << " row " << i;
         }
         for (const CDirLevel* pLevel : {&browser.GetParentLevel(), &browser.GetCurrentLevel()}) {
-            const auto names = NamesIn(*pLevel);
+            const auto names = NamesOf(*pLevel);
             EXPECT_EQ(std::count(names.begin(), names.end(), kMarker), 0) << where;
         }
         ++m_checks;
@@ -233,7 +225,7 @@ TEST_F(HostileDrive, WalkShowsEveryNameAsItIsAndReadsNothingOutside)
     CDriveWalker walker(pWindow, [&] { CheckShown(pWindow); }, WalkRules());
     walker.Walk();
     EXPECT_GT(walker.Keys(), 2 * static_cast<int>(kHostileNames.size()));
-    EXPECT_EQ(PathIn(BrowserOf(pWindow).GetCurrentLevel()), "C:");
+    EXPECT_EQ(PathOf(BrowserOf(pWindow).GetCurrentLevel()), "C:");
     EXPECT_EQ(outside.Events(), 0) << "the program opened something outside drive C:'s folder";
     std::printf("walk: %d keys, %d checks\n", walker.Keys(), m_checks);
 }
@@ -267,7 +259,7 @@ TEST_F(HostileDrive, SpecialEntriesAreListedAndNeverOpened)
     // Into the link to "/": the right column is the system root's.
     ASSERT_TRUE(GoTo(pWindow, {"root-link"})) << "entered from C:\\special";
     CheckShown(pWindow);
-    EXPECT_EQ(NamesIn(BrowserOf(pWindow).GetCurrentLevel()), ListDirectory("/").subdirectories);
+    EXPECT_EQ(NamesOf(BrowserOf(pWindow).GetCurrentLevel()), ListDirectory("/").subdirectories);
 }
 
 TEST_F(HostileDrive, LargeDirectoriesAreShownWhole)
@@ -287,12 +279,12 @@ TEST_F(HostileDrive, LargeDirectoriesAreShownWhole)
     // In: the left column holds the 10,000; Up wraps to the last of them.
     PressKey(pWindow, VK_RIGHT);
     PressKey(pWindow, VK_UP);
-    EXPECT_EQ(PathIn(BrowserOf(pWindow).GetCurrentLevel()),
-              "C:\\many-dirs\\" + NamesIn(BrowserOf(pWindow).GetParentLevel()).back());
+    EXPECT_EQ(PathOf(BrowserOf(pWindow).GetCurrentLevel()),
+              "C:\\many-dirs\\" + NamesOf(BrowserOf(pWindow).GetParentLevel()).back());
     CheckShown(pWindow);
     PressKey(pWindow, VK_LEFT);
     PressKey(pWindow, VK_LEFT);
-    EXPECT_EQ(PathIn(BrowserOf(pWindow).GetCurrentLevel()), "C:");
+    EXPECT_EQ(PathOf(BrowserOf(pWindow).GetCurrentLevel()), "C:");
     std::printf("large directories: %.1f s\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
@@ -332,9 +324,9 @@ TEST_F(HostileDrive, UnreadableDirectoriesShowEmptyForAnOrdinaryUser)
                 fault(FileListOf(pWindow).GetListCtrl().GetItemCount() != 0, "no-read's files listed");
                 fault(BrowserInvariantFault(browser) != "", "invariant broken in no-read");
                 PressKey(pWindow, VK_RIGHT); // nothing to go into
-                fault(PathIn(browser.GetCurrentLevel()) != "C:\\perm\\no-read", "Right moved out of no-read");
+                fault(PathOf(browser.GetCurrentLevel()) != "C:\\perm\\no-read", "Right moved out of no-read");
                 PressKey(pWindow, VK_DOWN);  // its sibling, readable but not searchable
-                fault(PathIn(browser.GetCurrentLevel()) != "C:\\perm\\no-search", "Down did not reach no-search");
+                fault(PathOf(browser.GetCurrentLevel()) != "C:\\perm\\no-search", "Down did not reach no-search");
                 fault(BrowserInvariantFault(browser) != "", "invariant broken in no-search");
                 const int shown = browser.GetCurrentLevel().GetCount();
                 PressKey(pWindow, VK_RIGHT); // into "inside", if shown: nothing below can be read
@@ -345,7 +337,7 @@ TEST_F(HostileDrive, UnreadableDirectoriesShowEmptyForAnOrdinaryUser)
                 }
                 PressKey(pWindow, VK_LEFT);
                 PressKey(pWindow, VK_LEFT);
-                fault(PathIn(browser.GetCurrentLevel()) != "C:", "did not come back to the drive");
+                fault(PathOf(browser.GetCurrentLevel()) != "C:", "did not come back to the drive");
                 fault(BrowserInvariantFault(browser) != "", "invariant broken back at the drive");
             }
         }
@@ -386,10 +378,10 @@ TEST(MovingDrive, DirectoryRemovedOrReplacedByAFileWhileShown)
         EXPECT_EQ(FileListOf(pWindow).GetListCtrl().GetItemCount(), 0) << victim;
         for (UINT key : {VK_UP, VK_DOWN, VK_RIGHT, VK_LEFT, VK_LEFT})
             PressKey(pWindow, key);
-        EXPECT_EQ(PathIn(browser.GetCurrentLevel()), "C:\\moving") << victim;
+        EXPECT_EQ(PathOf(browser.GetCurrentLevel()), "C:\\moving") << victim;
         EXPECT_EQ(BrowserInvariantFault(browser), "") << victim;
         PressKey(pWindow, VK_LEFT);
-        EXPECT_EQ(PathIn(browser.GetCurrentLevel()), "C:");
+        EXPECT_EQ(PathOf(browser.GetCurrentLevel()), "C:");
     }
     PressKey(pWindow, VK_RIGHT);
     EXPECT_EQ(RecordNames(FileListOf(pWindow)), std::vector<std::string>{"to-file"});

@@ -2,8 +2,6 @@
 
 #include <csignal>
 #include <cstring>
-#include <dirent.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,26 +33,11 @@ std::string ReportedNameOf(const std::string& linuxName)
     return reported;
 }
 
-bool IsDirectory(const std::string& linuxPath)
+LinuxListing ListDirectory(const std::string& linuxPath)
 {
-    struct stat status;
-    return ::stat(linuxPath.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-DirectoryListing ListDirectory(const std::string& linuxPath)
-{
-    DirectoryListing listing;
-    DIR* stream = ::opendir(linuxPath.c_str());
-    if (stream == nullptr)
-        return listing;
-    listing.readable = true;
-    while (const dirent* entry = ::readdir(stream)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        (IsDirectory(linuxPath + "/" + name) ? listing.subdirectories : listing.files).push_back(ReportedNameOf(name));
-    }
-    ::closedir(stream);
+    LinuxListing listing = ListLinuxDirectory(linuxPath);
+    for (std::vector<std::string>* names : {&listing.subdirectories, &listing.files})
+        std::transform(names->begin(), names->end(), names->begin(), ReportedNameOf);
     return listing;
 }
 
@@ -86,7 +69,7 @@ bool BrowserPathsExist(const std::string& root, const CSkylarkView& view)
     std::string path = view.GetCurrentLevel().GetPath().GetText();
     // Every directory from the current one up to the root.
     for (;;) {
-        if (!IsDirectory(LinuxPathOf(root, path)))
+        if (!IsLinuxDirectory(LinuxPathOf(root, path)))
             return false;
         const std::size_t cut = path.rfind('\\');
         if (cut == std::string::npos)

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/LinuxListing.h"
+
 class CSkylarkView;
 
 // The Linux path of a browser path (C: or C:\a\b) on a drive rooted at
@@ -17,15 +19,9 @@ std::string LinuxPathOf(const std::string& root, const std::string& browserPath)
 // byte stays.
 std::string ReportedNameOf(const std::string& linuxName);
 
-// A directory's entries in readdir order, "." and ".." left out, each as
-// reported: those that are directories (links followed) and the rest.
-struct DirectoryListing {
-    bool readable = false;
-    std::vector<std::string> subdirectories;
-    std::vector<std::string> files;
-};
-DirectoryListing ListDirectory(const std::string& linuxPath);
-bool IsDirectory(const std::string& linuxPath);
+// A directory's entries as ListLinuxDirectory reads them, each name as
+// reported.
+LinuxListing ListDirectory(const std::string& linuxPath);
 
 // Empty when the browser's levels keep their invariants: the current path
 // is the parent path, a backslash and the name of the parent level's

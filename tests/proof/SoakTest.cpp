@@ -68,7 +68,7 @@ pid_t StartMutator(const std::string& drive, const std::vector<std::string>& fix
                 own.push_back(path);
         } else if (!own.empty()) {
             const std::size_t victim = random() % own.size();
-            if (::rmdir(own[victim].c_str()) == 0 || !IsDirectory(own[victim]))
+            if (::rmdir(own[victim].c_str()) == 0 || !IsLinuxDirectory(own[victim]))
                 own.erase(own.begin() + static_cast<std::ptrdiff_t>(victim));
         }
         ::usleep(500);
