@@ -53,37 +53,44 @@ void FixtureTree::Dir(const std::string& relative)
     fs::create_directories(PathOf(relative));
 }
 
-void FixtureTree::File(const std::string& relative, const std::string& content)
+std::string FixtureTree::NewPath(const std::string& relative) const
 {
     const std::string path = PathOf(relative);
     fs::create_directories(fs::path(path).parent_path());
+    return path;
+}
+
+int FixtureTree::OpenNewFile(const std::string& relative) const
+{
+    const std::string path = NewPath(relative);
     const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
     Require(fd >= 0, "open " + path);
+    return fd;
+}
+
+void FixtureTree::File(const std::string& relative, const std::string& content)
+{
+    const int fd = OpenNewFile(relative);
     Require(::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size()), "write");
     ::close(fd);
 }
 
 void FixtureTree::SparseFile(const std::string& relative, long long size)
 {
-    const std::string path = PathOf(relative);
-    fs::create_directories(fs::path(path).parent_path());
-    const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
-    Require(fd >= 0, "open " + path);
+    const int fd = OpenNewFile(relative);
     Require(::ftruncate(fd, size) == 0, "ftruncate");
     ::close(fd);
 }
 
 void FixtureTree::Fifo(const std::string& relative)
 {
-    const std::string path = PathOf(relative);
-    fs::create_directories(fs::path(path).parent_path());
+    const std::string path = NewPath(relative);
     Require(::mkfifo(path.c_str(), 0644) == 0, "mkfifo " + path);
 }
 
 void FixtureTree::Symlink(const std::string& relative, const std::string& target)
 {
-    const std::string path = PathOf(relative);
-    fs::create_directories(fs::path(path).parent_path());
+    const std::string path = NewPath(relative);
     Require(::symlink(target.c_str(), path.c_str()) == 0, "symlink " + path);
 }
 
@@ -103,8 +110,7 @@ void FixtureTree::Chmod(const std::string& relative, unsigned mode)
 
 void FixtureTree::Socket(const std::string& relative)
 {
-    const std::string path = PathOf(relative);
-    fs::create_directories(fs::path(path).parent_path());
+    const std::string path = NewPath(relative);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     Require(path.size() < sizeof address.sun_path, "socket path too long " + path);

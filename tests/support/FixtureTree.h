@@ -37,6 +37,11 @@ public:
     void Activate();
 
 private:
+    // The path of an entry about to be made, its parent directories made.
+    std::string NewPath(const std::string& relative) const;
+    // A new (or emptied) regular file open for writing.
+    int OpenNewFile(const std::string& relative) const;
+
     std::string m_root;
     std::optional<ScopedEnv> m_drive; // while Activate() is in force
 };
