@@ -8,7 +8,6 @@ set -euo pipefail
 SKYLARK=${1:?usage: scenario.sh path/to/skylark artefact-dir}
 WORK=${2:?usage: scenario.sh path/to/skylark artefact-dir}
 mkdir -p "$WORK"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 SK_SETTLE=${SK_SETTLE:-1.5}
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xsession.sh"
 trap sk_stop EXIT
@@ -23,9 +22,8 @@ make_drive() {
   export SKYLARK_DRIVE_C=$drive
 }
 
-# The program with its settings among the artefacts, its first window focused.
+# The program started, its first window focused.
 start_skylark() {
-  export XDG_CONFIG_HOME="$WORK/config"
   sk_start "$@"
   sk_wait_window '^Skylark - Wren1$'
 }

@@ -12,9 +12,6 @@ trap 'sk_stop; rm -rf "$WORK"' EXIT
 
 drive=$WORK/drive
 export SKYLARK_DRIVE_C=$drive
-# The program runs on the X display, and keeps its settings in the scratch directory.
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export XDG_CONFIG_HOME=$WORK/config
 
 # The subdirectories of a directory in the order the file system reports them.
 subdirs() {
@@ -37,10 +34,8 @@ two_branches() {
 
 # Wait until the program has been idle (no CPU used) for two seconds.
 wait_idle() {
-  local before after
   for _ in $(seq 120); do
-    before=$(sk_cpu_ticks); sleep 2; after=$(sk_cpu_ticks)
-    [ $((after - before)) -le 10 ] && return 0
+    [ "$(sk_ticks_during 2)" -le 10 ] && return 0
   done
   sk_fail "the program never came to rest"
 }
@@ -75,9 +70,9 @@ new_window)
   sk_key alt+w
   sk_key n
   sleep 1
-  before=$(sk_cpu_ticks); sleep 3; after=$(sk_cpu_ticks)
-  [ $((after - before)) -le 15 ] || sk_fail "still busy with two windows: $((after - before)) ticks in 3 s"
-  echo "ok: two windows at rest ($((after - before)) ticks of CPU in 3 s)"
+  busy=$(sk_ticks_during 3)
+  [ "$busy" -le 15 ] || sk_fail "still busy with two windows: $busy ticks in 3 s"
+  echo "ok: two windows at rest ($busy ticks of CPU in 3 s)"
   sk_shot rest-1; sleep 1; sk_shot rest-2
   "$check" same "$WORK/rest-1.png" "$WORK/rest-2.png"
   "$check" browser "$WORK/rest-2.png" 1 0

@@ -1,12 +1,17 @@
 # Driving the real program in an X display (Xvfb, no window manager) with
 # xdotool; sourced by the end-to-end suites (tests/e2e, tests/e2e_proof).
-# Expects SKYLARK (the binary) and WORK (the directory for screenshots and
-# the program's stderr, $WORK/stderr.txt) to be set. Every piece is safe
-# under `set -euo pipefail`. SK_SETTLE is how long a key is given to be
-# handled and painted (animations included), in seconds.
+# Expects SKYLARK (the binary) and WORK (the directory for screenshots,
+# the program's stderr, $WORK/stderr.txt, and its settings) to be set.
+# Every piece is safe under `set -euo pipefail`. SK_SETTLE is how long a key
+# is given to be handled and painted (animations included), in seconds.
 
 SK_PID=
 SK_WIN=
+
+# The program runs on the X display, and keeps its settings in the scratch
+# directory.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export XDG_CONFIG_HOME=$WORK/config
 
 sk_fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -69,8 +74,17 @@ sk_responsive() {
   xdotool getwindowname "$SK_WIN" >/dev/null 2>&1
 }
 
-# CPU seconds (user + system) the program has used so far, in clock ticks.
+# CPU time (user + system) the program has used so far, in clock ticks.
 sk_cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$SK_PID/stat"; }
+
+# Clock ticks of CPU the program uses in the next $1 seconds.
+sk_ticks_during() {
+  local before after
+  before=$(sk_cpu_ticks)
+  sleep "$1"
+  after=$(sk_cpu_ticks)
+  echo $((after - before))
+}
 
 # File, Exit; waits for the end and checks the exit status and that the
 # sanitizers reported nothing.
