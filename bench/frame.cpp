@@ -26,10 +26,11 @@ constexpr double kTarget = 2.0;
 template <class F>
 double MedianMicros(F&& work)
 {
-    return MedianNsPer(kRounds, kPerRound, [&] {
-               for (int i = 0; i < kPerRound; ++i)
-                   work();
-           }) / 1000.0;
+    const auto round = [&] {
+        for (int i = 0; i < kPerRound; ++i)
+            work();
+    };
+    return MedianNsPer(kRounds, kPerRound, round) / 1000.0;
 }
 
 } // namespace
