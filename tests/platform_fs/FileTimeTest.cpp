@@ -2,40 +2,16 @@
 #include "platform/FileApi.h"
 #include "platform/FileTimeMath.h"
 #include "tests/support/FixtureTree.h"
+#include "tests/support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
-#include <optional>
 #include <string>
 
 namespace {
-
-// Sets the time zone for one test and gives the previous one back.
-class ZoneGuard
-{
-public:
-    explicit ZoneGuard(const char* zone)
-    {
-        if (const char* previous = std::getenv("TZ"))
-            m_previous = previous;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~ZoneGuard()
-    {
-        if (m_previous)
-            ::setenv("TZ", m_previous->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> m_previous;
-};
 
 std::uint64_t Units(const FILETIME& time)
 {
@@ -84,7 +60,7 @@ void ExpectFields(const CTime& time, const Instant& at)
 
 TEST(FileTime, ModificationTimesRoundTripInUtc)
 {
-    ZoneGuard zone("UTC");
+    ScopedTimeZone zone("UTC");
     FixtureTree tree;
     for (std::size_t i = 0; i < std::size(kInstants); ++i)
         tree.File("f" + std::to_string(i));
@@ -150,7 +126,7 @@ TEST(FileTime, ConversionCoversTheWholeFileTimeRange)
     SYSTEMTIME fields;
     EXPECT_FALSE(FileTimeToSystemTime(&invalid, &fields));
 
-    ZoneGuard zone("UTC");
+    ScopedTimeZone zone("UTC");
     ExpectFields(CTime(FileTimeMath::FromUnits(0), -1), {-11644473600, 0, 0, 1601, 1, 1, 0, 0, 0, 1});
     EXPECT_EQ(CTime(INT64_MAX).GetYear(), 1900) << "a time the library cannot split reads as zero fields";
 }
@@ -173,7 +149,7 @@ TEST(FileTime, LocalTimeUsesTheOffsetOfThatInstant)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.utcSeconds));
-        ZoneGuard zone(c.zone);
+        ScopedTimeZone zone(c.zone);
         const FILETIME utc = FileTimeMath::FromUnix(c.utcSeconds, 0);
         FILETIME local;
         ASSERT_TRUE(FileTimeToLocalFileTime(&utc, &local));
@@ -184,14 +160,14 @@ TEST(FileTime, LocalTimeUsesTheOffsetOfThatInstant)
     }
     const FILETIME zero = FileTimeMath::FromUnits(0);
     FILETIME local;
-    ZoneGuard west("EST5EDT,M3.2.0,M11.1.0");
+    ScopedTimeZone west("EST5EDT,M3.2.0,M11.1.0");
     ASSERT_TRUE(FileTimeToLocalFileTime(&zero, &local));
     EXPECT_EQ(Units(local), 0u) << "a local time before 1601 clamps to 0";
 }
 
 TEST(FileTime, CTimeFromLocalFieldsLetsTheLibraryDecideDaylightSaving)
 {
-    ZoneGuard zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    ScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
     // Local fields here; the seconds are the UTC instant they stand for.
     const Instant cases[] = {
         {1720087200, 0, 0, 2024, 7, 4, 12, 0, 0, 4},
