@@ -1,4 +1,5 @@
 #include "tests/platform_framework/FrameworkFixture.h"
+#include "tests/support/MenuTexts.h"
 
 #include <QCoreApplication>
 
@@ -213,13 +214,5 @@ UINT FrameworkTest::MenuState(UINT nID)
 
 std::vector<std::string> FrameworkTest::PopupTexts(int nPopup) const
 {
-    std::vector<std::string> texts;
-    CMenu* pMenu = m_pFrame->GetMenu();
-    CMenu* pPopup = pMenu != nullptr ? pMenu->GetSubMenu(nPopup) : nullptr;
-    for (int i = 0; pPopup != nullptr && i < pPopup->GetMenuItemCount(); ++i) {
-        CString text;
-        pPopup->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
-        texts.emplace_back(static_cast<LPCTSTR>(text));
-    }
-    return texts;
+    return PopupTextsOf(m_pFrame, nPopup);
 }

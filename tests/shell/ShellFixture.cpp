@@ -1,4 +1,5 @@
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/MenuTexts.h"
 
 #include <QCoreApplication>
 
@@ -91,13 +92,5 @@ BOOL ShellTest::IsMenuItemEnabled(UINT nID)
 
 std::vector<std::string> ShellTest::PopupTexts(int nPopup) const
 {
-    std::vector<std::string> texts;
-    CMenu* pMenu = MainFrame()->GetMenu();
-    CMenu* pPopup = pMenu != nullptr ? pMenu->GetSubMenu(nPopup) : nullptr;
-    for (int i = 0; pPopup != nullptr && i < pPopup->GetMenuItemCount(); ++i) {
-        CString text;
-        pPopup->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
-        texts.emplace_back(static_cast<LPCTSTR>(text));
-    }
-    return texts;
+    return PopupTextsOf(MainFrame(), nPopup);
 }
