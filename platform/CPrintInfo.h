@@ -2,8 +2,8 @@
 
 // The state of one print job or preview, handed to the view's printing
 // hooks: what kind of job it is, the page range, the page being printed and
-// the part of the page to draw in (in the printer surface's logical units,
-// which are screen pixels of physical size).
+// the part of the page to draw in (in the printer surface's logical units:
+// the view's client pixels, scaled so that the client area fits the page).
 
 #include "platform/WinTypes.h"
 

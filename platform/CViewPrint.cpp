@@ -9,6 +9,7 @@
 
 #include "platform/CDC.h"
 #include "platform/CPrintInfo.h"
+#include "platform/MessageBox.h"
 #include "platform/Printing.h"
 #include "platform/CWinApp.h"
 #include "platform/Resources.h"
@@ -23,20 +24,38 @@ UINT PreviewPageCount()
     return pApp != nullptr && pApp->m_nNumPreviewPages >= 2 ? 2 : 1;
 }
 
+// Says that the job could not start, naming where it was to go: a print
+// that does not happen must never look like one that did.
+void ReportPrintNotStarted(const QPrinter& printer)
+{
+    const QString destination = AfxPrinterDestination(printer);
+    const QString text = destination.isEmpty()
+                             ? QStringLiteral("Failed to start printing: no printer or file to print to.")
+                             : QStringLiteral("Failed to start printing to %1.").arg(destination);
+    AfxMessageBox(text.toLocal8Bit().constData(), MB_OK | MB_ICONEXCLAMATION);
+}
+
 // Runs the view's hooks for every page of the job on the printer: begin,
 // then OnPrepareDC and OnPrint for each page while the view wants more,
-// then end. The surface's logical unit is one screen pixel.
+// then end. The logical unit is the view's client pixel; the client area
+// fills the page as far as its proportions allow (Printing.h).
 bool PrintPages(CView* pView, CPrintInfo& info, QPrinter* pPrinter)
 {
-    QPainter painter;
-    if (pPrinter == nullptr || !painter.begin(pPrinter))
+    if (pPrinter == nullptr)
         return false;
-    const double scale = AfxPrinterScale(*pPrinter);
-    painter.scale(scale, scale);
+    QPainter painter;
+    if (!painter.begin(pPrinter)) {
+        ReportPrintNotStarted(*pPrinter);
+        return false;
+    }
+    CRect client;
+    pView->GetClientRect(&client);
+    const QTransform fit = AfxPrinterFit(*pPrinter, QSize(client.Width(), client.Height()));
+    painter.setWorldTransform(fit);
     {
         CDC dc;
         dc.AttachPainter(&painter, TRUE);
-        const RECT page = AfxPrinterPageRect(*pPrinter);
+        const RECT page = AfxPrinterPageRect(*pPrinter, fit);
         info.m_rectDraw = page;
         pView->OnBeginPrinting(&dc, &info);
         bool bFirst = true;

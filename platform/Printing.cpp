@@ -10,6 +10,8 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "platform/CWnd.h"
 #include "platform/FontMapping.h"
 #include "platform/MessageBox.h"
@@ -56,24 +58,37 @@ QString AfxPrintToFilePath()
     return qEnvironmentVariable("SKYLARK_PRINT_TO_PDF");
 }
 
-bool AfxPrinterHasDestination(const QPrinter& printer)
+QString AfxPrinterDestination(const QPrinter& printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat)
-        return !printer.outputFileName().isEmpty();
-    return !printer.printerName().isEmpty();
+        return printer.outputFileName();
+    return printer.printerName();
 }
 
-double AfxPrinterScale(const QPrinter& printer)
+bool AfxPrinterHasDestination(const QPrinter& printer)
 {
-    const int screenDpi = AfxScreenDpiY();
-    const int printerDpi = printer.logicalDpiY();
-    return screenDpi > 0 && printerDpi > 0 ? static_cast<double>(printerDpi) / screenDpi : 1.0;
+    return !AfxPrinterDestination(printer).isEmpty();
 }
 
-RECT AfxPrinterPageRect(const QPrinter& printer)
+QTransform AfxPrinterFit(const QPrinter& printer, QSize picture)
 {
-    const double scale = AfxPrinterScale(printer);
-    return RECT{0, 0, static_cast<LONG>(printer.width() / scale), static_cast<LONG>(printer.height() / scale)};
+    const double width = printer.width(), height = printer.height();
+    if (picture.isEmpty() || width <= 0 || height <= 0) {
+        const int screenDpi = AfxScreenDpiY();
+        const int printerDpi = printer.logicalDpiY();
+        const double scale = screenDpi > 0 && printerDpi > 0 ? static_cast<double>(printerDpi) / screenDpi : 1.0;
+        return QTransform::fromScale(scale, scale);
+    }
+    const double scale = std::min(width / picture.width(), height / picture.height());
+    const double left = (width - picture.width() * scale) / 2;
+    const double top = (height - picture.height() * scale) / 2;
+    return QTransform(scale, 0, 0, scale, left, top);
+}
+
+RECT AfxPrinterPageRect(const QPrinter& printer, const QTransform& fit)
+{
+    const QRect page = fit.inverted().mapRect(QRectF(0, 0, printer.width(), printer.height())).toAlignedRect();
+    return RECT{page.left(), page.top(), page.right() + 1, page.bottom() + 1};
 }
 
 void AfxRunPrintPreview(QPrinter* pPrinter, int nPages, QWidget* pParent,

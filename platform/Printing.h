@@ -5,9 +5,10 @@
 // application's (AppPrinter.h), shared with Print Setup.
 //
 // The program draws in screen pixels with fonts made for the screen. A
-// printer surface gets a painter scale of printer resolution / screen
-// resolution, so that one logical unit is one screen pixel of physical size
-// and a printed picture has the size it has on the screen.
+// view's picture is its client area; on a printer surface it is scaled to
+// fill the page's printable area as far as its proportions allow and
+// centred there, so that the whole picture is on the page whatever the
+// paper's size and orientation.
 //
 // For tests and unattended runs:
 // - SKYLARK_PRINT_TO_PDF=/path.pdf sends every print job to that PDF file,
@@ -17,7 +18,9 @@
 
 #include <functional>
 
+#include <QSize>
 #include <QString>
+#include <QTransform>
 
 #include "platform/AppPrinter.h"
 #include "platform/WinTypes.h"
@@ -29,16 +32,22 @@ class QWidget;
 // The file named by SKYLARK_PRINT_TO_PDF; empty when unset.
 QString AfxPrintToFilePath();
 
+// Where a job on the printer goes: the PDF file or the printer's name.
+QString AfxPrinterDestination(const QPrinter& printer);
+
 // True when a job on the printer has somewhere to go: a named printer, or
 // a file for the PDF output. A machine without printers gives neither until
 // the print dialog (which offers "Print to File (PDF)") has been answered.
 bool AfxPrinterHasDestination(const QPrinter& printer);
 
-// Logical units (screen pixels) to printer pixels.
-double AfxPrinterScale(const QPrinter& printer);
+// The mapping from logical units to the printer's pixels that puts a
+// picture of the given size (logical units, from (0, 0)) whole onto the
+// printable area, proportions kept, centred. An empty picture keeps one
+// screen pixel of physical size per logical unit, from the area's corner.
+QTransform AfxPrinterFit(const QPrinter& printer, QSize picture);
 
-// The page's printable area in logical units, from (0, 0).
-RECT AfxPrinterPageRect(const QPrinter& printer);
+// The page's printable area in logical units under that mapping.
+RECT AfxPrinterPageRect(const QPrinter& printer, const QTransform& fit);
 
 // Shows the print preview of the printer's pages, nPages (1 or 2) side by
 // side, until the user closes it; render draws all pages of the job on the

@@ -7,7 +7,8 @@
 //   command <png>                    the command pane's colours
 //   listrows <png>                   prints how many file rows the list shows
 //   same <png> <png>                 identical but for the free-space figure
-//   printed <png>                    a printed page: the gradient, the box
+//   printed <png>                    a printed page: the gradient, the box,
+//                                    the whole picture centred on the page
 
 #include <cstdio>
 #include <cstdlib>
@@ -222,7 +223,10 @@ bool Same(const QImage& a, const QImage& b)
 }
 
 // A printed page rasterised: the picture's top rows are gradient colour 0,
-// it darkens toward nearly black at the bottom, with the red box in it.
+// it darkens toward nearly black at the bottom, with the red box in it; it
+// is whole and centred (the page's margins are the same all round), so
+// the white around it is as wide on the right as on the left and as high
+// below as above.
 void CheckPrinted(const QImage& image)
 {
     int top = -1, left = -1;
@@ -254,6 +258,10 @@ void CheckPrinted(const QImage& image)
     Check(rises == 0, "the gradient darkens from top to bottom");
     Check(Near(image.pixel(x, bottom), 0, 0, 3, 24), "nearly black at the bottom");
     Check(Count(image, QRect(left, top, image.width() - left, bottom - top), 255, 0, 0, 60) >= 4, "the red box");
+    const int rightMargin = image.width() - 1 - right, bottomMargin = image.height() - 1 - bottom;
+    Check(std::abs(left - rightMargin) <= 3 && std::abs(top - bottomMargin) <= 3,
+          "whole and centred on the page (margins " + std::to_string(left) + " " + std::to_string(rightMargin) + " " +
+              std::to_string(top) + " " + std::to_string(bottomMargin) + ")");
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Printing a view: the hooks run in order on a printing surface, the page
-// count follows the view's page range, the picture lands on the page at
-// its screen size, and the preview opens with as many pages side by side
-// as the "PreviewPages" setting asks for, and closes.
+// count follows the view's page range, the view's whole picture fills the
+// printable area as far as its proportions allow, centred, on every paper,
+// a print that cannot start says so, and the preview opens with as many
+// pages side by side as the "PreviewPages" setting asks for, and closes.
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,14 @@
 #include <QDialog>
 #include <QFile>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -27,14 +31,15 @@
 #include "platform/CView.h"
 #include "platform/CWinApp.h"
 #include "platform/FontMapping.h"
+#include "platform/MessageBox.h"
 #include "platform/Printing.h"
 #include "platform/Resources.h"
 
 namespace {
 
-// Draws a red square of one logical inch (screen resolution) with a blue
-// one to its right and a line of 18-point text under them, and records the
-// printing hooks.
+// Draws its client area yellow with a blue band down its right edge, a
+// green band along its bottom and a line of 18-point text near its corner,
+// and records the printing hooks.
 class CPrintTestView : public CView
 {
 public:
@@ -68,7 +73,8 @@ public:
     CSize m_textExtent; // of the last draw
 
     static constexpr const char* kText = "Skylark prints";
-    static int TextTop() { return AfxScreenDpiY() + 10; }
+    static constexpr int kTextLeft = 10;
+    static constexpr int kTextTop = 10;
 
     DECLARE_MESSAGE_MAP()
 
@@ -76,14 +82,17 @@ public:
     void OnDraw(CDC* pDC) override
     {
         m_nPrintingDraws += pDC->IsPrinting() ? 1 : 0;
-        const int inch = AfxScreenDpiY();
-        pDC->FillSolidRect(0, 0, inch, inch, RGB(255, 0, 0));
-        pDC->FillSolidRect(inch, 0, inch, inch, RGB(0, 0, 255));
+        CRect client;
+        GetClientRect(&client);
+        const int w = client.Width(), h = client.Height();
+        pDC->FillSolidRect(0, 0, w, h, RGB(255, 255, 0));
+        pDC->FillSolidRect(w - w / 8, 0, w / 8, h, RGB(0, 0, 255));
+        pDC->FillSolidRect(0, h - h / 8, w, h / 8, RGB(0, 160, 0));
         CFont font;
         font.CreatePointFont(180, "Arial");
         CFont* pOld = pDC->SelectObject(&font);
         pDC->SetBkMode(TRANSPARENT);
-        pDC->TextOut(0, TextTop(), kText, -1);
+        pDC->TextOut(kTextLeft, kTextTop, kText, -1);
         m_textExtent = pDC->GetTextExtent(kText, -1);
         pDC->SelectObject(pOld);
     }
@@ -143,51 +152,156 @@ protected:
 
 } // namespace
 
-TEST_F(PrintTest, PrintedPictureHasItsScreenSizeAndColours)
+// The page rasterised at 72 dots per inch, where a pixel is a point.
+QImage RenderPage(const QTemporaryDir& dir, const std::string& pdf)
 {
-    m_pView->OnFilePrint();
-    const std::vector<std::string> expected = {"prepare", "begin", "print 1", "end"};
-    EXPECT_EQ(m_pView->m_calls, expected);
-    EXPECT_EQ(m_pView->m_nPrintingDraws, 1);
-    EXPECT_GT(m_pView->m_rectDraw.Width(), 2 * AfxScreenDpiY());
-    ASSERT_EQ(PdfPageCount(m_pdf), 1);
+    const std::string png = dir.filePath("page").toStdString();
+    QFile::remove(QString::fromStdString(png + ".png"));
+    RunCommand("pdftoppm -png -r 72 -singlefile '" + pdf + "' '" + png + "'");
+    return QImage(QString::fromStdString(png + ".png")).convertToFormat(QImage::Format_RGB32);
+}
 
-    const std::string png = m_dir.filePath("page").toStdString();
-    RunCommand("pdftoppm -png -r 96 -singlefile '" + m_pdf + "' '" + png + "'");
-    const QImage page(QString::fromStdString(png + ".png"));
-    ASSERT_FALSE(page.isNull());
-    // At 96 dots per inch a logical inch is 96 pixels; the picture starts at
-    // the printable area's corner.
-    const QPointF origin = AfxGetAppPrinter()->pageLayout().paintRect(QPageLayout::Inch).topLeft() * 96.0;
-    const int x0 = static_cast<int>(std::lround(origin.x()));
-    const int y0 = static_cast<int>(std::lround(origin.y()));
-    EXPECT_EQ(page.pixelColor(x0 + 48, y0 + 48), QColor(255, 0, 0));
-    EXPECT_EQ(page.pixelColor(x0 + 144, y0 + 48), QColor(0, 0, 255));
-    EXPECT_EQ(page.pixelColor(x0 + 48, y0 + 144), QColor(255, 255, 255));
-    int nRed = 0;
-    for (int x = 0; x < page.width(); ++x)
-        nRed += page.pixelColor(x, y0 + 48) == QColor(255, 0, 0);
-    EXPECT_NEAR(nRed, 96, 2);
+// The smallest rectangle holding every pixel that is not paper white.
+QRect InkBounds(const QImage& page)
+{
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
 
-    // The text's ink spans about the width the same text has on the screen.
+bool Near(QRgb pixel, QColor colour)
+{
+    return std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green()) +
+               std::abs(qBlue(pixel) - colour.blue()) <= 24;
+}
+
+TEST_F(PrintTest, WholePictureFillsThePrintableAreaCentredOnEveryPaper)
+{
+    struct Case {
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        QSize view;
+    };
+    const Case cases[] = {
+        {QPageSize::A4, QPageLayout::Portrait, QSize(800, 560)},     // as wide as the page allows
+        {QPageSize::A4, QPageLayout::Landscape, QSize(800, 640)},    // as high as the page allows
+        {QPageSize::Letter, QPageLayout::Portrait, QSize(300, 700)}, // small and tall: scaled up
+        {QPageSize::A4, QPageLayout::Portrait, QSize(1920, 1000)},   // a wide screen's picture
+        {QPageSize::Letter, QPageLayout::Landscape, QSize(1920, 1080)},
+    };
+    QPrinter* pPrinter = AfxGetAppPrinter();
+    pPrinter->setOutputFormat(QPrinter::PdfFormat);
+    for (const Case& c : cases) {
+        const std::string name = QPageSize::name(c.paper).toStdString() + (c.orientation ? " landscape " : " portrait ") +
+                                 std::to_string(c.view.width()) + "x" + std::to_string(c.view.height());
+        pPrinter->setPageSize(QPageSize(c.paper));
+        pPrinter->setPageOrientation(c.orientation);
+        m_pView->MoveWindow(0, 0, c.view.width(), c.view.height());
+        m_pView->m_calls.clear();
+        m_pView->m_nPrintingDraws = 0;
+        m_pView->OnFilePrint();
+        EXPECT_EQ(m_pView->m_calls, (std::vector<std::string>{"prepare", "begin", "print 1", "end"})) << name;
+        EXPECT_EQ(m_pView->m_nPrintingDraws, 1) << name;
+        ASSERT_EQ(PdfPageCount(m_pdf), 1) << name;
+        // The part of the page to draw in holds the whole picture.
+        EXPECT_TRUE(m_pView->m_rectDraw.PtInRect(CPoint(0, 0))) << name;
+        EXPECT_TRUE(m_pView->m_rectDraw.PtInRect(CPoint(c.view.width() - 1, c.view.height() - 1))) << name;
+
+        const QImage page = RenderPage(m_dir, m_pdf);
+        ASSERT_FALSE(page.isNull()) << name;
+        const QRectF area = pPrinter->pageLayout().paintRect(QPageLayout::Point);
+        const double scale = std::min(area.width() / c.view.width(), area.height() / c.view.height());
+        const QSizeF fitted = QSizeF(c.view) * scale;
+        const QRectF expected(area.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+        const QRect ink = InkBounds(page);
+        EXPECT_NEAR(ink.left(), expected.left(), 2) << name;
+        EXPECT_NEAR(ink.top(), expected.top(), 2) << name;
+        EXPECT_NEAR(ink.right() + 1, expected.right(), 2) << name;
+        EXPECT_NEAR(ink.bottom() + 1, expected.bottom(), 2) << name;
+        // Its right and bottom edges are on the page, and its middle.
+        const QPoint middle = ink.center();
+        const int band = static_cast<int>(fitted.width() / 16), stripe = static_cast<int>(fitted.height() / 16);
+        EXPECT_TRUE(Near(page.pixel(ink.right() - band, middle.y()), QColor(0, 0, 255))) << name;
+        EXPECT_TRUE(Near(page.pixel(middle.x(), ink.bottom() - stripe), QColor(0, 160, 0))) << name;
+        EXPECT_TRUE(Near(page.pixel(middle), QColor(255, 255, 0))) << name;
+
+        // The text is the screen's, scaled with the rest of the picture.
+        const int textTop = ink.top() + static_cast<int>(CPrintTestView::kTextTop * scale);
+        const int textBottom = textTop + static_cast<int>(m_pView->m_textExtent.cy * scale);
+        int nLeft = page.width(), nRight = -1;
+        for (int y = textTop; y <= textBottom && y < page.height(); ++y)
+            for (int x = ink.left(); x < ink.right() - 3 * band; ++x)
+                if (qGray(page.pixel(x, y)) < 100) {
+                    nLeft = std::min(nLeft, x);
+                    nRight = std::max(nRight, x);
+                }
+        const double textWidth = m_pView->m_textExtent.cx * scale;
+        EXPECT_GT(nRight - nLeft, textWidth * 0.85) << name;
+        EXPECT_LE(nRight - nLeft, textWidth + 2) << name;
+    }
+    // The text was measured for the screen, not the printer.
     const CSize printedExtent = m_pView->m_textExtent;
     {
         CClientDC screen(m_pView);
         m_pView->OnDraw(&screen);
     }
     EXPECT_EQ(printedExtent, m_pView->m_textExtent);
-    int nLeft = page.width(), nRight = -1;
-    for (int y = y0 + CPrintTestView::TextTop(); y < y0 + CPrintTestView::TextTop() + printedExtent.cy; ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            if (qGray(page.pixel(x, y)) < 128) {
-                nLeft = std::min(nLeft, x);
-                nRight = std::max(nRight, x);
+}
+
+std::vector<std::string>& BoxTexts()
+{
+    static std::vector<std::string> texts;
+    return texts;
+}
+
+int RecordBox(LPCTSTR lpszText, UINT)
+{
+    BoxTexts().push_back(lpszText);
+    return IDOK;
+}
+
+// Whether the file comes from the environment or from the print dialog, a
+// job whose file cannot be written says so, naming the file, and draws
+// nothing.
+TEST_F(PrintTest, PrintThatCannotStartSaysSoNamingTheDestination)
+{
+    QFile plain(m_dir.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const std::string destinations[] = {
+        m_dir.filePath("missing/out.pdf").toStdString(), // a folder that does not exist
+        m_dir.filePath("plain/out.pdf").toStdString(),   // a file where a folder should be
+        m_dir.path().toStdString(),                      // a folder where the file should be
+    };
+    const AfxMessageBoxHook previous = AfxSetMessageBoxHook(&RecordBox);
+    for (const bool bFromDialog : {false, true}) {
+        for (const std::string& destination : destinations) {
+            if (bFromDialog) {
+                unsetenv("SKYLARK_PRINT_TO_PDF");
+                AfxSetPrintDialogHook([&](QPrinter* pTarget) {
+                    pTarget->setOutputFormat(QPrinter::PdfFormat);
+                    pTarget->setOutputFileName(QString::fromStdString(destination));
+                    return true;
+                });
+            } else {
+                setenv("SKYLARK_PRINT_TO_PDF", destination.c_str(), 1);
             }
+            BoxTexts().clear();
+            m_pView->m_calls.clear();
+            m_pView->m_nPrintingDraws = 0;
+            m_pView->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
+            ASSERT_EQ(BoxTexts().size(), 1u) << destination << " " << bFromDialog;
+            EXPECT_NE(BoxTexts().front().find(destination), std::string::npos) << BoxTexts().front();
+            EXPECT_EQ(m_pView->m_calls, std::vector<std::string>{"prepare"}) << destination;
+            EXPECT_EQ(m_pView->m_nPrintingDraws, 0) << destination;
         }
     }
-    const int nScreenWidth = static_cast<int>(m_pView->m_textExtent.cx * 96 / AfxScreenDpiY());
-    EXPECT_GT(nRight - nLeft, nScreenWidth * 85 / 100);
-    EXPECT_LE(nRight - nLeft, nScreenWidth);
+    AfxSetMessageBoxHook(previous);
+    AfxSetPrintDialogHook(nullptr);
+    AfxGetAppPrinter()->setOutputFileName(QString());
 }
 
 TEST_F(PrintTest, PageCountFollowsTheViewsRange)
