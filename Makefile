@@ -3,6 +3,7 @@
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
+TEST_RELEASE_DIR := build/test-release
 BENCH_DIR := build/bench
 GENERATOR := -G Ninja
 
@@ -24,6 +25,11 @@ test: deps
 	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSKYLARK_SANITIZE=ON -DSKYLARK_TESTS=ON -DSKYLARK_BENCH=OFF
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+	@# The unit tests once more with the release flags and no sanitizers, so
+	@# that the code as it ships (the pooled allocator among it) is tested too.
+	cmake -S . -B $(TEST_RELEASE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSKYLARK_SANITIZE=OFF -DSKYLARK_TESTS=ON -DSKYLARK_UNIT_TESTS_ONLY=ON -DSKYLARK_BENCH=OFF
+	cmake --build $(TEST_RELEASE_DIR) -j $(JOBS)
+	ctest --test-dir $(TEST_RELEASE_DIR) --output-on-failure -j $(JOBS)
 
 # The long soak: 20,000 random keys in the sanitizer build (`make test`
 # runs the same test with 2,000); several minutes.
