@@ -16,6 +16,7 @@
 #include "platform/CView.h"
 #include "platform/CWndImpl.h"
 #include "platform/MessageBox.h"
+#include "platform/SelectWindowDialog.h"
 
 IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
 
@@ -276,16 +277,43 @@ BOOL CMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT nID = LOWORD(wParam);
     if (nID >= AFX_IDM_FIRST_MDICHILD && nID < AFX_IDM_FIRST_MDICHILD + kMaxListedWindows) {
-        const std::vector<CMDIChildWnd*> frames = GetChildFrames();
-        const std::size_t index = nID - AFX_IDM_FIRST_MDICHILD;
-        if (index < frames.size()) {
-            if (frames[index]->IsMinimized())
-                frames[index]->MDIRestore();
-            MDIActivate(frames[index]);
-        }
+        ActivateListedWindow(nID - AFX_IDM_FIRST_MDICHILD);
+        return TRUE;
+    }
+    if (nID == AFX_IDM_FIRST_MDICHILD + kMaxListedWindows) {
+        OnMoreWindows();
         return TRUE;
     }
     return CFrameWnd::OnCommand(wParam, lParam);
+}
+
+// The index-th document window in the Window menu's order, restored when
+// minimised, becomes the active one.
+void CMDIFrameWnd::ActivateListedWindow(std::size_t index)
+{
+    const std::vector<CMDIChildWnd*> frames = GetChildFrames();
+    if (index >= frames.size())
+        return;
+    if (frames[index]->IsMinimized())
+        frames[index]->MDIRestore();
+    MDIActivate(frames[index]);
+}
+
+// "More Windows...": every document window, in the menu's order, for the
+// user to pick from.
+void CMDIFrameWnd::OnMoreWindows()
+{
+    const std::vector<CMDIChildWnd*> frames = GetChildFrames();
+    std::vector<QString> titles;
+    int nCurrent = 0;
+    for (CMDIChildWnd* pChild : frames) {
+        if (pChild == m_pActiveChild)
+            nCurrent = static_cast<int>(titles.size());
+        titles.push_back(QString::fromLocal8Bit(static_cast<LPCTSTR>(pChild->GetWindowTextString())));
+    }
+    const int nChosen = AfxRunSelectWindowDialog(titles, nCurrent, GetSafeWidget());
+    if (nChosen >= 0)
+        ActivateListedWindow(static_cast<std::size_t>(nChosen));
 }
 
 const AfxAcceleratorResource* CMDIFrameWnd::GetDefaultAccelerator()
@@ -364,6 +392,9 @@ void CMDIFrameWnd::RefreshWindowMenu()
         const UINT flags = MF_STRING | (frames[i] == m_pActiveChild ? MF_CHECKED : MF_UNCHECKED);
         pPopup->AppendMenu(flags, AFX_IDM_FIRST_MDICHILD + i, text);
     }
+    // The rest are reached through a dialog that lists them all.
+    if (frames.size() > kMaxListedWindows)
+        pPopup->AppendMenu(MF_STRING, AFX_IDM_FIRST_MDICHILD + kMaxListedWindows, "&More Windows...");
 }
 
 void CMDIFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)

@@ -10,6 +10,8 @@
 #include "platform/CFrameWnd.h"
 #include "platform/CMDIClientWnd.h"
 
+#include <cstddef>
+
 class CMDIChildWnd;
 
 class CMDIFrameWnd : public CFrameWnd
@@ -45,7 +47,8 @@ public:
     const AfxAcceleratorResource* GetDefaultAccelerator() override;
 
     // The list of child windows at the end of the popup holding the Window
-    // commands of the menu bar shown now.
+    // commands of the menu bar shown now: the first nine, then "More
+    // Windows..." when there are more.
     void RefreshWindowMenu();
     // Numbers the windows of each document (":1", ":2" when there are
     // several) and updates their captions; pExclude is a frame going away.
@@ -64,6 +67,8 @@ public:
 
 protected:
     CMenu* FindWindowPopup() const;
+    void ActivateListedWindow(std::size_t index);
+    void OnMoreWindows();
     CMDIChildWnd* m_pActiveChild = nullptr;
 
     DECLARE_MESSAGE_MAP()

@@ -5,11 +5,14 @@
 
 #include "tests/platform_framework/FrameworkFixture.h"
 
+#include <QDialog>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "platform/CFrameWndImpl.h"
 #include "platform/CMenu.h"
+#include "platform/SelectWindowDialog.h"
 
 namespace {
 
@@ -88,6 +91,64 @@ TEST_F(FrameworkTest, WindowPopupListsTheChildWindowsAndActivatesTheChosenOne)
     // The list never grows on a refresh.
     m_pFrame->RefreshWindowMenu();
     EXPECT_EQ(PopupTexts(2), expected);
+}
+
+// Past nine windows the Window menu ends in "More Windows...", whose dialog
+// lists every window with the active one selected; OK activates the row
+// chosen, Cancel nothing.
+TEST_F(FrameworkTest, MoreWindowsListsEveryWindowAndActivatesTheChosenOne)
+{
+    const UINT nMore = AFX_IDM_FIRST_MDICHILD + 9;
+    for (int i = 0; i < 9; ++i)
+        NewDocument();
+    EXPECT_EQ(PopupTexts(2).back(), "&9 Wren9");
+    EXPECT_EQ(MenuState(nMore), static_cast<UINT>(-1));
+    for (int i = 9; i < 12; ++i)
+        NewDocument();
+    const std::vector<std::string> texts = PopupTexts(2);
+    ASSERT_EQ(texts.size(), 4u + 1u + 9u + 1u);
+    EXPECT_EQ(texts[texts.size() - 2], "&9 Wren9");
+    EXPECT_EQ(texts.back(), "&More Windows...");
+    EXPECT_EQ(MenuState(nMore) & MF_DISABLED, 0u);
+
+    struct Case {
+        bool bAccept;
+        int nPick;
+        std::string active; // afterwards
+    };
+    const Case cases[] = {
+        {true, 10, "Wren11"}, // past the ninth
+        {false, 0, "Wren11"}, // cancelled: nothing changes
+        {true, 2, "Wren3"},   // one the menu lists as well
+    };
+    for (const Case& c : cases) {
+        const std::string before = Text(ActiveChild());
+        std::vector<std::string> listed;
+        int nSelected = -1;
+        AfxSetSelectWindowHook([&](QDialog* pDialog) {
+            auto* pList = pDialog->findChild<QListWidget*>();
+            ASSERT_NE(pList, nullptr);
+            for (int row = 0; row < pList->count(); ++row)
+                listed.push_back(pList->item(row)->text().toStdString());
+            nSelected = pList->currentRow();
+            pList->setCurrentRow(c.nPick);
+            if (c.bAccept)
+                pDialog->accept();
+            else
+                pDialog->reject();
+        });
+        Command(nMore);
+        AfxSetSelectWindowHook(nullptr);
+        ASSERT_EQ(listed.size(), 12u);
+        for (std::size_t i = 0; i < listed.size(); ++i)
+            EXPECT_EQ(listed[i], "Wren" + std::to_string(i + 1));
+        EXPECT_EQ(listed[static_cast<std::size_t>(nSelected)], before);
+        EXPECT_EQ(Text(ActiveChild()), c.active);
+        EXPECT_EQ(Text(m_pFrame), "Skylark - " + c.active);
+    }
+    // Nobody to ask (offscreen, no hook): the command does nothing.
+    Command(nMore);
+    EXPECT_EQ(Text(ActiveChild()), "Wren3");
 }
 
 TEST_F(FrameworkTest, ChildFrameOpensMaximisedWhenItsStyleAsksAndReportsItsClientSize)
