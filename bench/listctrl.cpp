@@ -18,8 +18,8 @@
 #include "bench/BenchMetric.h"
 #include "bench/HeapInUse.h"
 #include "bench/MedianOfRounds.h"
-#include "platform/CListCtrl.h"
-#include "platform/PlatformInit.h"
+#include "platform/list/CListCtrl.h"
+#include "platform/windows/PlatformInit.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/FileApi.h"
+#include "platform/core/FileApi.h"
 
 namespace {
 

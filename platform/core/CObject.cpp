@@ -1,4 +1,4 @@
-#include "platform/CObject.h"
+#include "platform/core/CObject.h"
 
 #include <new>
 

@@ -4,7 +4,7 @@
 // program that the framework creates (documents, frames, views) carries one,
 // so that objects can be made from the record and asked for their class.
 
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 class CObject;
 

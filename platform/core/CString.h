@@ -5,7 +5,7 @@
 // searching and slicing operations the program uses. Positions and lengths
 // are ints; positions outside the string are clamped, never trusted.
 
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <cstdarg>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/CTime.h"
+#include "platform/core/CTime.h"
 
 namespace {
 

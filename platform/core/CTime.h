@@ -5,7 +5,7 @@
 // time value. The seconds are held in 64 bits, so times before 1970 and
 // after 2038 work as well as those between.
 
-#include "platform/FileApi.h"
+#include "platform/core/FileApi.h"
 
 #include <cstdint>
 #include <ctime>

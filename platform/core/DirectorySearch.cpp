@@ -1,7 +1,7 @@
-#include "platform/DirectorySearch.h"
+#include "platform/core/private/DirectorySearch.h"
 
-#include "platform/DrivePath.h"
-#include "platform/FileTimeMath.h"
+#include "platform/core/DrivePath.h"
+#include "platform/core/private/FileTimeMath.h"
 
 #include <cerrno>
 #include <fcntl.h>

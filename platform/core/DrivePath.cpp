@@ -1,4 +1,4 @@
-#include "platform/DrivePath.h"
+#include "platform/core/DrivePath.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "platform/FileApi.h"
+#include "platform/core/FileApi.h"
 
-#include "platform/DirectorySearch.h"
-#include "platform/DrivePath.h"
-#include "platform/FileTimeMath.h"
+#include "platform/core/private/DirectorySearch.h"
+#include "platform/core/DrivePath.h"
+#include "platform/core/private/FileTimeMath.h"
 
 #include <algorithm>
 #include <ctime>

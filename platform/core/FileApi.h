@@ -4,7 +4,7 @@
 // platform's file API, working on drive C: (a directory of the Linux file
 // system: "/" or the one named by SKYLARK_DRIVE_C).
 
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 // 100-nanosecond intervals since 1601-01-01 UTC, low half first.
 struct FILETIME {
@@ -46,7 +46,7 @@ struct WIN32_FIND_DATAA {
 typedef WIN32_FIND_DATAA WIN32_FIND_DATA;
 typedef WIN32_FIND_DATAA* LPWIN32_FIND_DATAA;
 
-// A search on drive C: (see platform/DrivePath.h for how paths and names
+// A search on drive C: (see platform/core/DrivePath.h for how paths and names
 // map to Linux). The pattern's last component "*.*" or "*" (or nothing, as
 // in "C:" and "C:\dir\") lists every entry of the directory, "." and ".."
 // included; any other last component finds only the entry of exactly that

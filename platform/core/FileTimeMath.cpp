@@ -1,4 +1,4 @@
-#include "platform/FileTimeMath.h"
+#include "platform/core/private/FileTimeMath.h"
 
 namespace FileTimeMath {
 

@@ -13,9 +13,9 @@
 
 #include <QApplication>
 
-#include "platform/CWinApp.h"
-#include "platform/CWnd.h"
-#include "platform/CommandLine.h"
+#include "platform/docview/CWinApp.h"
+#include "platform/windows/CWnd.h"
+#include "platform/docview/CommandLine.h"
 
 namespace {
 

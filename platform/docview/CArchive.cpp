@@ -1,4 +1,4 @@
-#include "platform/CArchive.h"
+#include "platform/docview/CArchive.h"
 
 #include <cerrno>
 #include <fcntl.h>

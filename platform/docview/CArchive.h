@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 class CDocument;
 

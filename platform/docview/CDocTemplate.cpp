@@ -1,9 +1,9 @@
-#include "platform/CDocTemplate.h"
+#include "platform/docview/CDocTemplate.h"
 
-#include "platform/CCreateContext.h"
-#include "platform/CFrameWnd.h"
-#include "platform/CMenu.h"
-#include "platform/CWinApp.h"
+#include "platform/docview/CCreateContext.h"
+#include "platform/frames/CFrameWnd.h"
+#include "platform/frames/CMenu.h"
+#include "platform/docview/CWinApp.h"
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 

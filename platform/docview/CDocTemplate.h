@@ -5,10 +5,10 @@
 // menu and its accelerators. It makes documents and their frames from the
 // run-time classes and keeps the list of its open documents.
 
-#include "platform/CCmdTarget.h"
-#include "platform/CDocument.h"
-#include "platform/CString.h"
-#include "platform/Resources.h"
+#include "platform/windows/CCmdTarget.h"
+#include "platform/docview/CDocument.h"
+#include "platform/core/CString.h"
+#include "platform/docview/Resources.h"
 
 class CFrameWnd;
 class CMenu;

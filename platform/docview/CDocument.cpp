@@ -1,16 +1,16 @@
-#include "platform/CDocument.h"
+#include "platform/docview/CDocument.h"
 
 #include <QSaveFile>
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/CArchive.h"
-#include "platform/CView.h"
-#include "platform/Resources.h"
-#include "platform/CDocTemplate.h"
-#include "platform/CFrameWnd.h"
-#include "platform/CWinApp.h"
-#include "platform/MessageBox.h"
+#include "platform/docview/CArchive.h"
+#include "platform/docview/CView.h"
+#include "platform/docview/Resources.h"
+#include "platform/docview/CDocTemplate.h"
+#include "platform/frames/CFrameWnd.h"
+#include "platform/docview/CWinApp.h"
+#include "platform/frames/MessageBox.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 

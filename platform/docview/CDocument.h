@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "platform/CCmdTarget.h"
-#include "platform/CString.h"
+#include "platform/windows/CCmdTarget.h"
+#include "platform/core/CString.h"
 
 class CView;
 class CArchive;

@@ -1,10 +1,10 @@
-#include "platform/CMultiDocTemplate.h"
+#include "platform/docview/CMultiDocTemplate.h"
 
 #include <algorithm>
 
-#include "platform/CFrameWnd.h"
-#include "platform/MessageBox.h"
-#include "platform/PositionList.h"
+#include "platform/frames/CFrameWnd.h"
+#include "platform/frames/MessageBox.h"
+#include "platform/docview/private/PositionList.h"
 
 IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/CDocTemplate.h"
+#include "platform/docview/CDocTemplate.h"
 
 class CMultiDocTemplate : public CDocTemplate
 {

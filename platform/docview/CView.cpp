@@ -1,11 +1,11 @@
-#include "platform/CView.h"
+#include "platform/docview/CView.h"
 
 #include <QWidget>
 
-#include "platform/CCreateContext.h"
-#include "platform/CDocument.h"
-#include "platform/CPaintDC.h"
-#include "platform/CFrameWnd.h"
+#include "platform/docview/CCreateContext.h"
+#include "platform/docview/CDocument.h"
+#include "platform/surface/CPaintDC.h"
+#include "platform/frames/CFrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 

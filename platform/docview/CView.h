@@ -7,7 +7,7 @@
 // (usually from their run-time class) and delete themselves when their
 // window is gone.
 
-#include "platform/CWnd.h"
+#include "platform/windows/CWnd.h"
 
 class CDocument;
 class CPrintInfo;

@@ -1,4 +1,4 @@
-#include "platform/CWinApp.h"
+#include "platform/docview/CWinApp.h"
 
 #include <cstdio>
 #include <memory>
@@ -10,16 +10,16 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 
-#include "platform/AppPrinter.h"
-#include "platform/CDocTemplate.h"
-#include "platform/CFrameWnd.h"
-#include "platform/CView.h"
-#include "platform/CommandLine.h"
-#include "platform/FileDialog.h"
-#include "platform/MessageBox.h"
-#include "platform/PositionList.h"
-#include "platform/Resources.h"
-#include "platform/Settings.h"
+#include "platform/printing/private/AppPrinter.h"
+#include "platform/docview/CDocTemplate.h"
+#include "platform/frames/CFrameWnd.h"
+#include "platform/docview/CView.h"
+#include "platform/docview/CommandLine.h"
+#include "platform/docview/private/FileDialog.h"
+#include "platform/frames/MessageBox.h"
+#include "platform/docview/private/PositionList.h"
+#include "platform/docview/Resources.h"
+#include "platform/docview/Settings.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 

@@ -8,9 +8,9 @@
 
 #include <vector>
 
-#include "platform/CCmdTarget.h"
-#include "platform/CDocument.h"
-#include "platform/CString.h"
+#include "platform/windows/CCmdTarget.h"
+#include "platform/docview/CDocument.h"
+#include "platform/core/CString.h"
 
 class CWnd;
 class CDocTemplate;

@@ -1,8 +1,8 @@
-#include "platform/CommandLine.h"
+#include "platform/docview/CommandLine.h"
 
 #include <cstring>
 
-#include "platform/Resources.h"
+#include "platform/docview/Resources.h"
 
 void CCommandLineInfo::ParseParam(LPCTSTR pszParam, BOOL bFlag, BOOL bLast)
 {

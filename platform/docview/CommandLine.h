@@ -6,8 +6,8 @@
 // starts with "-" is an option; "--" ends the options, so a file whose name
 // starts with "-" can still be opened.
 
-#include "platform/CObject.h"
-#include "platform/CString.h"
+#include "platform/core/CObject.h"
+#include "platform/core/CString.h"
 
 class CCommandLineInfo : public CObject
 {

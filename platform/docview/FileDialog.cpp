@@ -1,8 +1,8 @@
-#include "platform/FileDialog.h"
+#include "platform/docview/private/FileDialog.h"
 
 #include <QFileDialog>
 
-#include "platform/CString.h"
+#include "platform/core/CString.h"
 
 void AfxSetUpFileDialog(QFileDialog& dialog, BOOL bOpenFileDialog, const CString& fileName)
 {

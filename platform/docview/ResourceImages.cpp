@@ -1,4 +1,4 @@
-#include "platform/ResourceImages.h"
+#include "platform/docview/private/ResourceImages.h"
 
 #include <QPixmap>
 

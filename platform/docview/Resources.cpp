@@ -1,10 +1,10 @@
-#include "platform/Resources.h"
+#include "platform/docview/Resources.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "platform/CString.h"
+#include "platform/core/CString.h"
 
 namespace {
 

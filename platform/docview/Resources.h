@@ -15,7 +15,7 @@
 
 #include <span>
 
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 // Resource and command numbers of the framework.
 enum : UINT {

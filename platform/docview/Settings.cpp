@@ -1,4 +1,4 @@
-#include "platform/Settings.h"
+#include "platform/docview/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 // defaults; a store that cannot be written is left alone. Neither stops the
 // program.
 
-#include "platform/CString.h"
+#include "platform/core/CString.h"
 
 // The store's file. Each name becomes one path component: separators and
 // "." / ".." cannot lead outside the configuration directory.

@@ -1,4 +1,4 @@
-#include "platform/Accelerators.h"
+#include "platform/frames/private/Accelerators.h"
 
 HACCEL AfxLoadAccelerators(UINT nIDResource) { return AfxFindAcceleratorResource(nIDResource); }
 

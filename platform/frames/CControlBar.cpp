@@ -1,6 +1,6 @@
-#include "platform/CControlBar.h"
+#include "platform/frames/CControlBar.h"
 
-#include "platform/CFrameWnd.h"
+#include "platform/frames/CFrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 

@@ -7,7 +7,7 @@
 // CalcFixedLayout says. Hiding a bar (ShowWindow, or the frame's
 // ShowControlBar) gives its space back at the frame's next layout.
 
-#include "platform/CWnd.h"
+#include "platform/windows/CWnd.h"
 
 // Bar styles: the low word rides in the window style of the bar's Create.
 inline constexpr DWORD

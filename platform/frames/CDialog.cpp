@@ -1,4 +1,4 @@
-#include "platform/CDialog.h"
+#include "platform/frames/CDialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "platform/DialogTemplate.h"
-#include "platform/Resources.h"
+#include "platform/frames/private/DialogTemplate.h"
+#include "platform/docview/Resources.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 

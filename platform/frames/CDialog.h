@@ -6,7 +6,7 @@
 // (IDOK when the template has none), Escape and the close button IDCANCEL;
 // OnOK and OnCancel end the dialog with IDOK and IDCANCEL.
 
-#include "platform/CWnd.h"
+#include "platform/windows/CWnd.h"
 
 class CDialog : public CWnd
 {

@@ -1,9 +1,9 @@
-#include "platform/CDialogBar.h"
+#include "platform/frames/CDialogBar.h"
 
 #include <QWidget>
 
-#include "platform/DialogTemplate.h"
-#include "platform/Resources.h"
+#include "platform/frames/private/DialogTemplate.h"
+#include "platform/docview/Resources.h"
 
 IMPLEMENT_DYNAMIC(CDialogBar, CControlBar)
 

@@ -4,7 +4,7 @@
 // its font's dialog units, on a bar as high as the template (as wide, for a
 // bar on a left or right edge).
 
-#include "platform/CControlBar.h"
+#include "platform/frames/CControlBar.h"
 
 class CDialogBar : public CControlBar
 {

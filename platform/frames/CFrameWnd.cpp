@@ -1,4 +1,4 @@
-#include "platform/CFrameWnd.h"
+#include "platform/frames/CFrameWnd.h"
 
 #include <algorithm>
 #include <set>
@@ -7,16 +7,16 @@
 #include <QThread>
 #include <QMainWindow>
 
-#include "platform/Accelerators.h"
-#include "platform/CControlBar.h"
-#include "platform/CCreateContext.h"
-#include "platform/CDocument.h"
-#include "platform/CFrameWndImpl.h"
-#include "platform/CMenu.h"
-#include "platform/CMenuCmdUI.h"
-#include "platform/CView.h"
-#include "platform/CWinApp.h"
-#include "platform/ResourceImages.h"
+#include "platform/frames/private/Accelerators.h"
+#include "platform/frames/CControlBar.h"
+#include "platform/docview/CCreateContext.h"
+#include "platform/docview/CDocument.h"
+#include "platform/frames/private/CFrameWndImpl.h"
+#include "platform/frames/CMenu.h"
+#include "platform/frames/private/CMenuCmdUI.h"
+#include "platform/docview/CView.h"
+#include "platform/docview/CWinApp.h"
+#include "platform/docview/private/ResourceImages.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 

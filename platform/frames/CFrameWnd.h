@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "platform/CWnd.h"
-#include "platform/Resources.h"
+#include "platform/windows/CWnd.h"
+#include "platform/docview/Resources.h"
 
 class CControlBar;
 class CView;

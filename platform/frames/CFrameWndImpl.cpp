@@ -1,4 +1,4 @@
-#include "platform/CFrameWndImpl.h"
+#include "platform/frames/private/CFrameWndImpl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,9 +8,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/CFrameWnd.h"
-#include "platform/CMenu.h"
-#include "platform/CWndImpl.h"
+#include "platform/frames/CFrameWnd.h"
+#include "platform/frames/CMenu.h"
+#include "platform/windows/private/CWndImpl.h"
 
 CFrameWndImpl::CFrameWndImpl(CFrameWnd* pFrame, QMainWindow* pMainWindow, QWidget* pContainer)
     : m_pFrame(pFrame), m_pMainWindow(pMainWindow), m_pContainer(pContainer)

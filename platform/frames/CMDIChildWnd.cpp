@@ -1,15 +1,15 @@
-#include "platform/CMDIChildWnd.h"
+#include "platform/frames/CMDIChildWnd.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "platform/CCreateContext.h"
-#include "platform/CDocTemplate.h"
-#include "platform/CDocument.h"
-#include "platform/CFrameWndImpl.h"
-#include "platform/CMDIFrameWnd.h"
-#include "platform/CWinApp.h"
-#include "platform/ResourceImages.h"
+#include "platform/docview/CCreateContext.h"
+#include "platform/docview/CDocTemplate.h"
+#include "platform/docview/CDocument.h"
+#include "platform/frames/private/CFrameWndImpl.h"
+#include "platform/frames/CMDIFrameWnd.h"
+#include "platform/docview/CWinApp.h"
+#include "platform/docview/private/ResourceImages.h"
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 

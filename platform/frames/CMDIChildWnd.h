@@ -6,7 +6,7 @@
 // close buttons. A child frame shows its document's menu (the template's)
 // in the main frame's menu bar while it is the active one.
 
-#include "platform/CFrameWnd.h"
+#include "platform/frames/CFrameWnd.h"
 
 class CMDIFrameWnd;
 

@@ -1,4 +1,4 @@
-#include "platform/CMDIClientWnd.h"
+#include "platform/frames/CMDIClientWnd.h"
 
 #include <QMdiArea>
 

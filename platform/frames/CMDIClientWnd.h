@@ -3,7 +3,7 @@
 // The multiple-document area of a main frame: the client window in which
 // the child frames live (the toolkit's MDI area).
 
-#include "platform/CWnd.h"
+#include "platform/windows/CWnd.h"
 
 class QMdiArea;
 

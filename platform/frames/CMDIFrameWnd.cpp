@@ -1,4 +1,4 @@
-#include "platform/CMDIFrameWnd.h"
+#include "platform/frames/CMDIFrameWnd.h"
 
 #include <algorithm>
 #include <map>
@@ -8,14 +8,14 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-#include "platform/CDocTemplate.h"
-#include "platform/CDocument.h"
-#include "platform/CFrameWndImpl.h"
-#include "platform/CMDIChildWnd.h"
-#include "platform/CMenu.h"
-#include "platform/CView.h"
-#include "platform/CWndImpl.h"
-#include "platform/MessageBox.h"
+#include "platform/docview/CDocTemplate.h"
+#include "platform/docview/CDocument.h"
+#include "platform/frames/private/CFrameWndImpl.h"
+#include "platform/frames/CMDIChildWnd.h"
+#include "platform/frames/CMenu.h"
+#include "platform/docview/CView.h"
+#include "platform/windows/private/CWndImpl.h"
+#include "platform/frames/MessageBox.h"
 
 IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
 

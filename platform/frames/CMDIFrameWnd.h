@@ -7,8 +7,8 @@
 // commands lists the child windows, and commands go to the active child
 // frame (its active view first) before this frame and the application.
 
-#include "platform/CFrameWnd.h"
-#include "platform/CMDIClientWnd.h"
+#include "platform/frames/CFrameWnd.h"
+#include "platform/frames/CMDIClientWnd.h"
 
 class CMDIChildWnd;
 

@@ -1,9 +1,9 @@
-#include "platform/CMenu.h"
+#include "platform/frames/CMenu.h"
 
 #include <QAction>
 #include <QMenu>
 
-#include "platform/Resources.h"
+#include "platform/docview/Resources.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/CObject.h"
-#include "platform/CString.h"
+#include "platform/core/CObject.h"
+#include "platform/core/CString.h"
 
 class QMenu;
 class QAction;

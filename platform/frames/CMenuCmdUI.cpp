@@ -1,8 +1,8 @@
-#include "platform/CMenuCmdUI.h"
+#include "platform/frames/private/CMenuCmdUI.h"
 
 #include <QAction>
 
-#include "platform/CMenu.h"
+#include "platform/frames/CMenu.h"
 
 CMenuCmdUI::CMenuCmdUI(CMenu* pMenu, UINT nIndex, UINT nID) : m_pMenu(pMenu)
 {

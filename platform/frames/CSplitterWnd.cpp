@@ -1,11 +1,11 @@
-#include "platform/CSplitterWnd.h"
+#include "platform/frames/CSplitterWnd.h"
 
 #include <QPainter>
 #include <QWidget>
 
-#include "platform/CCreateContext.h"
-#include "platform/CFrameWnd.h"
-#include "platform/CView.h"
+#include "platform/docview/CCreateContext.h"
+#include "platform/frames/CFrameWnd.h"
+#include "platform/docview/CView.h"
 
 IMPLEMENT_DYNAMIC(CSplitterWnd, CWnd)
 

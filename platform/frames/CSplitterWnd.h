@@ -13,9 +13,9 @@
 
 #include <vector>
 
-#include "platform/CWnd.h"
-#include "platform/Resources.h"
-#include "platform/SplitterLayout.h"
+#include "platform/windows/CWnd.h"
+#include "platform/docview/Resources.h"
+#include "platform/frames/SplitterLayout.h"
 
 struct CCreateContext;
 

@@ -1,12 +1,12 @@
-#include "platform/CStatusBar.h"
+#include "platform/frames/CStatusBar.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QWidget>
 
-#include "platform/CFrameWnd.h"
-#include "platform/KeyboardIndicators.h"
+#include "platform/frames/CFrameWnd.h"
+#include "platform/windows/KeyboardIndicators.h"
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 

@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "platform/CControlBar.h"
-#include "platform/Resources.h"
+#include "platform/frames/CControlBar.h"
+#include "platform/docview/Resources.h"
 
 enum : UINT { ID_SEPARATOR = 0 };
 // Pane styles.

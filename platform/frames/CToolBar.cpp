@@ -1,4 +1,4 @@
-#include "platform/CToolBar.h"
+#include "platform/frames/CToolBar.h"
 
 #include <cstring>
 
@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "platform/CFrameWnd.h"
+#include "platform/frames/CFrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 

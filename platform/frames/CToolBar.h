@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "platform/CControlBar.h"
-#include "platform/Resources.h"
+#include "platform/frames/CControlBar.h"
+#include "platform/docview/Resources.h"
 
 // Toolbar control styles.
 inline constexpr DWORD TBSTYLE_TOOLTIPS = 0x0100, TBSTYLE_WRAPABLE = 0x0200, TBSTYLE_FLAT = 0x0800, TBSTYLE_LIST = 0x1000;

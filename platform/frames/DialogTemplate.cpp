@@ -1,4 +1,4 @@
-#include "platform/DialogTemplate.h"
+#include "platform/frames/private/DialogTemplate.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -9,9 +9,9 @@
 
 #include <cstring>
 
-#include "platform/CWnd.h"
-#include "platform/FontMapping.h"
-#include "platform/Resources.h"
+#include "platform/windows/CWnd.h"
+#include "platform/surface/private/FontMapping.h"
+#include "platform/docview/Resources.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "platform/MessageBox.h"
+#include "platform/frames/MessageBox.h"
 
 #include <cstdio>
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "platform/CString.h"
-#include "platform/CWinApp.h"
-#include "platform/Resources.h"
+#include "platform/core/CString.h"
+#include "platform/docview/CWinApp.h"
+#include "platform/docview/Resources.h"
 
 namespace {
 

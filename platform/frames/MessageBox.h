@@ -6,7 +6,7 @@
 // (OK, or No/Cancel when it asks a question). Tests can take the boxes
 // themselves with a hook.
 
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 enum : UINT {
     MB_OK = 0x00, MB_OKCANCEL = 0x01, MB_ABORTRETRYIGNORE = 0x02, MB_YESNOCANCEL = 0x03, MB_YESNO = 0x04,

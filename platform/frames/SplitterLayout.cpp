@@ -1,4 +1,4 @@
-#include "platform/SplitterLayout.h"
+#include "platform/frames/SplitterLayout.h"
 
 namespace {
 

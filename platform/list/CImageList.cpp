@@ -1,9 +1,9 @@
-#include "platform/CImageList.h"
+#include "platform/list/CImageList.h"
 
 #include <QImage>
 
-#include "platform/ImageListData.h"
-#include "platform/Resources.h"
+#include "platform/list/private/ImageListData.h"
+#include "platform/docview/Resources.h"
 
 IMPLEMENT_DYNAMIC(CImageList, CObject)
 

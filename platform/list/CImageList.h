@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/CObject.h"
+#include "platform/core/CObject.h"
 
 struct AfxImageListData;
 

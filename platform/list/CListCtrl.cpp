@@ -1,12 +1,12 @@
-#include "platform/CListCtrl.h"
+#include "platform/list/CListCtrl.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 
-#include "platform/CImageList.h"
-#include "platform/ImageListData.h"
-#include "platform/ListModel.h"
-#include "platform/ListWidget.h"
+#include "platform/list/CImageList.h"
+#include "platform/list/private/ImageListData.h"
+#include "platform/list/private/ListModel.h"
+#include "platform/list/private/ListWidget.h"
 
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 

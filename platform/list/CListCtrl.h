@@ -15,7 +15,7 @@
 // event loop next runs, so inserting N items costs O(N) in all. The
 // control's own operations always see every item at once.
 
-#include "platform/CWnd.h"
+#include "platform/windows/CWnd.h"
 
 class CImageList;
 class ListWidget;

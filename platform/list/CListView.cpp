@@ -1,4 +1,4 @@
-#include "platform/CListView.h"
+#include "platform/list/CListView.h"
 
 IMPLEMENT_DYNCREATE(CListView, CView)
 

@@ -7,8 +7,8 @@
 // bits) are the view's: a subclass's PreCreateWindow sets them in cs.style
 // after calling this class's.
 
-#include "platform/CListCtrl.h"
-#include "platform/CView.h"
+#include "platform/list/CListCtrl.h"
+#include "platform/docview/CView.h"
 
 class CListView : public CView
 {

@@ -1,10 +1,10 @@
-#include "platform/ListModel.h"
+#include "platform/list/private/ListModel.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
 
-#include "platform/ImageListData.h"
+#include "platform/list/private/ImageListData.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/ListWidget.h"
+#include "platform/list/private/ListWidget.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -6,8 +6,8 @@
 #include <QStackedLayout>
 #include <QTreeView>
 
-#include "platform/CListCtrl.h"
-#include "platform/ListModel.h"
+#include "platform/list/CListCtrl.h"
+#include "platform/list/private/ListModel.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // the part of the page to draw in (in the printer surface's logical units,
 // which are screen pixels of physical size).
 
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 class QPrinter;
 

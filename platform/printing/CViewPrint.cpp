@@ -2,16 +2,16 @@
 // the application's printer), print preview, and the page loop that runs a
 // view's printing hooks on the printer's surface.
 
-#include "platform/CView.h"
+#include "platform/docview/CView.h"
 
 #include <QPainter>
 #include <QPrinter>
 
-#include "platform/CDC.h"
-#include "platform/CPrintInfo.h"
-#include "platform/Printing.h"
-#include "platform/CWinApp.h"
-#include "platform/Resources.h"
+#include "platform/surface/CDC.h"
+#include "platform/printing/CPrintInfo.h"
+#include "platform/printing/private/Printing.h"
+#include "platform/docview/CWinApp.h"
+#include "platform/docview/Resources.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/Printing.h"
+#include "platform/printing/private/Printing.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -10,9 +10,9 @@
 #include <QToolBar>
 #include <QWidget>
 
-#include "platform/CWnd.h"
-#include "platform/FontMapping.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/CWnd.h"
+#include "platform/surface/private/FontMapping.h"
+#include "platform/frames/MessageBox.h"
 
 namespace {
 

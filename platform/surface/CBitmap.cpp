@@ -1,6 +1,6 @@
-#include "platform/CBitmap.h"
+#include "platform/surface/CBitmap.h"
 
-#include "platform/GdiHandle.h"
+#include "platform/surface/private/GdiHandle.h"
 
 IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
 

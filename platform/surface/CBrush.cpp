@@ -1,6 +1,6 @@
-#include "platform/CBrush.h"
+#include "platform/surface/CBrush.h"
 
-#include "platform/GdiHandle.h"
+#include "platform/surface/private/GdiHandle.h"
 
 IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CGdiObject.h"
+#include "platform/surface/CGdiObject.h"
 
 // A solid brush. Palette-relative colours (PALETTERGB) fill with their RGB
 // on the true-colour surfaces of this platform.

@@ -1,7 +1,7 @@
-#include "platform/CClientDC.h"
+#include "platform/surface/CClientDC.h"
 
-#include "platform/CDCImpl.h"
-#include "platform/WindowSurface.h"
+#include "platform/surface/private/CDCImpl.h"
+#include "platform/surface/private/WindowSurface.h"
 
 IMPLEMENT_DYNAMIC(CClientDC, CDC)
 

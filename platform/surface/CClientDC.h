@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CDC.h"
+#include "platform/surface/CDC.h"
 
 // A surface on a window's whole client area outside a paint. Like the paint
 // surface it draws into the window's client picture; a BitBlt onto it puts

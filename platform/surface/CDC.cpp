@@ -1,11 +1,11 @@
-#include "platform/CDC.h"
+#include "platform/surface/CDC.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
-#include "platform/CDCImpl.h"
-#include "platform/CString.h"
+#include "platform/surface/private/CDCImpl.h"
+#include "platform/core/CString.h"
 
 IMPLEMENT_DYNAMIC(CDC, CObject)
 

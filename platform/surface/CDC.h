@@ -15,10 +15,10 @@
 // rows y-1 and y, a vertical one at x columns x-1 and x. Like one-pixel
 // lines, a wide line leaves out its end point's block.
 
-#include "platform/CBitmap.h"
-#include "platform/CBrush.h"
-#include "platform/CFont.h"
-#include "platform/CPen.h"
+#include "platform/surface/CBitmap.h"
+#include "platform/surface/CBrush.h"
+#include "platform/surface/CFont.h"
+#include "platform/surface/CPen.h"
 
 class CRgn;
 class CString;

@@ -1,4 +1,4 @@
-#include "platform/CDCImpl.h"
+#include "platform/surface/private/CDCImpl.h"
 
 #include <QPaintDevice>
 #include <algorithm>
@@ -6,9 +6,9 @@
 #include <cstring>
 #include <numbers>
 
-#include "platform/FontMapping.h"
-#include "platform/TextAdvances.h"
-#include "platform/WindowSurface.h"
+#include "platform/surface/private/FontMapping.h"
+#include "platform/surface/private/TextAdvances.h"
+#include "platform/surface/private/WindowSurface.h"
 
 CDCImpl::CDCImpl(Kind kind, CWnd* pWnd) : m_kind(kind), m_pWnd(pWnd) {}
 

@@ -1,11 +1,11 @@
-#include "platform/CFont.h"
+#include "platform/surface/CFont.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/CDC.h"
-#include "platform/FontMapping.h"
-#include "platform/GdiHandle.h"
+#include "platform/surface/CDC.h"
+#include "platform/surface/private/FontMapping.h"
+#include "platform/surface/private/GdiHandle.h"
 
 IMPLEMENT_DYNAMIC(CFont, CGdiObject)
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CGdiObject.h"
+#include "platform/surface/CGdiObject.h"
 
 class CDC;
 

@@ -1,9 +1,9 @@
-#include "platform/CGdiObject.h"
+#include "platform/surface/CGdiObject.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform/GdiHandle.h"
+#include "platform/surface/private/GdiHandle.h"
 
 IMPLEMENT_DYNAMIC(CGdiObject, CObject)
 

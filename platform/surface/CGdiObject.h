@@ -5,8 +5,8 @@
 // another, so deleting the C++ object while it is still selected leaves the
 // surface drawing with it until something else is selected.
 
-#include "platform/CObject.h"
-#include "platform/GdiTypes.h"
+#include "platform/core/CObject.h"
+#include "platform/surface/GdiTypes.h"
 
 class CGdiObject : public CObject
 {

@@ -1,7 +1,7 @@
-#include "platform/CPaintDC.h"
+#include "platform/surface/CPaintDC.h"
 
-#include "platform/CDCImpl.h"
-#include "platform/WindowSurface.h"
+#include "platform/surface/private/CDCImpl.h"
+#include "platform/surface/private/WindowSurface.h"
 
 IMPLEMENT_DYNAMIC(CPaintDC, CDC)
 

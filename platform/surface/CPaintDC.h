@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CDC.h"
+#include "platform/surface/CDC.h"
 
 // The surface of one WM_PAINT of a window: begins the paint (which
 // validates the update region), draws into the window's client picture

@@ -1,6 +1,6 @@
-#include "platform/CPen.h"
+#include "platform/surface/CPen.h"
 
-#include "platform/GdiHandle.h"
+#include "platform/surface/private/GdiHandle.h"
 
 IMPLEMENT_DYNAMIC(CPen, CGdiObject)
 

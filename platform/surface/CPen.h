@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CGdiObject.h"
+#include "platform/surface/CGdiObject.h"
 
 // A pen: style, width in pixels and colour. A width of 0 or 1 draws
 // one-pixel lines.

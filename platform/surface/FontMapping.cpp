@@ -1,4 +1,4 @@
-#include "platform/FontMapping.h"
+#include "platform/surface/private/FontMapping.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

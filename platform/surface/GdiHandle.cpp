@@ -1,12 +1,12 @@
-#include "platform/GdiHandle.h"
+#include "platform/surface/private/GdiHandle.h"
 
 #include <cstring>
 
-#include "platform/CBitmap.h"
-#include "platform/CBrush.h"
-#include "platform/CFont.h"
-#include "platform/CPen.h"
-#include "platform/FontMapping.h"
+#include "platform/surface/CBitmap.h"
+#include "platform/surface/CBrush.h"
+#include "platform/surface/CFont.h"
+#include "platform/surface/CPen.h"
+#include "platform/surface/private/FontMapping.h"
 
 AfxGdiHandle::~AfxGdiHandle()
 {

@@ -5,7 +5,7 @@
 // the text formatting flags and the device capability indices. Plain C++;
 // the toolkit stays behind the handles.
 
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 // A drawing object (font, pen, brush, bitmap) as the platform holds it,
 // shared by the C++ object that made it and every surface it is selected

@@ -1,4 +1,4 @@
-#include "platform/PixelRaster.h"
+#include "platform/surface/private/PixelRaster.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/TextAdvances.h"
+#include "platform/surface/private/TextAdvances.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
-#include "platform/WindowSurface.h"
+#include "platform/surface/private/WindowSurface.h"
 
-#include "platform/CWnd.h"
-#include "platform/CWndImpl.h"
+#include "platform/windows/CWnd.h"
+#include "platform/windows/private/CWndImpl.h"
 
 QImage* AfxWindowImage(CWnd* pWnd)
 {

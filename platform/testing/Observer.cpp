@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QImage>
 
-#include "platform/CWnd.h"
-#include "platform/CWndImpl.h"
+#include "platform/windows/CWnd.h"
+#include "platform/windows/private/CWndImpl.h"
 
 namespace {
 AfxWindowObserver* g_pObserver = nullptr;

@@ -1,4 +1,4 @@
-#include "platform/CCmdTarget.h"
+#include "platform/windows/CCmdTarget.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 // message's arguments unpacked. ThisClass is the class of the table being
 // defined (typedef'd by BEGIN_MESSAGE_MAP).
 
-#include "platform/CObject.h"
+#include "platform/core/CObject.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "platform/CWnd.h"
+#include "platform/windows/CWnd.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <vector>
 
-#include "platform/CWndImpl.h"
-#include "platform/WindowSurface.h"
-#include "platform/CFrameWnd.h"
+#include "platform/windows/private/CWndImpl.h"
+#include "platform/surface/private/WindowSurface.h"
+#include "platform/frames/CFrameWnd.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 

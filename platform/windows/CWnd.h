@@ -7,8 +7,8 @@
 // DefWindowProc. The toolkit widget itself is reachable only inside
 // platform/ (GetSafeWidget), so the system's own code never sees it.
 
-#include "platform/CCmdTarget.h"
-#include "platform/CString.h"
+#include "platform/windows/CCmdTarget.h"
+#include "platform/core/CString.h"
 
 class QWidget;
 class CFrameWnd;

@@ -1,4 +1,4 @@
-#include "platform/CWndImpl.h"
+#include "platform/windows/private/CWndImpl.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <unordered_map>
 
-#include "platform/CClientDC.h"
+#include "platform/surface/CClientDC.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "platform/CWndWidget.h"
+#include "platform/windows/private/CWndWidget.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "platform/CWndImpl.h"
+#include "platform/windows/private/CWndImpl.h"
 
 CWndWidget::CWndWidget(QWidget* pParent, Qt::WindowFlags flags) : QWidget(pParent, flags)
 {

@@ -1,4 +1,4 @@
-#include "platform/KeyboardIndicators.h"
+#include "platform/windows/KeyboardIndicators.h"
 
 #include <QGuiApplication>
 

@@ -5,7 +5,7 @@
 // keyboard extension; where there is no such source (the offscreen
 // platform, other window systems) every light reads as off.
 
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 struct KeyboardIndicators {
     BOOL bCapsLock = FALSE;

@@ -1,4 +1,4 @@
-#include "platform/PlatformInit.h"
+#include "platform/windows/PlatformInit.h"
 
 #include <QApplication>
 

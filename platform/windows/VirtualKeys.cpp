@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include "platform/CWnd.h"
-#include "platform/CWndImpl.h"
+#include "platform/windows/CWnd.h"
+#include "platform/windows/private/CWndImpl.h"
 
 namespace {
 

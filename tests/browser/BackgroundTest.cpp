@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "SurfaceFixture.h"
+#include "tests/platform_surface/SurfaceFixture.h"
 #include "browser/BrowserResources.h"
 #include "browser/COffscreenDC.h"
 

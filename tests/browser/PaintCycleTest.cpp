@@ -1,8 +1,8 @@
 #include "tests/browser/BrowserTestFixture.h"
 
 #include "browser/ColumnGeometry.h"
-#include "platform/CClientDC.h"
-#include "platform/FileApi.h"
+#include "platform/surface/CClientDC.h"
+#include "platform/core/FileApi.h"
 
 namespace {
 

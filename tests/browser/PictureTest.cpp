@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "browser/ColumnGeometry.h"
-#include "platform/CClientDC.h"
-#include "platform/CString.h"
-#include "platform/FileApi.h"
+#include "platform/surface/CClientDC.h"
+#include "platform/core/CString.h"
+#include "platform/core/FileApi.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "browser/BrowserResources.h"
 #include "browser/COffscreenDC.h"
-#include "platform/CView.h"
+#include "platform/docview/CView.h"
 #include "tests/platform_framework/WindowCoreFixture.h"
 #include "tests/platform_surface/SurfaceFixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "filelist/FileImages.h"
 #include "model/TotalBytes.h"
-#include "platform/CCreateContext.h"
+#include "platform/docview/CCreateContext.h"
 #include "tests/support/LinuxListing.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/CDialog.h"
-#include "platform/DialogTemplate.h"
-#include "platform/Resources.h"
+#include "platform/frames/CDialog.h"
+#include "platform/frames/private/DialogTemplate.h"
+#include "platform/docview/Resources.h"
 
 namespace {
 

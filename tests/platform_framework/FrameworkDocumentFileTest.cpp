@@ -9,7 +9,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 
-#include "platform/FileDialog.h"
+#include "platform/docview/private/FileDialog.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>

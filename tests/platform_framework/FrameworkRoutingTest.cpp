@@ -8,7 +8,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "platform/CMenu.h"
+#include "platform/frames/CMenu.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "platform/CFrameWndImpl.h"
-#include "platform/CMenu.h"
+#include "platform/frames/private/CFrameWndImpl.h"
+#include "platform/frames/CMenu.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/CWnd.h"
+#include "platform/windows/CWnd.h"
 
 struct WindowEvent {
     CWnd* pWnd;

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "platform/CView.h"
+#include "platform/docview/CView.h"
 #include "tests/platform_framework/WindowCoreFixture.h"
 
 namespace {

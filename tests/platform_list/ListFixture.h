@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "platform/CListView.h"
+#include "platform/list/CListView.h"
 
 class CTestListView : public CListView
 {

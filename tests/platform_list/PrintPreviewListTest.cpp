@@ -9,10 +9,10 @@
 #include <QDialog>
 #include <QTreeView>
 
-#include "platform/CDC.h"
-#include "platform/CPrintInfo.h"
-#include "platform/CView.h"
-#include "platform/Printing.h"
+#include "platform/surface/CDC.h"
+#include "platform/printing/CPrintInfo.h"
+#include "platform/docview/CView.h"
+#include "platform/printing/private/Printing.h"
 
 #include "ListFixture.h"
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "filelist/CFileItem.h"
-#include "platform/CMultiDocTemplate.h"
+#include "platform/docview/CMultiDocTemplate.h"
 #include "shell/CSkylarkDoc.h"
 #include "shell/ShellResources.h"
 

@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/CClientDC.h"
-#include "platform/CCreateContext.h"
+#include "platform/surface/CClientDC.h"
+#include "platform/docview/CCreateContext.h"
 #include "shell/CCommandView.h"
 #include "tests/support/CTestDocument.h"
 

@@ -5,7 +5,7 @@
 
 #include "browser/CSkylarkView.h"
 #include "filelist/FileViewCommands.h"
-#include "platform/CMenu.h"
+#include "platform/frames/CMenu.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <QCoreApplication>
 
-#include "platform/CMenu.h"
-#include "platform/CWnd.h"
+#include "platform/frames/CMenu.h"
+#include "platform/windows/CWnd.h"
 
 void ShellTest::SetUp()
 {

@@ -4,7 +4,7 @@
 // the order the file system reports them, each entry turned into a
 // WIN32_FIND_DATAA. The search handle of FindFirstFileA points at one.
 
-#include "platform/FileApi.h"
+#include "platform/core/FileApi.h"
 
 #include <dirent.h>
 #include <string>

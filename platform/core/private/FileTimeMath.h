@@ -3,7 +3,7 @@
 // Conversions between Linux times (seconds and nanoseconds since 1970 UTC)
 // and file times (100-nanosecond units since 1601-01-01 UTC, unsigned 64-bit).
 
-#include "platform/FileApi.h"
+#include "platform/core/FileApi.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // offers one file type, "All Files (*.*)", which lists every name (the
 // desktop's own "*.*" would leave out names without a dot).
 
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 class CString;
 class QFileDialog;

@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QImage>
 
-#include "platform/Resources.h"
+#include "platform/docview/Resources.h"
 
 // An XPM image; a null image when the text is missing or malformed.
 QImage AfxImageFromXpm(AfxXpm xpm);

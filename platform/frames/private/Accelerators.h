@@ -4,7 +4,7 @@
 // state) that matches an entry of the active table becomes that entry's
 // command before the focused window sees the key.
 
-#include "platform/Resources.h"
+#include "platform/docview/Resources.h"
 
 typedef const AfxAcceleratorResource* HACCEL;
 

@@ -3,7 +3,7 @@
 // Platform-internal: the command user interface of one menu item; the
 // routing's answer enables, checks or renames the item's action.
 
-#include "platform/CCmdTarget.h"
+#include "platform/windows/CCmdTarget.h"
 
 class CMenu;
 

@@ -5,7 +5,7 @@
 // the font's average character width, a vertical unit an eighth of its
 // character height.
 
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 class QWidget;
 class CWnd;

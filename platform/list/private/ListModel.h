@@ -20,7 +20,7 @@
 #include <QAbstractTableModel>
 #include <QPixmap>
 
-#include "platform/CListCtrl.h"
+#include "platform/list/CListCtrl.h"
 
 struct AfxImageListData;
 

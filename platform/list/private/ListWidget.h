@@ -11,7 +11,7 @@
 #include <QSize>
 #include <QWidget>
 
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 class ListModel;
 class QAbstractItemView;

@@ -19,8 +19,8 @@
 
 #include <QString>
 
-#include "platform/AppPrinter.h"
-#include "platform/WinTypes.h"
+#include "platform/printing/private/AppPrinter.h"
+#include "platform/core/WinTypes.h"
 
 class CWnd;
 class QDialog;

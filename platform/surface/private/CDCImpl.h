@@ -18,8 +18,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/GdiHandle.h"
-#include "platform/PixelRaster.h"
+#include "platform/surface/private/GdiHandle.h"
+#include "platform/surface/private/PixelRaster.h"
 
 class AfxTextAdvances;
 class CWnd;

@@ -7,7 +7,7 @@
 
 #include <QFont>
 
-#include "platform/GdiTypes.h"
+#include "platform/surface/GdiTypes.h"
 
 QFont AfxMakeQtFont(const LOGFONT& lf);
 

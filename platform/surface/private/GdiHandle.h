@@ -9,7 +9,7 @@
 #include <QImage>
 #include <memory>
 
-#include "platform/CGdiObject.h"
+#include "platform/surface/CGdiObject.h"
 
 struct AfxGdiHandle {
     enum class Kind { Pen, Brush, Font, Bitmap };

@@ -19,8 +19,8 @@
 #include <QRegion>
 #include <QWidget>
 
-#include "platform/CWnd.h"
-#include "platform/CWndWidget.h"
+#include "platform/windows/CWnd.h"
+#include "platform/windows/private/CWndWidget.h"
 
 class CWndImpl : public QObject
 {
