@@ -20,6 +20,7 @@
 #include "bench/MedianOfRounds.h"
 #include "platform/list/CListCtrl.h"
 #include "platform/windows/PlatformInit.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "platform/docview/private/PositionList.h"
 #include "platform/docview/Resources.h"
 #include "platform/docview/Settings.h"
+#include "platform/windows/private/StandIns.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
@@ -30,7 +31,6 @@ END_MESSAGE_MAP()
 namespace {
 
 CWinApp* g_pApp = nullptr;
-AfxFileDialogHook g_fileDialogHook = nullptr;
 std::unique_ptr<QPrinter> g_printer;
 
 bool SamePath(const CString& a, LPCTSTR b)
@@ -58,13 +58,6 @@ CWnd* AfxGetMainWnd() { return g_pApp != nullptr ? g_pApp->m_pMainWnd : nullptr;
 LPCTSTR AfxGetAppName() { return g_pApp != nullptr ? g_pApp->m_pszAppName : nullptr; }
 
 void AfxEnableControlContainer() {}
-
-AfxFileDialogHook AfxSetFileDialogHook(AfxFileDialogHook pfnHook)
-{
-    AfxFileDialogHook previous = g_fileDialogHook;
-    g_fileDialogHook = pfnHook;
-    return previous;
-}
 
 CWinApp::CWinApp(LPCTSTR lpszAppName)
 {
@@ -290,8 +283,8 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
 
 BOOL CWinApp::DoPromptFileName(CString& fileName, UINT, DWORD, BOOL bOpenFileDialog, CDocTemplate*)
 {
-    if (g_fileDialogHook != nullptr)
-        return g_fileDialogHook(bOpenFileDialog, fileName);
+    if (auto pfnAnswer = AfxGetStandIns().pfnFileDialog)
+        return pfnAnswer(bOpenFileDialog, fileName);
     if (!AfxCanAskUser())
         return FALSE;
     QFileDialog dialog(QApplication::activeWindow());

@@ -115,8 +115,3 @@ int AfxWinMain(int argc, char** argv);
 
 // Hosting of embedded controls in dialogs; nothing to do on this platform.
 void AfxEnableControlContainer();
-
-// Test hook for DoPromptFileName: answers instead of a dialog; null restores
-// the dialogs. Returns the previous hook.
-typedef BOOL (*AfxFileDialogHook)(BOOL bOpenFileDialog, CString& rFileName);
-AfxFileDialogHook AfxSetFileDialogHook(AfxFileDialogHook pfnHook);

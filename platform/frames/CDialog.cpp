@@ -9,6 +9,7 @@
 
 #include "platform/frames/private/DialogTemplate.h"
 #include "platform/docview/Resources.h"
+#include "platform/windows/private/StandIns.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -19,9 +20,6 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
 END_MESSAGE_MAP()
 
 namespace {
-
-AfxModalHook g_pfnModalHook = nullptr;
-void* g_pModalHookContext = nullptr;
 
 // The toolkit's own ways of ending a dialog become the dialog's commands,
 // so that OnOK and OnCancel decide; EndDialog alone closes it.
@@ -48,12 +46,6 @@ void CenterOver(QWidget* dialog, const QWidget* owner)
 }
 
 } // namespace
-
-void AfxSetModalHook(AfxModalHook pfnHook, void* pContext)
-{
-    g_pfnModalHook = pfnHook;
-    g_pModalHookContext = pContext;
-}
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
@@ -88,10 +80,10 @@ INT_PTR CDialog::DoModal()
     CenterOver(modal, modal->parentWidget());
     OnInitDialog();
     if (!m_bEnded) {
-        if (g_pfnModalHook != nullptr) {
-            const AfxModalHook pfnHook = g_pfnModalHook;
-            void* pContext = g_pModalHookContext;
-            QTimer::singleShot(0, modal, [this, pfnHook, pContext] { pfnHook(this, pContext); });
+        const AfxStandIns& standIns = AfxGetStandIns();
+        if (auto pfnShown = standIns.pfnModalShown) {
+            void* pContext = standIns.pModalContext;
+            QTimer::singleShot(0, modal, [this, pfnShown, pContext] { pfnShown(this, pContext); });
         }
         modal->exec();
     }

@@ -42,8 +42,3 @@ private:
 
     DECLARE_MESSAGE_MAP()
 };
-
-// A hook called once for every modal dialog as soon as it shows, inside its
-// modal loop (tests end dialogs from here); null removes it.
-typedef void (*AfxModalHook)(CDialog* pDialog, void* pContext);
-void AfxSetModalHook(AfxModalHook pfnHook, void* pContext = nullptr);

@@ -8,10 +8,9 @@
 #include "platform/core/CString.h"
 #include "platform/docview/CWinApp.h"
 #include "platform/docview/Resources.h"
+#include "platform/windows/private/StandIns.h"
 
 namespace {
-
-AfxMessageBoxHook g_hook = nullptr;
 
 bool NobodyToAsk()
 {
@@ -69,18 +68,11 @@ int AnswerOf(int button)
 
 BOOL AfxCanAskUser() { return !NobodyToAsk(); }
 
-AfxMessageBoxHook AfxSetMessageBoxHook(AfxMessageBoxHook pfnHook)
-{
-    AfxMessageBoxHook previous = g_hook;
-    g_hook = pfnHook;
-    return previous;
-}
-
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp)
 {
     const char* text = lpszText ? lpszText : "";
-    if (g_hook != nullptr)
-        return g_hook(text, nType);
+    if (auto pfnAnswer = AfxGetStandIns().pfnMessageBox)
+        return pfnAnswer(text, nType);
     if (NobodyToAsk()) {
         std::fprintf(stderr, "skylark: %s\n", text);
         return SafestAnswer(nType);

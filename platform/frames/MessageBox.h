@@ -3,8 +3,7 @@
 // The framework's message boxes. Where nobody can answer (the offscreen
 // platform, or SKYLARK_NO_MESSAGE_BOXES set in the environment) the text is
 // written to stderr and the box answers at once with its safest button
-// (OK, or No/Cancel when it asks a question). Tests can take the boxes
-// themselves with a hook.
+// (OK, or No/Cancel when it asks a question).
 
 #include "platform/core/WinTypes.h"
 
@@ -24,8 +23,3 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = static_cast
 
 // FALSE where nobody can answer a box or a dialog (see above).
 BOOL AfxCanAskUser();
-
-// A hook that answers every box instead of showing it; null restores the
-// boxes. Returns the previous hook.
-typedef int (*AfxMessageBoxHook)(LPCTSTR lpszText, UINT nType);
-AfxMessageBoxHook AfxSetMessageBoxHook(AfxMessageBoxHook pfnHook);

@@ -13,11 +13,9 @@
 #include "platform/windows/CWnd.h"
 #include "platform/surface/private/FontMapping.h"
 #include "platform/frames/MessageBox.h"
+#include "platform/windows/private/StandIns.h"
 
 namespace {
-
-std::function<void(QDialog*)> g_previewHook;
-std::function<bool(QPrinter*)> g_printDialogHook;
 
 bool PreviewAutoClose()
 {
@@ -89,17 +87,12 @@ void AfxRunPrintPreview(QPrinter* pPrinter, int nPages, QWidget* pParent,
     AddCloseButton(dialog);
     // Runs inside the dialog's own loop, right after it has shown.
     QTimer::singleShot(0, &dialog, [&dialog] {
-        if (g_previewHook)
-            g_previewHook(&dialog);
+        if (const auto& shown = AfxGetStandIns().printPreviewShown)
+            shown(&dialog);
         if (PreviewAutoClose())
             dialog.reject();
     });
     dialog.exec();
-}
-
-void AfxSetPrintDialogHook(std::function<bool(QPrinter*)> hook)
-{
-    g_printDialogHook = std::move(hook);
 }
 
 bool AfxRunPrintDialog(QPrinter* pPrinter, QWidget* pParent, bool bPageRange, UINT nMinPage, UINT nMaxPage,
@@ -107,8 +100,8 @@ bool AfxRunPrintDialog(QPrinter* pPrinter, QWidget* pParent, bool bPageRange, UI
 {
     if (pPrinter == nullptr)
         return false;
-    if (g_printDialogHook)
-        return g_printDialogHook(pPrinter);
+    if (const auto& answer = AfxGetStandIns().printDialog)
+        return answer(pPrinter);
     if (!AfxCanAskUser())
         return false;
     QPrintDialog dialog(pPrinter, pParent);
@@ -122,11 +115,6 @@ bool AfxRunPrintDialog(QPrinter* pPrinter, QWidget* pParent, bool bPageRange, UI
         rToPage = static_cast<UINT>(dialog.toPage());
     }
     return true;
-}
-
-void AfxSetPrintPreviewHook(std::function<void(QDialog*)> hook)
-{
-    g_previewHook = std::move(hook);
 }
 
 QWidget* AfxDialogParent(CWnd* pWnd)

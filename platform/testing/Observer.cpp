@@ -1,16 +1,14 @@
-// Process-wide observation of windows: frames, paints and erase messages go
-// to the observer; pixels are read from what each window shows.
+// Watching windows: the observer takes the framework's frames, paints and
+// erase messages; pixels are read from what each window shows.
 
 #include <QApplication>
 #include <QImage>
 
+#include "platform/testing/FrameworkTesting.h"
 #include "platform/windows/CWnd.h"
 #include "platform/windows/private/CWndImpl.h"
 
 namespace {
-AfxWindowObserver* g_pObserver = nullptr;
-int g_postedPending = 0;
-
 QImage ShownPicture(CWnd* pWnd)
 {
     CWndImpl* pImpl = pWnd != nullptr ? pWnd->GetImpl() : nullptr;
@@ -22,25 +20,7 @@ QImage ShownPicture(CWnd* pWnd)
 }
 } // namespace
 
-void AfxSetWindowObserver(AfxWindowObserver* pObserver) { g_pObserver = pObserver; }
-
-void AfxNotifyFrame(CWnd* pWnd, const QRect& rc)
-{
-    if (g_pObserver != nullptr)
-        g_pObserver->OnFrame(pWnd, RECT{rc.left(), rc.top(), rc.right() + 1, rc.bottom() + 1});
-}
-
-void AfxNotifyPaint(CWnd* pWnd)
-{
-    if (g_pObserver != nullptr)
-        g_pObserver->OnPaint(pWnd);
-}
-
-void AfxNotifyEraseBkgnd(CWnd* pWnd)
-{
-    if (g_pObserver != nullptr)
-        g_pObserver->OnEraseBkgnd(pWnd);
-}
+void AfxSetWindowObserver(AfxWindowObserver* pObserver) { AfxGetStandIns().pObserver = pObserver; }
 
 std::uint32_t AfxGetWindowPixel(CWnd* pWnd, int x, int y)
 {
@@ -63,10 +43,6 @@ BOOL AfxSaveWindowPicture(CWnd* pWnd, LPCTSTR lpszPngPath)
     return shown.save(QString::fromLocal8Bit(lpszPngPath), "PNG");
 }
 
-void AfxPostedEventAdded() { ++g_postedPending; }
-
-void AfxPostedEventDone() { --g_postedPending; }
-
 void AfxPumpMessages()
 {
     // Paints and posted messages may post more; a bounded number of rounds
@@ -75,7 +51,7 @@ void AfxPumpMessages()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (g_postedPending <= 0)
+        if (AfxPostedEventsPending() <= 0)
             break;
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/windows/private/CWndImpl.h"
+#include "platform/windows/private/StandIns.h"
 #include "platform/surface/private/WindowSurface.h"
 #include "platform/frames/CFrameWnd.h"
 
@@ -656,18 +657,13 @@ void CWnd::OnNcDestroy() { Default(); }
 
 // ---- Screen --------------------------------------------------------------------
 
-namespace {
-QSize g_screenSizeOverride;
-} // namespace
-
-void AfxSetScreenSizeOverride(int cx, int cy) { g_screenSizeOverride = QSize(cx, cy); }
-
 int GetSystemMetrics(int nIndex)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     QRect geometry = screen != nullptr ? screen->geometry() : QRect(0, 0, 800, 600);
-    if (g_screenSizeOverride.width() > 0 && g_screenSizeOverride.height() > 0)
-        geometry = QRect(QPoint(0, 0), g_screenSizeOverride);
+    const AfxStandIns& standIns = AfxGetStandIns();
+    if (standIns.cxScreen > 0 && standIns.cyScreen > 0)
+        geometry = QRect(0, 0, standIns.cxScreen, standIns.cyScreen);
     switch (nIndex) {
     case SM_CXSCREEN: return geometry.width();
     case SM_CYSCREEN: return geometry.height();

@@ -40,10 +40,6 @@ enum : UINT { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2 };
 // Screen metrics.
 enum : int { SM_CXSCREEN = 0, SM_CYSCREEN = 1, SM_CXBORDER = 5, SM_CYBORDER = 6, SM_CXEDGE = 45, SM_CYEDGE = 46 };
 int GetSystemMetrics(int nIndex);
-// Test hook: the screen size GetSystemMetrics reports instead of the primary
-// screen's, so that screen-sized layouts can be checked for any screen;
-// (0, 0) goes back to the real screen.
-void AfxSetScreenSizeOverride(int cx, int cy);
 
 // Key message flags (high word of a key message's lParam).
 enum : WORD { KF_EXTENDED = 0x0100, KF_ALTDOWN = 0x2000, KF_REPEAT = 0x4000, KF_UP = 0x8000 };
@@ -220,35 +216,8 @@ private:
 
 enum : UINT { GW_HWNDFIRST = 0, GW_HWNDLAST = 1, GW_HWNDNEXT = 2, GW_HWNDPREV = 3, GW_OWNER = 4, GW_CHILD = 5 };
 
-// Process-wide observation of what reaches windows, for tests and tools.
-// Every copy onto a window surface (a BitBlt onto a paint or client surface)
-// is one frame; paints and erase messages are counted per window.
-struct AfxWindowObserver {
-    virtual ~AfxWindowObserver() = default;
-    // A block of pixels reached the window (client coordinates of rc).
-    virtual void OnFrame(CWnd* pWnd, const RECT& rc) {}
-    virtual void OnPaint(CWnd* pWnd) {}
-    virtual void OnEraseBkgnd(CWnd* pWnd) {}
-};
-void AfxSetWindowObserver(AfxWindowObserver* pObserver); // null to stop observing
-// The pixel colour (0x00RRGGBB) the window shows at a client point; 0 outside.
-std::uint32_t AfxGetWindowPixel(CWnd* pWnd, int x, int y);
-// Saves what the window shows (its client area) as a PNG file.
-BOOL AfxSaveWindowPicture(CWnd* pWnd, LPCTSTR lpszPngPath);
-// Runs the event loop until no events are pending (posted paints included).
-void AfxPumpMessages();
-
 // Sends a notification of pControl to its parent as WM_NOTIFY (hwndFrom and
 // idFrom are filled in when null/0). The control's own table gets it first
 // (ON_NOTIFY_REFLECT), then the parent's ON_NOTIFY. Returns the handler's
 // result.
 LRESULT AfxSendNotify(CWnd* pControl, NMHDR* pHeader);
-
-// Input as the toolkit delivers it, for tests: a key event is made and sent
-// to the window's widget, so it goes through the same translation into
-// WM_KEYDOWN/WM_CHAR/WM_KEYUP as a real key. repeat > 1 sends auto-repeat
-// presses after the first. Modifiers are AFX_KEY_* bits.
-enum : UINT { AFX_KEY_SHIFT = 1, AFX_KEY_CONTROL = 2, AFX_KEY_ALT = 4 };
-void AfxSimulateKey(CWnd* pWnd, UINT nVirtKey, int repeat = 1, UINT modifiers = 0);
-// A left click (press and release) at a client point of the window.
-void AfxSimulateClick(CWnd* pWnd, POINT pt);

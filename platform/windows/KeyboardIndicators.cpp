@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include "platform/windows/private/StandIns.h"
+
 #if defined(SKYLARK_HAVE_X11) && QT_CONFIG(xcb)
 #define SKYLARK_X11_INDICATORS 1
 #include <QtGui/qguiapplication_platform.h>
@@ -10,8 +12,6 @@
 #endif
 
 namespace {
-
-AfxKeyboardIndicatorsSource g_pfnSource = nullptr;
 
 #ifdef SKYLARK_X11_INDICATORS
 Display* X11Display()
@@ -36,15 +36,10 @@ BOOL NamedIndicatorOn(Display* display, const char* name)
 
 } // namespace
 
-void AfxSetKeyboardIndicatorsSource(AfxKeyboardIndicatorsSource pfnSource)
-{
-    g_pfnSource = pfnSource;
-}
-
 KeyboardIndicators AfxGetKeyboardIndicators()
 {
-    if (g_pfnSource != nullptr)
-        return g_pfnSource();
+    if (auto pfnSource = AfxGetStandIns().pfnKeyboardIndicators)
+        return pfnSource();
     KeyboardIndicators state;
 #ifdef SKYLARK_X11_INDICATORS
     if (Display* display = X11Display()) {

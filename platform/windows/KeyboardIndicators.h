@@ -14,8 +14,3 @@ struct KeyboardIndicators {
 };
 
 KeyboardIndicators AfxGetKeyboardIndicators();
-
-// Replaces the display server as the source of the lights (tests play lock
-// keys through it); null goes back to the display server.
-typedef KeyboardIndicators (*AfxKeyboardIndicatorsSource)();
-void AfxSetKeyboardIndicatorsSource(AfxKeyboardIndicatorsSource pfnSource);

@@ -17,6 +17,7 @@
 #include "platform/docview/CCreateContext.h"
 #include "platform/docview/CDocument.h"
 #include "platform/windows/CWnd.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/support/CTestDocument.h"
 #include "tests/support/LevelText.h"
 

@@ -3,6 +3,7 @@
 #include "browser/ColumnGeometry.h"
 #include "platform/surface/CClientDC.h"
 #include "platform/core/FileApi.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

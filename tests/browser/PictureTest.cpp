@@ -7,6 +7,7 @@
 #include "platform/surface/CClientDC.h"
 #include "platform/core/CString.h"
 #include "platform/core/FileApi.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "browser/BrowserResources.h"
 #include "browser/COffscreenDC.h"
 #include "platform/docview/CView.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/platform_framework/WindowCoreFixture.h"
 #include "tests/platform_surface/SurfaceFixture.h"
 

@@ -5,6 +5,7 @@
 #include "filelist/FileImages.h"
 #include "model/TotalBytes.h"
 #include "platform/docview/CCreateContext.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/support/LinuxListing.h"
 
 namespace {

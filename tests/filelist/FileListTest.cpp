@@ -12,6 +12,7 @@
 #include "platform/frames/CFrameWnd.h"
 #include "platform/list/CImageList.h"
 #include "platform/docview/CCreateContext.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/filelist/FileListFixture.h"
 #include "tests/support/Unprivileged.h"
 

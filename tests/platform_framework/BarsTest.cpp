@@ -16,6 +16,7 @@
 #include "platform/frames/private/DialogTemplate.h"
 #include "platform/windows/KeyboardIndicators.h"
 #include "platform/docview/Resources.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

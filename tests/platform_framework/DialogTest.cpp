@@ -10,6 +10,7 @@
 #include "platform/frames/CDialog.h"
 #include "platform/frames/private/DialogTemplate.h"
 #include "platform/docview/Resources.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "platform/docview/CCreateContext.h"
 #include "platform/docview/CDocument.h"
 #include "platform/docview/CView.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/platform_framework/WindowCoreFixture.h"
 #include "tests/support/FixtureTree.h"
 

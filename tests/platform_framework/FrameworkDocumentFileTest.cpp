@@ -10,6 +10,7 @@
 #include <QFileSystemModel>
 
 #include "platform/docview/private/FileDialog.h"
+#include "platform/testing/FrameworkTesting.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>

@@ -6,6 +6,7 @@
 #include "platform/docview/CCreateContext.h"
 #include "platform/frames/CMenu.h"
 #include "platform/windows/private/CWndImpl.h"
+#include "platform/testing/FrameworkTesting.h"
 
 IMPLEMENT_DYNCREATE(FwDoc, CDocument)
 IMPLEMENT_DYNAMIC(FwView, CView)

@@ -20,6 +20,7 @@
 #include "platform/docview/CWinApp.h"
 #include "platform/frames/MessageBox.h"
 #include "platform/docview/Resources.h"
+#include "platform/testing/FrameworkTesting.h"
 
 enum : UINT { ID_TEST_VIEW_A = 32001, ID_TEST_NOBODY = 32002, ID_TEST_FRAME = 32003, ID_TEST_LARGE_ICONS = 32771 };
 

@@ -7,6 +7,7 @@
 
 #include "platform/frames/CControlBar.h"
 #include "platform/frames/CMenu.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

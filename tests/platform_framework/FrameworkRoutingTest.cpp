@@ -9,6 +9,7 @@
 #include <QMenu>
 
 #include "platform/frames/CMenu.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

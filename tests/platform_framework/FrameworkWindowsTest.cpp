@@ -10,6 +10,7 @@
 
 #include "platform/frames/private/CFrameWndImpl.h"
 #include "platform/frames/CMenu.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

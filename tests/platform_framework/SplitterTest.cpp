@@ -5,6 +5,7 @@
 #include "platform/frames/CFrameWnd.h"
 #include "platform/frames/CSplitterWnd.h"
 #include "platform/docview/CView.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

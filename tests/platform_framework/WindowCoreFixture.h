@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/windows/CWnd.h"
+#include "platform/testing/FrameworkTesting.h"
 
 struct WindowEvent {
     CWnd* pWnd;

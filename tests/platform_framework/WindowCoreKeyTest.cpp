@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/docview/CView.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/platform_framework/WindowCoreFixture.h"
 
 namespace {

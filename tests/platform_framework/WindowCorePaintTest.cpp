@@ -12,6 +12,7 @@
 #include "platform/surface/CBitmap.h"
 #include "platform/surface/CDC.h"
 #include "platform/docview/CView.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/platform_framework/WindowCoreFixture.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/list/private/ListModel.h"
 #include "platform/list/private/ListWidget.h"
 #include "platform/docview/Resources.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/platform_list/ListFixture.h"
 
 BEGIN_MESSAGE_MAP(CTestListView, CListView)

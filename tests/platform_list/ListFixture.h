@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/list/CListView.h"
+#include "platform/testing/FrameworkTesting.h"
 
 class CTestListView : public CListView
 {

@@ -13,6 +13,7 @@
 #include "platform/printing/CPrintInfo.h"
 #include "platform/docview/CView.h"
 #include "platform/printing/private/Printing.h"
+#include "platform/testing/FrameworkTesting.h"
 
 #include "ListFixture.h"
 

@@ -29,6 +29,7 @@
 #include "platform/surface/private/FontMapping.h"
 #include "platform/printing/private/Printing.h"
 #include "platform/docview/Resources.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

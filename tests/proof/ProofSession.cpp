@@ -9,6 +9,7 @@
 
 #include "filelist/CFileItem.h"
 #include "platform/docview/CMultiDocTemplate.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "shell/CSkylarkDoc.h"
 #include "shell/ShellResources.h"
 

@@ -11,6 +11,7 @@
 
 #include "platform/surface/CClientDC.h"
 #include "platform/docview/CCreateContext.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "shell/CCommandView.h"
 #include "tests/support/CTestDocument.h"
 

@@ -10,6 +10,7 @@
 
 #include "platform/docview/CDocument.h"
 #include "platform/frames/MessageBox.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "browser/CSkylarkView.h"
 #include "filelist/FileViewCommands.h"
 #include "platform/frames/CMenu.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {

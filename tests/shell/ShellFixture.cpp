@@ -5,6 +5,7 @@
 
 #include "platform/frames/CMenu.h"
 #include "platform/windows/CWnd.h"
+#include "platform/testing/FrameworkTesting.h"
 
 void ShellTest::SetUp()
 {

@@ -14,6 +14,7 @@
 #include "platform/docview/CDocument.h"
 #include "platform/frames/CStatusBar.h"
 #include "platform/frames/CToolBar.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {

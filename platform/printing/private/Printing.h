@@ -9,11 +9,11 @@
 // resolution, so that one logical unit is one screen pixel of physical size
 // and a printed picture has the size it has on the screen.
 //
-// For tests and unattended runs:
+// For unattended runs:
 // - SKYLARK_PRINT_TO_PDF=/path.pdf sends every print job to that PDF file,
 //   with no dialog;
 // - SKYLARK_PREVIEW_AUTOCLOSE=1 closes the print preview as soon as it has
-//   shown, and AfxSetPrintPreviewHook runs code of the test's at that moment.
+//   shown.
 
 #include <functional>
 
@@ -47,18 +47,12 @@ RECT AfxPrinterPageRect(const QPrinter& printer);
 void AfxRunPrintPreview(QPrinter* pPrinter, int nPages, QWidget* pParent,
                         const std::function<void(QPrinter*)>& render);
 
-// Tests: answers in place of the print dialog (true for Print; it may set
-// the printer's output file); null to show the dialog again.
-void AfxSetPrintDialogHook(std::function<bool(QPrinter*)> hook);
-// Shows the print dialog on the printer (or asks the hook); true when the
+// Shows the print dialog on the printer (or asks the stand-in); true when the
 // user chose to print. With bPageRange the user may pick pages from
 // nMinPage to nMaxPage, given back in rFromPage and rToPage (left alone for
 // all pages).
 bool AfxRunPrintDialog(QPrinter* pPrinter, QWidget* pParent, bool bPageRange, UINT nMinPage, UINT nMaxPage,
                        UINT& rFromPage, UINT& rToPage);
-
-// Tests: called with the preview dialog once it shows; null to stop.
-void AfxSetPrintPreviewHook(std::function<void(QDialog*)> hook);
 
 // The top-level widget that a dialog of pWnd's belongs over (null when none).
 QWidget* AfxDialogParent(CWnd* pWnd);

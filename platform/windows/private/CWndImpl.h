@@ -107,10 +107,12 @@ int AfxQtKeyFromVirtualKey(UINT vk);
 // The modifiers of the input event being handled.
 void AfxSetInputModifiers(Qt::KeyboardModifiers modifiers);
 
-// Observer notifications (Observer.cpp).
+// Window events for the registration point's observer (StandIns.cpp).
 void AfxNotifyFrame(CWnd* pWnd, const QRect& rc);
 void AfxNotifyPaint(CWnd* pWnd);
 void AfxNotifyEraseBkgnd(CWnd* pWnd);
-// Count of our own posted events not yet delivered (AfxPumpMessages waits for them).
+// Count of our own posted events not yet delivered (a loop that runs until
+// the windows are quiet waits for them).
 void AfxPostedEventAdded();
 void AfxPostedEventDone();
+int AfxPostedEventsPending();
