@@ -30,6 +30,4 @@ BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const
     return FALSE;
 }
 
-void AfxThrowMemoryException() { throw new CMemoryException; }
-
 void AfxThrowResourceException() { throw new CResourceException; }

@@ -65,5 +65,4 @@ public:
 };
 class CMemoryException : public CException {};
 class CResourceException : public CException {};
-[[noreturn]] void AfxThrowMemoryException();
 [[noreturn]] void AfxThrowResourceException();

@@ -55,8 +55,6 @@ CWinApp* AfxGetApp() { return g_pApp; }
 
 CWnd* AfxGetMainWnd() { return g_pApp != nullptr ? g_pApp->m_pMainWnd : nullptr; }
 
-LPCTSTR AfxGetAppName() { return g_pApp != nullptr ? g_pApp->m_pszAppName : nullptr; }
-
 void AfxEnableControlContainer() {}
 
 CWinApp::CWinApp(LPCTSTR lpszAppName)
@@ -163,29 +161,12 @@ BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue
     return AfxWriteSettingsInt(GetSettingsPath(), lpszSection, lpszEntry, nValue);
 }
 
-CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault)
-{
-    return AfxReadSettingsString(GetSettingsPath(), lpszSection, lpszEntry, lpszDefault);
-}
-
-BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
-{
-    return AfxWriteSettingsString(GetSettingsPath(), lpszSection, lpszEntry, lpszValue);
-}
-
 // ---- Templates and documents --------------------------------------------------------
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
 {
     if (pTemplate != nullptr)
         m_templates.push_back(pTemplate);
-}
-
-POSITION CWinApp::GetFirstDocTemplatePosition() const { return AfxFirstPosition(m_templates); }
-
-CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& rPosition) const
-{
-    return AfxNextAtPosition(m_templates, rPosition);
 }
 
 int CWinApp::GetOpenDocumentCount() const

@@ -58,13 +58,9 @@ public:
     CString GetSettingsPath() const;
     UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
     BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
-    CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
-    BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
 
     // Document templates (owned from here on) and their documents.
     void AddDocTemplate(CDocTemplate* pTemplate);
-    POSITION GetFirstDocTemplatePosition() const;
-    CDocTemplate* GetNextDocTemplate(POSITION& rPosition) const;
     int GetOpenDocumentCount() const;
     // A path already open activates that document; otherwise the first
     // template opens it. Null when it cannot be opened (reported).
@@ -108,7 +104,6 @@ private:
 
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
-LPCTSTR AfxGetAppName();
 
 // The program's entry: main() returns AfxWinMain(argc, argv).
 int AfxWinMain(int argc, char** argv);

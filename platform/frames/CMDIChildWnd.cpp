@@ -116,8 +116,6 @@ void CMDIChildWnd::MDIMinimize()
         sub->showMinimized();
 }
 
-void CMDIChildWnd::MDIDestroy() { DestroyWindow(); }
-
 BOOL CMDIChildWnd::IsMaximized() const
 {
     const QMdiSubWindow* sub = SubWindowOf(m_pFrameImpl);

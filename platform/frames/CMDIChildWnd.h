@@ -32,7 +32,6 @@ public:
     void MDIMaximize();
     void MDIRestore();
     void MDIMinimize();
-    void MDIDestroy();
     BOOL IsMaximized() const;
     BOOL IsMinimized() const;
 

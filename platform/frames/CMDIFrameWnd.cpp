@@ -123,12 +123,6 @@ void CMDIFrameWnd::MDIRestore(CWnd* pWnd)
         pChild->MDIRestore();
 }
 
-void CMDIFrameWnd::MDINext()
-{
-    if (QMdiArea* area = m_wndMDIClient.GetArea())
-        area->activateNextSubWindow();
-}
-
 // The toolkit staggers the windows but gives each its size hint, which for
 // a frame of splitters is next to nothing; each window is then made as
 // large as the stagger leaves room for (at least half the area), so that

@@ -27,7 +27,6 @@ public:
     void MDIActivate(CWnd* pWndActivate);
     void MDIMaximize(CWnd* pWnd);
     void MDIRestore(CWnd* pWnd);
-    void MDINext();
     void MDICascade();
     void MDITile();
     // Lines the minimised child windows up along the bottom of the area.

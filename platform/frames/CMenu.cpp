@@ -211,24 +211,3 @@ int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const
     rString = text.toLocal8Bit().constData();
     return rString.GetLength();
 }
-
-UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable)
-{
-    QAction* action = FindItem(nIDEnableItem, nEnable);
-    if (action == nullptr)
-        return kNoItem;
-    const UINT previous = StateOf(action) & (MF_GRAYED | MF_DISABLED);
-    action->setEnabled(!(nEnable & (MF_GRAYED | MF_DISABLED)));
-    return previous;
-}
-
-UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck)
-{
-    QAction* action = FindItem(nIDCheckItem, nCheck);
-    if (action == nullptr)
-        return kNoItem;
-    const UINT previous = StateOf(action) & MF_CHECKED;
-    action->setCheckable(true);
-    action->setChecked(nCheck & MF_CHECKED);
-    return previous;
-}

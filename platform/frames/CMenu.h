@@ -50,9 +50,6 @@ public:
     // (UINT)-1 when there is no such item.
     UINT GetMenuState(UINT nID, UINT nFlags) const;
     int GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const;
-    // Each returns the item's previous state, or (UINT)-1 when there is no such item.
-    UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable);
-    UINT CheckMenuItem(UINT nIDCheckItem, UINT nCheck);
 
     // Platform-internal.
     QMenu* GetQMenu() const { return m_pMenu; }

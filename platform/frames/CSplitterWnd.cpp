@@ -170,10 +170,6 @@ void CSplitterWnd::GetRowInfo(int row, int& cyCur, int& cyMin) const { GetTrackI
 
 void CSplitterWnd::SetRowInfo(int row, int cyIdeal, int cyMin) { SetTrackInfo(m_rows, row, cyIdeal, cyMin); }
 
-void CSplitterWnd::GetColumnInfo(int col, int& cxCur, int& cxMin) const { GetTrackInfo(m_cols, col, cxCur, cxMin); }
-
-void CSplitterWnd::SetColumnInfo(int col, int cxIdeal, int cxMin) { SetTrackInfo(m_cols, col, cxIdeal, cxMin); }
-
 void CSplitterWnd::LayoutTracks(std::vector<Track>& tracks, int nSpace) const
 {
     std::vector<SplitterTrackInfo> infos;
@@ -316,13 +312,6 @@ void CSplitterWnd::OnLButtonUp(UINT, CPoint point)
     if (m_drag.nTrack >= 0)
         DragBarTo(point);
     m_drag.nTrack = -1;
-}
-
-CSplitterWnd* CSplitterWnd::GetParentSplitter(const CWnd* pWnd)
-{
-    CWnd* pParent = pWnd != nullptr ? pWnd->GetParent() : nullptr;
-    return pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CSplitterWnd)) ? static_cast<CSplitterWnd*>(pParent)
-                                                                                 : nullptr;
 }
 
 CWnd* CSplitterWnd::GetActivePane(int* pRow, int* pCol) const

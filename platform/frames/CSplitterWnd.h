@@ -52,8 +52,6 @@ public:
     // cyCur is the height the row got at the last layout (0 when hidden).
     void GetRowInfo(int row, int& cyCur, int& cyMin) const;
     void SetRowInfo(int row, int cyIdeal, int cyMin);
-    void GetColumnInfo(int col, int& cxCur, int& cxMin) const;
-    void SetColumnInfo(int col, int cxIdeal, int cxMin);
 
     // Places the panes in the client area now; panes of rows or columns that
     // get no space are hidden.
@@ -69,9 +67,6 @@ public:
     // wrapping around.
     virtual void ActivateNext(BOOL bPrev = FALSE);
     virtual BOOL CanActivateNext(BOOL bPrev = FALSE) const;
-
-    // The splitter a window sits in directly; null when its parent is none.
-    static CSplitterWnd* GetParentSplitter(const CWnd* pWnd);
 
     // Bars between visible panes and the border, in client coordinates, for
     // painting and hit-testing.

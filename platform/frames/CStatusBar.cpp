@@ -238,15 +238,6 @@ UINT CStatusBar::GetPaneStyle(int nIndex) const
     return nIndex >= 0 && nIndex < GetCount() ? m_panes[static_cast<std::size_t>(nIndex)].nStyle : 0;
 }
 
-void CStatusBar::SetPaneStyle(int nIndex, UINT nStyle)
-{
-    if (nIndex < 0 || nIndex >= GetCount())
-        return;
-    m_panes[static_cast<std::size_t>(nIndex)].nStyle = nStyle;
-    ShowPaneText(m_panes[static_cast<std::size_t>(nIndex)]);
-    LayoutPanes();
-}
-
 void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL)
 {
     for (int i = 0; i < GetCount(); ++i) {

@@ -38,7 +38,6 @@ public:
     CString GetPaneText(int nIndex) const;
     void GetPaneText(int nIndex, CString& rString) const { rString = GetPaneText(nIndex); }
     UINT GetPaneStyle(int nIndex) const;
-    void SetPaneStyle(int nIndex, UINT nStyle);
     // Pixel rectangle of a pane in the bar's client area.
     void GetItemRect(int nIndex, LPRECT lpRect) const;
 

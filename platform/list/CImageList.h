@@ -32,7 +32,6 @@ public:
     int GetImageCount() const;
     // Width and height of each image; FALSE for an empty object.
     BOOL GetIconSize(int* pcx, int* pcy) const;
-    BOOL IsCreated() const { return m_pData != nullptr; }
 
     // Platform-internal: the images, shared.
     const std::shared_ptr<AfxImageListData>& GetData() const { return m_pData; }

@@ -307,25 +307,6 @@ BOOL CListCtrl::EnsureVisible(int nItem, BOOL bPartialOK)
     return TRUE;
 }
 
-int CListCtrl::GetTopIndex() const
-{
-    ListWidget* pList = List();
-    if (pList == nullptr)
-        return 0;
-    const QModelIndex top = pList->CurrentView()->indexAt(QPoint(1, 1));
-    return top.isValid() ? top.row() : 0;
-}
-
-int CListCtrl::GetCountPerPage() const
-{
-    ListWidget* pList = List();
-    if (pList == nullptr || pList->Model()->rowCount() == 0)
-        return 0;
-    QAbstractItemView* pView = pList->CurrentView();
-    const int nRowHeight = pView->visualRect(pList->Model()->index(0, 0)).height();
-    return nRowHeight > 0 ? pView->viewport()->height() / nRowHeight : 0;
-}
-
 // ---- Notifications ---------------------------------------------------------
 
 void CListCtrl::SendGetDispInfo(NMLVDISPINFO& info) const

@@ -130,8 +130,6 @@ public:
     UINT GetItemState(int nItem, UINT nMask) const;
     BOOL SetItemState(int nItem, UINT nState, UINT nMask);
     BOOL EnsureVisible(int nItem, BOOL bPartialOK);
-    int GetTopIndex() const;
-    int GetCountPerPage() const;
 
     // Changes the style as CWnd::ModifyStyle does and shows the list in the
     // new view type, selection mode and heading style at once. (CWnd's is

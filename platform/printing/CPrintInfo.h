@@ -23,7 +23,6 @@ public:
     LPVOID m_lpUserData = nullptr;
     CRect m_rectDraw;
 
-    void SetMinPage(UINT nMinPage) { m_nMinPage = nMinPage; }
     void SetMaxPage(UINT nMaxPage) { m_nMaxPage = nMaxPage; }
     UINT GetMinPage() const { return m_nMinPage; }
     UINT GetMaxPage() const { return m_nMaxPage; }

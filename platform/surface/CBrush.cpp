@@ -25,6 +25,4 @@ BOOL CBrush::CreateBrushIndirect(const LOGBRUSH* lpLogBrush)
     return Attach(h);
 }
 
-int CBrush::GetLogBrush(LOGBRUSH* pLogBrush) const { return GetObject(sizeof(LOGBRUSH), pLogBrush); }
-
 CBrush* CBrush::FromHandle(HBRUSH hBrush) { return static_cast<CBrush*>(CGdiObject::FromHandle(hBrush)); }

@@ -14,7 +14,6 @@ public:
 
     BOOL CreateSolidBrush(COLORREF crColor);
     BOOL CreateBrushIndirect(const LOGBRUSH* lpLogBrush);
-    int GetLogBrush(LOGBRUSH* pLogBrush) const;
 
     static CBrush* FromHandle(HBRUSH hBrush);
     operator HBRUSH() const { return m_hObject; }

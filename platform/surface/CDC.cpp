@@ -117,21 +117,9 @@ CPen* CDC::GetCurrentPen() const
     return m_hDC != nullptr ? static_cast<CPen*>(AfxGdiObjectOf(m_hDC->Current(AfxGdiHandle::Kind::Pen))) : nullptr;
 }
 
-CBrush* CDC::GetCurrentBrush() const
-{
-    return m_hDC != nullptr ? static_cast<CBrush*>(AfxGdiObjectOf(m_hDC->Current(AfxGdiHandle::Kind::Brush)))
-                            : nullptr;
-}
-
 CFont* CDC::GetCurrentFont() const
 {
     return m_hDC != nullptr ? static_cast<CFont*>(AfxGdiObjectOf(m_hDC->Current(AfxGdiHandle::Kind::Font)))
-                            : nullptr;
-}
-
-CBitmap* CDC::GetCurrentBitmap() const
-{
-    return m_hDC != nullptr ? static_cast<CBitmap*>(AfxGdiObjectOf(m_hDC->Current(AfxGdiHandle::Kind::Bitmap)))
                             : nullptr;
 }
 
@@ -141,8 +129,6 @@ COLORREF CDC::SetTextColor(COLORREF crColor)
         return CLR_INVALID;
     return std::exchange(m_hDC->m_textColour, crColor);
 }
-
-COLORREF CDC::GetTextColor() const { return m_hDC != nullptr ? m_hDC->m_textColour : CLR_INVALID; }
 
 COLORREF CDC::SetBkColor(COLORREF crColor)
 {
@@ -160,8 +146,6 @@ int CDC::SetBkMode(int nBkMode)
     return std::exchange(m_hDC->m_bkMode, nBkMode);
 }
 
-int CDC::GetBkMode() const { return m_hDC != nullptr ? m_hDC->m_bkMode : 0; }
-
 CPoint CDC::SetWindowOrg(int x, int y)
 {
     if (m_hDC == nullptr)
@@ -172,13 +156,6 @@ CPoint CDC::SetWindowOrg(int x, int y)
 }
 
 CPoint CDC::SetWindowOrg(POINT point) { return SetWindowOrg(point.x, point.y); }
-
-CPoint CDC::OffsetWindowOrg(int nWidth, int nHeight)
-{
-    const CPoint old = GetWindowOrg();
-    SetWindowOrg(old.x + nWidth, old.y + nHeight);
-    return old;
-}
 
 CPoint CDC::GetWindowOrg() const
 {
@@ -231,14 +208,6 @@ int CDC::SelectClipRgn(CRgn* pRgn)
     if (m_hDC == nullptr || pRgn != nullptr)
         return ERROR;
     return m_hDC->ResetClip();
-}
-
-BOOL CDC::RectVisible(LPCRECT lpRect) const
-{
-    CRect clip, both;
-    if (lpRect == nullptr || GetClipBox(&clip) == ERROR)
-        return FALSE;
-    return both.IntersectRect(&clip, lpRect);
 }
 
 CPoint CDC::MoveTo(int x, int y)
@@ -376,29 +345,6 @@ CSize CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const
 }
 
 CSize CDC::GetTextExtent(const CString& str) const { return GetTextExtent(str, str.GetLength()); }
-
-BOOL CDC::GetTextMetrics(LPTEXTMETRIC lpMetrics) const
-{
-    if (m_hDC == nullptr || lpMetrics == nullptr)
-        return FALSE;
-    const QFontMetrics& fm = m_hDC->Metrics();
-    const QFont& font = m_hDC->Current(AfxGdiHandle::Kind::Font)->QtFont();
-    *lpMetrics = TEXTMETRIC{};
-    lpMetrics->tmAscent = fm.ascent();
-    lpMetrics->tmDescent = fm.descent();
-    lpMetrics->tmHeight = fm.height();
-    lpMetrics->tmExternalLeading = std::max(0, fm.leading());
-    lpMetrics->tmInternalLeading = std::max(0, fm.height() - font.pixelSize());
-    lpMetrics->tmAveCharWidth = fm.averageCharWidth();
-    lpMetrics->tmMaxCharWidth = fm.maxWidth();
-    lpMetrics->tmWeight = font.weight();
-    lpMetrics->tmItalic = font.italic() ? 1 : 0;
-    lpMetrics->tmFirstChar = ' ';
-    lpMetrics->tmLastChar = '~';
-    lpMetrics->tmDefaultChar = '?';
-    lpMetrics->tmBreakChar = ' ';
-    return TRUE;
-}
 
 BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop)
 {

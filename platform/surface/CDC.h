@@ -70,23 +70,18 @@ public:
     CGdiObject* SelectObject(CGdiObject* pObject);
     CGdiObject* SelectStockObject(int nIndex);
     CPen* GetCurrentPen() const;
-    CBrush* GetCurrentBrush() const;
     CFont* GetCurrentFont() const;
-    CBitmap* GetCurrentBitmap() const;
 
     // Colours and modes (each setter returns the previous value). A fresh
     // surface: black text on an opaque white background.
     COLORREF SetTextColor(COLORREF crColor);
-    COLORREF GetTextColor() const;
     COLORREF SetBkColor(COLORREF crColor);
     COLORREF GetBkColor() const;
     int SetBkMode(int nBkMode);
-    int GetBkMode() const;
 
     // Coordinates.
     CPoint SetWindowOrg(int x, int y);
     CPoint SetWindowOrg(POINT point);
-    CPoint OffsetWindowOrg(int nWidth, int nHeight);
     CPoint GetWindowOrg() const;
     CPoint SetViewportOrg(int x, int y);
     CPoint SetViewportOrg(POINT point);
@@ -100,7 +95,6 @@ public:
     int IntersectClipRect(LPCRECT lpRect);
     // Only a null region: drops every IntersectClipRect, back to the surface's own box.
     int SelectClipRgn(CRgn* pRgn);
-    BOOL RectVisible(LPCRECT lpRect) const;
 
     // Lines in the current pen, from the current position up to but not
     // including the end point, which becomes the current position.
@@ -144,7 +138,6 @@ public:
     // Width (advance) and height (ascent + descent) in the current font.
     CSize GetTextExtent(LPCTSTR lpszString, int nCount) const;
     CSize GetTextExtent(const CString& str) const;
-    BOOL GetTextMetrics(LPTEXTMETRIC lpMetrics) const;
 
     // Copies a block from pSrcDC (SRCCOPY) or sets it to black or white
     // (BLACKNESS, WHITENESS; pSrcDC may then be null). A copy onto a window

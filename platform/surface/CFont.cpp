@@ -19,29 +19,6 @@ BOOL CFont::CreateFontIndirect(const LOGFONT* lpLogFont)
     return Attach(h);
 }
 
-BOOL CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
-                       BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision, BYTE nClipPrecision,
-                       BYTE nQuality, BYTE nPitchAndFamily, LPCTSTR lpszFacename)
-{
-    LOGFONT lf{};
-    lf.lfHeight = nHeight;
-    lf.lfWidth = nWidth;
-    lf.lfEscapement = nEscapement;
-    lf.lfOrientation = nOrientation;
-    lf.lfWeight = nWeight;
-    lf.lfItalic = bItalic;
-    lf.lfUnderline = bUnderline;
-    lf.lfStrikeOut = cStrikeOut;
-    lf.lfCharSet = nCharSet;
-    lf.lfOutPrecision = nOutPrecision;
-    lf.lfClipPrecision = nClipPrecision;
-    lf.lfQuality = nQuality;
-    lf.lfPitchAndFamily = nPitchAndFamily;
-    if (lpszFacename != nullptr)
-        std::strncpy(lf.lfFaceName, lpszFacename, LF_FACESIZE - 1);
-    return CreateFontIndirect(&lf);
-}
-
 BOOL CFont::CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, CDC* pDC)
 {
     LOGFONT lf{};
@@ -63,7 +40,5 @@ BOOL CFont::CreatePointFontIndirect(const LOGFONT* lpLogFont, CDC* pDC)
     lf.lfHeight = -static_cast<LONG>(std::llabs(dpi * lf.lfHeight / 720));
     return CreateFontIndirect(&lf);
 }
-
-int CFont::GetLogFont(LOGFONT* pLogFont) const { return GetObject(sizeof(LOGFONT), pLogFont); }
 
 CFont* CFont::FromHandle(HFONT hFont) { return static_cast<CFont*>(CGdiObject::FromHandle(hFont)); }

@@ -15,15 +15,11 @@ public:
     CFont() = default;
 
     BOOL CreateFontIndirect(const LOGFONT* lpLogFont);
-    BOOL CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
-                    BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision, BYTE nClipPrecision,
-                    BYTE nQuality, BYTE nPitchAndFamily, LPCTSTR lpszFacename);
     // nPointSize in tenths of a point. Without a reference surface the
     // screen's vertical resolution turns points into pixels; with one, that
     // surface's.
     BOOL CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, CDC* pDC = nullptr);
     BOOL CreatePointFontIndirect(const LOGFONT* lpLogFont, CDC* pDC = nullptr);
-    int GetLogFont(LOGFONT* pLogFont) const;
 
     static CFont* FromHandle(HFONT hFont);
     operator HFONT() const { return m_hObject; }

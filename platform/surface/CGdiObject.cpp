@@ -79,5 +79,3 @@ UINT CGdiObject::GetObjectType() const
     }
     return 0;
 }
-
-BOOL CGdiObject::CreateStockObject(int nIndex) { return Attach(::GetStockObject(nIndex)); }

@@ -19,7 +19,6 @@ public:
 
     HGDIOBJ m_hObject = nullptr;
 
-    HGDIOBJ GetSafeHandle() const { return m_hObject; }
     operator HGDIOBJ() const { return m_hObject; }
 
     // The C++ object of a handle: its owner while it has one, else a
@@ -38,7 +37,6 @@ public:
     // there is no object. A null lpObject asks for the size.
     int GetObject(int nCount, LPVOID lpObject) const;
     UINT GetObjectType() const;
-    BOOL CreateStockObject(int nIndex);
 };
 
 // The process's stock objects (WHITE_BRUSH ... DEFAULT_GUI_FONT); null for

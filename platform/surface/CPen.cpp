@@ -30,6 +30,4 @@ BOOL CPen::CreatePenIndirect(const LOGPEN* lpLogPen)
     return Attach(h);
 }
 
-int CPen::GetLogPen(LOGPEN* pLogPen) const { return GetObject(sizeof(LOGPEN), pLogPen); }
-
 CPen* CPen::FromHandle(HPEN hPen) { return static_cast<CPen*>(CGdiObject::FromHandle(hPen)); }

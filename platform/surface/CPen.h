@@ -14,7 +14,6 @@ public:
 
     BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor);
     BOOL CreatePenIndirect(const LOGPEN* lpLogPen);
-    int GetLogPen(LOGPEN* pLogPen) const;
 
     static CPen* FromHandle(HPEN hPen);
     operator HPEN() const { return m_hObject; }

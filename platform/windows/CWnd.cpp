@@ -350,17 +350,6 @@ void CWnd::ScreenToClient(LPRECT lpRect) const
     *lpRect = rc;
 }
 
-void CWnd::ClientToScreen(LPRECT lpRect) const
-{
-    const QWidget* widget = GetSafeWidget();
-    if (widget == nullptr)
-        return;
-    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
-    CRect rc(*lpRect);
-    rc.OffsetRect(origin.x(), origin.y());
-    *lpRect = rc;
-}
-
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 {
     QWidget* widget = GetSafeWidget();
@@ -416,32 +405,10 @@ BOOL CWnd::IsWindowVisible() const
     return widget != nullptr && widget->isVisible();
 }
 
-BOOL CWnd::IsIconic() const
-{
-    const QWidget* widget = GetSafeWidget();
-    return widget != nullptr && widget->isMinimized();
-}
-
 BOOL CWnd::IsZoomed() const
 {
     const QWidget* widget = GetSafeWidget();
     return widget != nullptr && widget->isMaximized();
-}
-
-BOOL CWnd::EnableWindow(BOOL bEnable)
-{
-    QWidget* widget = GetSafeWidget();
-    if (widget == nullptr)
-        return FALSE;
-    const BOOL wasDisabled = !widget->isEnabled();
-    widget->setEnabled(bEnable != FALSE);
-    return wasDisabled;
-}
-
-BOOL CWnd::IsWindowEnabled() const
-{
-    const QWidget* widget = GetSafeWidget();
-    return widget != nullptr && widget->isEnabled();
 }
 
 void CWnd::SetWindowText(LPCTSTR lpszString)
@@ -449,8 +416,6 @@ void CWnd::SetWindowText(LPCTSTR lpszString)
     m_strWindowText = lpszString != nullptr ? lpszString : "";
     SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(m_strWindowText)));
 }
-
-void CWnd::GetWindowText(CString& rString) const { rString = GetWindowTextString(); }
 
 CString CWnd::GetWindowTextString() const
 {
@@ -474,8 +439,6 @@ DWORD CWnd::GetStyle() const
     }
     return style;
 }
-
-DWORD CWnd::GetExStyle() const { return m_dwExStyle; }
 
 BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT)
 {
@@ -529,19 +492,6 @@ CWnd* CWnd::GetParent() const
     return widget != nullptr ? CWndImpl::FromWidgetOrAncestor(widget->parentWidget()) : nullptr;
 }
 
-CWnd* CWnd::SetParent(CWnd* pWndNewParent)
-{
-    QWidget* widget = GetSafeWidget();
-    if (widget == nullptr)
-        return nullptr;
-    CWnd* pOld = GetParent();
-    const bool visible = !widget->isHidden();
-    QWidget* container = pWndNewParent != nullptr ? pWndNewParent->GetChildContainer() : nullptr;
-    widget->setParent(container, container != nullptr ? widget->windowFlags() & ~Qt::Window : Qt::Window);
-    widget->setVisible(visible);
-    return pOld;
-}
-
 CFrameWnd* CWnd::GetParentFrame() const
 {
     for (CWnd* p = GetParent(); p != nullptr; p = p->GetParent())
@@ -561,13 +511,6 @@ CWnd* CWnd::GetDlgItem(int nID) const
 }
 
 int CWnd::GetDlgCtrlID() const { return m_nID; }
-
-int CWnd::SetDlgCtrlID(int nID)
-{
-    const int old = m_nID;
-    m_nID = nID;
-    return old;
-}
 
 CWnd* CWnd::GetWindow(UINT nCmd) const
 {
@@ -611,14 +554,6 @@ CWnd* CWnd::GetTopLevelParent() const
 {
     const QWidget* widget = GetSafeWidget();
     return widget != nullptr ? CWndImpl::FromWidgetOrAncestor(widget->window()) : nullptr;
-}
-
-BOOL CWnd::IsChild(const CWnd* pWnd) const
-{
-    for (const CWnd* p = pWnd != nullptr ? pWnd->GetParent() : nullptr; p != nullptr; p = p->GetParent())
-        if (p == this)
-            return TRUE;
-    return FALSE;
 }
 
 CMenu* CWnd::GetMenu() const { return nullptr; }

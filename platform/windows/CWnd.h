@@ -111,20 +111,14 @@ public:
     void GetClientRect(LPRECT lpRect) const;
     void GetWindowRect(LPRECT lpRect) const; // screen coordinates
     void ScreenToClient(LPRECT lpRect) const;
-    void ClientToScreen(LPRECT lpRect) const;
     void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
     void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
     BOOL ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
-    BOOL IsIconic() const;
     BOOL IsZoomed() const;
-    BOOL EnableWindow(BOOL bEnable = TRUE);
-    BOOL IsWindowEnabled() const;
     void SetWindowText(LPCTSTR lpszString);
-    void GetWindowText(CString& rString) const;
     CString GetWindowTextString() const;
     DWORD GetStyle() const;
-    DWORD GetExStyle() const;
     BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
 
     // Painting: invalidation adds to the update region and never paints during
@@ -138,16 +132,13 @@ public:
 
     // Relations and focus.
     CWnd* GetParent() const;
-    CWnd* SetParent(CWnd* pWndNewParent);
     CFrameWnd* GetParentFrame() const;
     CWnd* GetDlgItem(int nID) const;
     int GetDlgCtrlID() const;
-    int SetDlgCtrlID(int nID);
     CWnd* GetWindow(UINT nCmd) const;   // GW_CHILD, GW_HWNDNEXT
     CWnd* SetFocus();
     static CWnd* GetFocus();
     CWnd* GetTopLevelParent() const;
-    BOOL IsChild(const CWnd* pWnd) const;
     // TRUE for frame windows (CFrameWnd overrides it); GetParentFrame looks for these.
     virtual BOOL IsKindOfFrame() const;
     virtual CMenu* GetMenu() const;
@@ -177,11 +168,6 @@ public:
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnNcDestroy();
 
-    // The colour WM_ERASEBKGND's default fills with (the window class's
-    // background brush): white unless a class sets another.
-    void SetBackgroundColor(COLORREF clr) { m_clrBackground = clr; }
-    COLORREF GetBackgroundColor() const { return m_clrBackground; }
-
     // Platform-internal: the toolkit widget of this window (null before
     // Create). Subclasses inside platform/ that need another kind of widget
     // (frames, list controls, splitters) override CreateWidget.
@@ -208,7 +194,7 @@ private:
     DWORD m_dwStyle = 0;
     DWORD m_dwExStyle = 0;
     int m_nID = 0;
-    COLORREF m_clrBackground = RGB(255, 255, 255);
+    COLORREF m_clrBackground = RGB(255, 255, 255); // what WM_ERASEBKGND's default fills with
     CString m_strWindowText;
 
     DECLARE_MESSAGE_MAP()
