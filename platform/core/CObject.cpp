@@ -22,6 +22,16 @@ CObject* CRuntimeClass::CreateObject() const
     return m_pfnCreateObject ? m_pfnCreateObject() : nullptr;
 }
 
+CObject* AfxCreateKindOf(const CRuntimeClass* pClass, const CRuntimeClass* pBaseClass)
+{
+    CObject* pObject = pClass != nullptr ? pClass->CreateObject() : nullptr;
+    if (pObject != nullptr && !pObject->IsKindOf(pBaseClass)) {
+        delete pObject;
+        return nullptr;
+    }
+    return pObject;
+}
+
 BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const
 {
     for (const CRuntimeClass* c = this; c != nullptr; c = c->m_pfnGetBaseClass())

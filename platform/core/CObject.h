@@ -34,6 +34,10 @@ protected:
 
 #define RUNTIME_CLASS(class_name) (class_name::GetThisClass())
 
+// A new object of pClass when the class can be made and is a kind of
+// pBaseClass; null otherwise (for a null class as well).
+CObject* AfxCreateKindOf(const CRuntimeClass* pClass, const CRuntimeClass* pBaseClass);
+
 #define DECLARE_DYNAMIC(class_name)                          \
 public:                                                      \
     static const CRuntimeClass class##class_name;            \

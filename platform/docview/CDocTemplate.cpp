@@ -65,13 +65,9 @@ int CDocTemplate::GetDocumentCount() const
 
 CDocument* CDocTemplate::CreateNewDocument()
 {
-    CObject* pObject = m_pDocClass != nullptr ? m_pDocClass->CreateObject() : nullptr;
+    CObject* pObject = AfxCreateKindOf(m_pDocClass, RUNTIME_CLASS(CDocument));
     if (pObject == nullptr)
         return nullptr;
-    if (!pObject->IsKindOf(RUNTIME_CLASS(CDocument))) {
-        delete pObject;
-        return nullptr;
-    }
     auto* pDoc = static_cast<CDocument*>(pObject);
     AddDocument(pDoc);
     return pDoc;
@@ -84,13 +80,9 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther)
     context.m_pCurrentDoc = pDoc;
     context.m_pNewViewClass = m_pViewClass;
     context.m_pNewDocTemplate = this;
-    CObject* pObject = m_pFrameClass != nullptr ? m_pFrameClass->CreateObject() : nullptr;
+    CObject* pObject = AfxCreateKindOf(m_pFrameClass, RUNTIME_CLASS(CFrameWnd));
     if (pObject == nullptr)
         return nullptr;
-    if (!pObject->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
-        delete pObject;
-        return nullptr;
-    }
     auto* pFrame = static_cast<CFrameWnd*>(pObject);
     if (!pFrame->LoadFrame(m_nIDResource, DWORD(WS_OVERLAPPEDWINDOW) | FWS_ADDTOTITLE, AfxGetMainWnd(), &context)) {
         // A frame whose window came to be deleted itself when it went away;

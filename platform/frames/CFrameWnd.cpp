@@ -176,13 +176,9 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID)
 {
     if (pContext == nullptr || pContext->m_pNewViewClass == nullptr)
         return nullptr;
-    CObject* pObject = pContext->m_pNewViewClass->CreateObject();
+    CObject* pObject = AfxCreateKindOf(pContext->m_pNewViewClass, RUNTIME_CLASS(CWnd));
     if (pObject == nullptr)
         return nullptr;
-    if (!pObject->IsKindOf(RUNTIME_CLASS(CWnd))) {
-        delete pObject;
-        return nullptr;
-    }
     auto* pView = static_cast<CWnd*>(pObject);
     if (!pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), this, nID, pContext)) {
         // A view whose window never came to be has no PostNcDestroy to delete it.
