@@ -64,6 +64,26 @@ BOOL FindClose(HANDLE search);
 #define FindFirstFile FindFirstFileA
 #define FindNextFile FindNextFileA
 
+// Closes a file-system search however the walk over it ends.
+class CSearchHandle
+{
+public:
+    explicit CSearchHandle(HANDLE handle) : m_handle(handle) {}
+    ~CSearchHandle()
+    {
+        if (IsOpen())
+            FindClose(m_handle);
+    }
+    CSearchHandle(const CSearchHandle&) = delete;
+    CSearchHandle& operator=(const CSearchHandle&) = delete;
+
+    bool IsOpen() const { return m_handle != INVALID_HANDLE_VALUE && m_handle != nullptr; }
+    HANDLE Get() const { return m_handle; }
+
+private:
+    HANDLE m_handle;
+};
+
 // How many searches FindFirstFileA and FindFirstFileExA were asked to open
 // since the program started, whether they succeeded or not; for tests and
 // tools that check when the file system is read.
