@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CDocument.h"
+#include "platform/docview/CDocument.h"
 
 // A document that the benchmark owns on its stack: its views' going away
 // does not delete it.

@@ -27,9 +27,10 @@
 #include "filelist/CFileView.h"
 #include "filelist/FileImages.h"
 #include "model/TotalBytes.h"
-#include "platform/CCreateContext.h"
-#include "platform/PlatformInit.h"
-#include "platform/Resources.h"
+#include "platform/docview/CCreateContext.h"
+#include "platform/windows/PlatformInit.h"
+#include "platform/docview/Resources.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "bench/MedianOfRounds.h"
 #include "browser/BrowserResources.h"
 #include "browser/COffscreenDC.h"
-#include "platform/PlatformInit.h"
+#include "platform/windows/PlatformInit.h"
 
 namespace {
 

@@ -18,8 +18,9 @@
 #include "bench/BenchMetric.h"
 #include "bench/HeapInUse.h"
 #include "bench/MedianOfRounds.h"
-#include "platform/CListCtrl.h"
-#include "platform/PlatformInit.h"
+#include "platform/list/CListCtrl.h"
+#include "platform/windows/PlatformInit.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "browser/BrowserResources.h"
 #include "browser/COffscreenDC.h"
 #include "browser/CSkylarkView.h"
-#include "platform/CClientDC.h"
-#include "platform/CCreateContext.h"
-#include "platform/PlatformInit.h"
+#include "platform/surface/CClientDC.h"
+#include "platform/docview/CCreateContext.h"
+#include "platform/windows/PlatformInit.h"
 
 namespace {
 

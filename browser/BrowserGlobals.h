@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/CText.h"
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 // Process-wide state shared by every browser view.
 

@@ -3,7 +3,7 @@
 // What all of the browser's drawing shares: its fonts, its fixed colours
 // and the background gradient.
 
-#include "platform/CDC.h"
+#include "platform/surface/CDC.h"
 
 // The five browser fonts, by index: a CDirEntry's state is the index of the
 // font it is drawn with.

@@ -6,7 +6,7 @@
 // block on Flush and when it ends; on a printer it draws straight onto the
 // target's device.
 
-#include "platform/CDC.h"
+#include "platform/surface/CDC.h"
 
 class COffscreenDC : public CDC
 {

@@ -4,8 +4,8 @@
 
 #include "browser/BrowserGlobals.h"
 #include "browser/BrowserResources.h"
-#include "platform/CDC.h"
-#include "platform/Resources.h"
+#include "platform/surface/CDC.h"
+#include "platform/docview/Resources.h"
 
 IMPLEMENT_DYNCREATE(CSkylarkView, CView)
 

@@ -2,8 +2,8 @@
 
 #include "browser/BrowserResources.h"
 #include "model/CDirLevel.h"
-#include "platform/CFont.h"
-#include "platform/CView.h"
+#include "platform/surface/CFont.h"
+#include "platform/docview/CView.h"
 
 class CDC;
 class CPen;

@@ -11,7 +11,7 @@
 #include "browser/COffscreenDC.h"
 #include "browser/CSkylarkView.h"
 #include "browser/ColumnGeometry.h"
-#include "platform/CDC.h"
+#include "platform/surface/CDC.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "browser/BrowserResources.h"
 #include "browser/CSkylarkView.h"
 #include "browser/ColumnGeometry.h"
-#include "platform/CDC.h"
-#include "platform/CDocument.h"
+#include "platform/surface/CDC.h"
+#include "platform/docview/CDocument.h"
 
 namespace {
 

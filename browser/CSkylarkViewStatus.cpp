@@ -7,9 +7,9 @@
 #include "browser/BrowserResources.h"
 #include "browser/CSkylarkView.h"
 #include "model/TotalBytes.h"
-#include "platform/CDC.h"
-#include "platform/CString.h"
-#include "platform/FileApi.h"
+#include "platform/surface/CDC.h"
+#include "platform/core/CString.h"
+#include "platform/core/FileApi.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 // The arithmetic that places the browser's picture in its client area. The
 // x positions are the client width times single-precision fractions, the

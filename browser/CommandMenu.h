@@ -5,7 +5,7 @@
 // yellow over the first letter of its word. The keys only fall on their
 // letters in a fixed-pitch font.
 
-#include "platform/CDC.h"
+#include "platform/surface/CDC.h"
 
 // Draws the menu with the given font on a surface whose background mode is
 // transparent: the word lines in blue, then the key lines in yellow over

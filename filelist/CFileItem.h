@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/CString.h"
-#include "platform/FileApi.h"
+#include "platform/core/CString.h"
+#include "platform/core/FileApi.h"
 
 // What the file list keeps of one listed file: everything its row shows or
 // sorts by. Each record belongs to exactly one list item (as its item

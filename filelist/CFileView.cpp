@@ -127,21 +127,20 @@ void CFileView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
 void CFileView::FillFileList(LPCSTR lpszPath)
 {
     WIN32_FIND_DATA findData;
-    const HANDLE hSearch = FindFirstFileA(SearchPatternOf(lpszPath), &findData);
-    if (hSearch == INVALID_HANDLE_VALUE)
+    const CSearchHandle search(FindFirstFileA(SearchPatternOf(lpszPath), &findData));
+    if (!search.IsOpen())
         return;
     CListCtrl& list = GetListCtrl();
     // The first file goes on even when it cannot be listed; any later one
     // that cannot be ends the listing.
     if (!IsDirectory(findData))
         AddFileItem(list.GetItemCount(), findData);
-    while (FindNextFileA(hSearch, &findData)) {
+    while (FindNextFileA(search.Get(), &findData)) {
         if (IsDirectory(findData))
             continue;
         if (!AddFileItem(list.GetItemCount(), findData))
             break;
     }
-    FindClose(hSearch);
 }
 
 BOOL CFileView::AddFileItem(int nItem, const WIN32_FIND_DATA& findData)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/CImageList.h"
-#include "platform/CListView.h"
-#include "platform/FileApi.h"
+#include "platform/list/CImageList.h"
+#include "platform/list/CListView.h"
+#include "platform/core/FileApi.h"
 
 // The pane that lists the files (never the subdirectories) of the browser's
 // current directory in three report columns. It keeps no directory of its

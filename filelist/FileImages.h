@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 // The file list's page picture: a white page with a folded top-right
 // corner on the magenta key colour, 32 x 32 for the icon view and 16 x 16

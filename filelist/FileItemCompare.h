@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 // The file list's sort comparison, as the list control calls it: the two
 // items' parameters (their CFileItem records) and the clicked column.

@@ -1,6 +1,6 @@
 #include "filelist/FileItemText.h"
 
-#include "platform/CTime.h"
+#include "platform/core/CTime.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 // The View menu's four list types. They run in order, so that a command's
 // offset from ID_VIEW_LARGEICON indexes the file view's table of view types.

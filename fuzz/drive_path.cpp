@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
-#include "platform/DrivePath.h"
+#include "platform/core/DrivePath.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "model/CText.h"
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 // One directory shown in a column of the browser: its name, its state (which
 // is also the index of the font it is drawn in), its colour and its box.

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/FileApi.h"
+#include "platform/core/FileApi.h"
 
 namespace {
 
@@ -23,26 +23,6 @@ bool IsDotOrDotDot(const char* name)
 {
     return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
 }
-
-// Closes a file-system search however the walk over it ends.
-class CSearchHandle
-{
-public:
-    explicit CSearchHandle(HANDLE handle) : m_handle(handle) {}
-    ~CSearchHandle()
-    {
-        if (IsOpen())
-            FindClose(m_handle);
-    }
-    CSearchHandle(const CSearchHandle&) = delete;
-    CSearchHandle& operator=(const CSearchHandle&) = delete;
-
-    bool IsOpen() const { return m_handle != INVALID_HANDLE_VALUE && m_handle != nullptr; }
-    HANDLE Get() const { return m_handle; }
-
-private:
-    HANDLE m_handle;
-};
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 // The total size, in bytes, of the files the file list enumerated at its
 // last refill: reset before each refill and summed by it, shown by the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CDialog.h"
+#include "platform/frames/CDialog.h"
 
 // The About box: icon, "Skylark Version 1.0" and OK, from template 100,
 // with no parent and no data exchanged with its controls.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/CMDIChildWnd.h"
-#include "platform/CSplitterWnd.h"
+#include "platform/frames/CMDIChildWnd.h"
+#include "platform/frames/CSplitterWnd.h"
 
 // A document window, opened maximised: an outer splitter with the command
 // pane along the bottom, and in its top pane an inner splitter with the

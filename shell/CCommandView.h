@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/CFont.h"
-#include "platform/CView.h"
+#include "platform/surface/CFont.h"
+#include "platform/docview/CView.h"
 
 // The strip along the bottom of every document window that shows the
 // fixed command menu, blue and yellow on dark blue. It only paints: the

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/CDialogBar.h"
-#include "platform/CMDIFrameWnd.h"
-#include "platform/CStatusBar.h"
-#include "platform/CToolBar.h"
+#include "platform/frames/CDialogBar.h"
+#include "platform/frames/CMDIFrameWnd.h"
+#include "platform/frames/CStatusBar.h"
+#include "platform/frames/CToolBar.h"
 
 // The top-level window: covers the whole screen and holds, from the top,
 // the menu bar, the toolbar, the notice bar, the document windows' area

@@ -1,8 +1,8 @@
 #include "shell/CSkylarkApp.h"
 
 #include "browser/CSkylarkView.h"
-#include "platform/CMultiDocTemplate.h"
-#include "platform/CommandLine.h"
+#include "platform/docview/CMultiDocTemplate.h"
+#include "platform/docview/CommandLine.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CChildFrame.h"
 #include "shell/CMainFrame.h"

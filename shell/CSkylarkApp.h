@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CWinApp.h"
+#include "platform/docview/CWinApp.h"
 
 // The application: registers the program's resources for its lifetime,
 // makes the one document template and the main frame at start-up and

@@ -1,6 +1,6 @@
 #include "shell/CSkylarkDoc.h"
 
-#include "platform/CArchive.h"
+#include "platform/docview/CArchive.h"
 
 IMPLEMENT_DYNCREATE(CSkylarkDoc, CDocument)
 

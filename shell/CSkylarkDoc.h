@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CDocument.h"
+#include "platform/docview/CDocument.h"
 
 // The document of every document window. It holds nothing: the directory
 // the user stands in lives in each browser. It gives the windows the

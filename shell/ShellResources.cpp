@@ -2,7 +2,7 @@
 
 #include "filelist/FileImages.h"
 #include "filelist/FileViewCommands.h"
-#include "platform/CWnd.h"
+#include "platform/windows/CWnd.h"
 
 // The pictures are plain XPM files so that they can be installed as they are.
 #include "shell/res/skylark-16.xpm"

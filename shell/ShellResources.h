@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Resources.h"
+#include "platform/docview/Resources.h"
 
 // The program's resource numbers. Set 128 belongs to the main frame (menu
 // without a document, accelerators, application icon, title, toolbar and

@@ -1,4 +1,5 @@
 #include "tests/browser/BrowserHarness.h"
+#include "platform/testing/FrameworkTesting.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -14,9 +14,10 @@
 
 #include "browser/BrowserGlobals.h"
 #include "browser/CSkylarkView.h"
-#include "platform/CCreateContext.h"
-#include "platform/CDocument.h"
-#include "platform/CWnd.h"
+#include "platform/docview/CCreateContext.h"
+#include "platform/docview/CDocument.h"
+#include "platform/windows/CWnd.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/support/CTestDocument.h"
 #include "tests/support/LevelText.h"
 

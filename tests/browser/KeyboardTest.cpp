@@ -1,6 +1,6 @@
 #include "tests/browser/BrowserTestFixture.h"
 
-#include "platform/FileApi.h"
+#include "platform/core/FileApi.h"
 
 namespace {
 

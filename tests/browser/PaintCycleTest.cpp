@@ -1,8 +1,9 @@
 #include "tests/browser/BrowserTestFixture.h"
 
 #include "browser/ColumnGeometry.h"
-#include "platform/CClientDC.h"
-#include "platform/FileApi.h"
+#include "platform/surface/CClientDC.h"
+#include "platform/core/FileApi.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 #include <cstring>
 
 #include "browser/ColumnGeometry.h"
-#include "platform/CClientDC.h"
-#include "platform/CString.h"
-#include "platform/FileApi.h"
+#include "platform/surface/CClientDC.h"
+#include "platform/core/CString.h"
+#include "platform/core/FileApi.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 
 #include "filelist/FileImages.h"
 #include "model/TotalBytes.h"
-#include "platform/CCreateContext.h"
+#include "platform/docview/CCreateContext.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/support/LinuxListing.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "filelist/CFileItem.h"
 #include "filelist/CFileView.h"
-#include "platform/Resources.h"
+#include "platform/docview/Resources.h"
 #include "tests/support/CTestDocument.h"
 #include "tests/support/FixtureTree.h"
 

@@ -9,9 +9,10 @@
 
 #include "filelist/FileViewCommands.h"
 #include "model/TotalBytes.h"
-#include "platform/CFrameWnd.h"
-#include "platform/CImageList.h"
-#include "platform/CCreateContext.h"
+#include "platform/frames/CFrameWnd.h"
+#include "platform/list/CImageList.h"
+#include "platform/docview/CCreateContext.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/filelist/FileListFixture.h"
 #include "tests/support/Unprivileged.h"
 

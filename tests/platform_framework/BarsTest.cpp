@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/CDialogBar.h"
-#include "platform/CFrameWnd.h"
-#include "platform/CStatusBar.h"
-#include "platform/CToolBar.h"
-#include "platform/DialogTemplate.h"
-#include "platform/KeyboardIndicators.h"
-#include "platform/Resources.h"
+#include "platform/frames/CDialogBar.h"
+#include "platform/frames/CFrameWnd.h"
+#include "platform/frames/CStatusBar.h"
+#include "platform/frames/CToolBar.h"
+#include "platform/frames/private/DialogTemplate.h"
+#include "platform/windows/KeyboardIndicators.h"
+#include "platform/docview/Resources.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/CDialog.h"
-#include "platform/DialogTemplate.h"
-#include "platform/Resources.h"
+#include "platform/frames/CDialog.h"
+#include "platform/frames/private/DialogTemplate.h"
+#include "platform/docview/Resources.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

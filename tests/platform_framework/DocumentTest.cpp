@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/CArchive.h"
-#include "platform/CCreateContext.h"
-#include "platform/CDocument.h"
-#include "platform/CView.h"
+#include "platform/docview/CArchive.h"
+#include "platform/docview/CCreateContext.h"
+#include "platform/docview/CDocument.h"
+#include "platform/docview/CView.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/platform_framework/WindowCoreFixture.h"
 #include "tests/support/FixtureTree.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/CWinApp.h"
-#include "platform/CommandLine.h"
-#include "platform/Resources.h"
+#include "platform/docview/CWinApp.h"
+#include "platform/docview/CommandLine.h"
+#include "platform/docview/Resources.h"
 
 namespace {
 

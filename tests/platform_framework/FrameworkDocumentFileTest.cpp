@@ -9,7 +9,8 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 
-#include "platform/FileDialog.h"
+#include "platform/docview/private/FileDialog.h"
+#include "platform/testing/FrameworkTesting.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>

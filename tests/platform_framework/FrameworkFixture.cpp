@@ -3,9 +3,10 @@
 
 #include <QCoreApplication>
 
-#include "platform/CCreateContext.h"
-#include "platform/CMenu.h"
-#include "platform/CWndImpl.h"
+#include "platform/docview/CCreateContext.h"
+#include "platform/frames/CMenu.h"
+#include "platform/windows/private/CWndImpl.h"
+#include "platform/testing/FrameworkTesting.h"
 
 IMPLEMENT_DYNCREATE(FwDoc, CDocument)
 IMPLEMENT_DYNAMIC(FwView, CView)

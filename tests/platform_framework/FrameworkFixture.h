@@ -12,14 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/CDocument.h"
-#include "platform/CMDIChildWnd.h"
-#include "platform/CMDIFrameWnd.h"
-#include "platform/CMultiDocTemplate.h"
-#include "platform/CView.h"
-#include "platform/CWinApp.h"
-#include "platform/MessageBox.h"
-#include "platform/Resources.h"
+#include "platform/docview/CDocument.h"
+#include "platform/frames/CMDIChildWnd.h"
+#include "platform/frames/CMDIFrameWnd.h"
+#include "platform/docview/CMultiDocTemplate.h"
+#include "platform/docview/CView.h"
+#include "platform/docview/CWinApp.h"
+#include "platform/frames/MessageBox.h"
+#include "platform/docview/Resources.h"
+#include "platform/testing/FrameworkTesting.h"
 
 enum : UINT { ID_TEST_VIEW_A = 32001, ID_TEST_NOBODY = 32002, ID_TEST_FRAME = 32003, ID_TEST_LARGE_ICONS = 32771 };
 

@@ -5,8 +5,9 @@
 
 #include "tests/platform_framework/FrameworkFixture.h"
 
-#include "platform/CControlBar.h"
-#include "platform/CMenu.h"
+#include "platform/frames/CControlBar.h"
+#include "platform/frames/CMenu.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

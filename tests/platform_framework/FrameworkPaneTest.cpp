@@ -5,8 +5,8 @@
 
 #include "tests/platform_framework/FrameworkFixture.h"
 
-#include "platform/CCreateContext.h"
-#include "platform/CSplitterWnd.h"
+#include "platform/docview/CCreateContext.h"
+#include "platform/frames/CSplitterWnd.h"
 
 namespace {
 

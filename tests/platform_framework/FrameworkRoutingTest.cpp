@@ -8,7 +8,8 @@
 #include <QAction>
 #include <QMenu>
 
-#include "platform/CMenu.h"
+#include "platform/frames/CMenu.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/CWinApp.h"
-#include "platform/Settings.h"
+#include "platform/docview/CWinApp.h"
+#include "platform/docview/Settings.h"
 
 namespace fs = std::filesystem;
 

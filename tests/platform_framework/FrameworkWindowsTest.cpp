@@ -10,9 +10,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "platform/CFrameWndImpl.h"
-#include "platform/CMenu.h"
-#include "platform/SelectWindowDialog.h"
+#include "platform/frames/private/CFrameWndImpl.h"
+#include "platform/frames/CMenu.h"
+#include "platform/frames/private/CFrameWndImpl.h"
+#include "platform/frames/CMenu.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

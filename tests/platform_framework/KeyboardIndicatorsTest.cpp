@@ -9,7 +9,7 @@
 
 #include <cstdlib>
 
-#include "platform/KeyboardIndicators.h"
+#include "platform/windows/KeyboardIndicators.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/CCreateContext.h"
-#include "platform/CDocument.h"
-#include "platform/CView.h"
-#include "platform/Resources.h"
+#include "platform/docview/CCreateContext.h"
+#include "platform/docview/CDocument.h"
+#include "platform/docview/CView.h"
+#include "platform/docview/Resources.h"
 #include "tests/platform_framework/WindowCoreFixture.h"
 
 namespace {

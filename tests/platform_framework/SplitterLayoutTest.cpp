@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/SplitterLayout.h"
+#include "platform/frames/SplitterLayout.h"
 
 namespace {
 

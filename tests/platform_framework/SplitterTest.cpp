@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/CCreateContext.h"
-#include "platform/CDocument.h"
-#include "platform/CFrameWnd.h"
-#include "platform/CSplitterWnd.h"
-#include "platform/CView.h"
+#include "platform/docview/CCreateContext.h"
+#include "platform/docview/CDocument.h"
+#include "platform/frames/CFrameWnd.h"
+#include "platform/frames/CSplitterWnd.h"
+#include "platform/docview/CView.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

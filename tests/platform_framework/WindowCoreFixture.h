@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/CWnd.h"
+#include "platform/windows/CWnd.h"
+#include "platform/testing/FrameworkTesting.h"
 
 struct WindowEvent {
     CWnd* pWnd;

@@ -9,7 +9,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "platform/CView.h"
+#include "platform/docview/CView.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/platform_framework/WindowCoreFixture.h"
 
 namespace {

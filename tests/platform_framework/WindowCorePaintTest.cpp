@@ -9,9 +9,10 @@
 #include <QScreen>
 #include <vector>
 
-#include "platform/CBitmap.h"
-#include "platform/CDC.h"
-#include "platform/CView.h"
+#include "platform/surface/CBitmap.h"
+#include "platform/surface/CDC.h"
+#include "platform/docview/CView.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/platform_framework/WindowCoreFixture.h"
 
 namespace {

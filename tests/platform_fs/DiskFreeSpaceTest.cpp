@@ -1,4 +1,4 @@
-#include "platform/FileApi.h"
+#include "platform/core/FileApi.h"
 #include "tests/support/FixtureTree.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/DrivePath.h"
-#include "platform/FileApi.h"
+#include "platform/core/DrivePath.h"
+#include "platform/core/FileApi.h"
 #include "tests/support/FixtureTree.h"
 
 #include <gtest/gtest.h>

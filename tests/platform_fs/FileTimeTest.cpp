@@ -1,6 +1,6 @@
-#include "platform/CTime.h"
-#include "platform/FileApi.h"
-#include "platform/FileTimeMath.h"
+#include "platform/core/CTime.h"
+#include "platform/core/FileApi.h"
+#include "platform/core/private/FileTimeMath.h"
 #include "tests/support/FixtureTree.h"
 #include "tests/support/ScopedTimeZone.h"
 

@@ -10,10 +10,11 @@
 
 #include <random>
 
-#include "platform/CImageList.h"
-#include "platform/ListModel.h"
-#include "platform/ListWidget.h"
-#include "platform/Resources.h"
+#include "platform/list/CImageList.h"
+#include "platform/list/private/ListModel.h"
+#include "platform/list/private/ListWidget.h"
+#include "platform/docview/Resources.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/platform_list/ListFixture.h"
 
 BEGIN_MESSAGE_MAP(CTestListView, CListView)

@@ -11,7 +11,8 @@
 #include <set>
 #include <string>
 
-#include "platform/CListView.h"
+#include "platform/list/CListView.h"
+#include "platform/testing/FrameworkTesting.h"
 
 class CTestListView : public CListView
 {

@@ -9,10 +9,11 @@
 #include <QDialog>
 #include <QTreeView>
 
-#include "platform/CDC.h"
-#include "platform/CPrintInfo.h"
-#include "platform/CView.h"
-#include "platform/Printing.h"
+#include "platform/surface/CDC.h"
+#include "platform/printing/CPrintInfo.h"
+#include "platform/docview/CView.h"
+#include "platform/printing/private/Printing.h"
+#include "platform/testing/FrameworkTesting.h"
 
 #include "ListFixture.h"
 

@@ -24,16 +24,26 @@
 #include <string>
 #include <vector>
 
-#include "platform/CClientDC.h"
-#include "platform/CDC.h"
-#include "platform/CFont.h"
-#include "platform/CPrintInfo.h"
-#include "platform/CView.h"
-#include "platform/CWinApp.h"
-#include "platform/FontMapping.h"
-#include "platform/MessageBox.h"
-#include "platform/Printing.h"
-#include "platform/Resources.h"
+#include "platform/surface/CClientDC.h"
+#include "platform/surface/CDC.h"
+#include "platform/surface/CFont.h"
+#include "platform/printing/CPrintInfo.h"
+#include "platform/docview/CView.h"
+#include "platform/docview/CWinApp.h"
+#include "platform/surface/private/FontMapping.h"
+#include "platform/frames/MessageBox.h"
+#include "platform/printing/private/Printing.h"
+#include "platform/docview/Resources.h"
+#include "platform/surface/CClientDC.h"
+#include "platform/surface/CDC.h"
+#include "platform/surface/CFont.h"
+#include "platform/printing/CPrintInfo.h"
+#include "platform/docview/CView.h"
+#include "platform/docview/CWinApp.h"
+#include "platform/surface/private/FontMapping.h"
+#include "platform/printing/private/Printing.h"
+#include "platform/docview/Resources.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

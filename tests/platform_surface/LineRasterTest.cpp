@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/PixelRaster.h"
+#include "platform/surface/private/PixelRaster.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <ostream>
 
-#include "platform/CDC.h"
+#include "platform/surface/CDC.h"
 
 inline void PrintTo(const CRect& r, std::ostream* os)
 {

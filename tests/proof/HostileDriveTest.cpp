@@ -20,6 +20,7 @@
 #include "tests/proof/ProofSession.h"
 #include "tests/support/FixtureTree.h"
 #include "tests/support/LevelText.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

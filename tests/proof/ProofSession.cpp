@@ -8,7 +8,8 @@
 #include <QWidget>
 
 #include "filelist/CFileItem.h"
-#include "platform/CMultiDocTemplate.h"
+#include "platform/docview/CMultiDocTemplate.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "shell/CSkylarkDoc.h"
 #include "shell/ShellResources.h"
 

@@ -11,8 +11,8 @@
 
 #include "browser/CSkylarkView.h"
 #include "filelist/CFileView.h"
-#include "platform/CWinApp.h"
-#include "platform/Resources.h"
+#include "platform/docview/CWinApp.h"
+#include "platform/docview/Resources.h"
 #include "shell/CChildFrame.h"
 #include "shell/CMainFrame.h"
 

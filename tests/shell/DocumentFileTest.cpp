@@ -8,8 +8,9 @@
 #include <iterator>
 #include <string>
 
-#include "platform/CDocument.h"
-#include "platform/MessageBox.h"
+#include "platform/docview/CDocument.h"
+#include "platform/frames/MessageBox.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {

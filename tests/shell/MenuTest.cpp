@@ -5,7 +5,8 @@
 
 #include "browser/CSkylarkView.h"
 #include "filelist/FileViewCommands.h"
-#include "platform/CMenu.h"
+#include "platform/frames/CMenu.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/shell/ShellFixture.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "filelist/FileImages.h"
 #include "filelist/FileViewCommands.h"
-#include "platform/CString.h"
-#include "platform/CWnd.h"
+#include "platform/core/CString.h"
+#include "platform/windows/CWnd.h"
 #include "shell/ShellResources.h"
 
 namespace {

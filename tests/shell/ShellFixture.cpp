@@ -3,8 +3,9 @@
 
 #include <QCoreApplication>
 
-#include "platform/CMenu.h"
-#include "platform/CWnd.h"
+#include "platform/frames/CMenu.h"
+#include "platform/windows/CWnd.h"
+#include "platform/testing/FrameworkTesting.h"
 
 void ShellTest::SetUp()
 {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/CMDIChildWnd.h"
-#include "platform/CView.h"
+#include "platform/frames/CMDIChildWnd.h"
+#include "platform/docview/CView.h"
 #include "shell/CChildFrame.h"
 #include "shell/CMainFrame.h"
 #include "shell/CSkylarkApp.h"

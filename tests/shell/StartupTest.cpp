@@ -10,10 +10,11 @@
 #include <QWidget>
 
 #include "browser/CSkylarkView.h"
-#include "platform/CDialog.h"
-#include "platform/CDocument.h"
-#include "platform/CStatusBar.h"
-#include "platform/CToolBar.h"
+#include "platform/frames/CDialog.h"
+#include "platform/docview/CDocument.h"
+#include "platform/frames/CStatusBar.h"
+#include "platform/frames/CToolBar.h"
+#include "platform/testing/FrameworkTesting.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CDocument.h"
+#include "platform/docview/CDocument.h"
 
 // A document that a test owns as a member or on its stack: closing the
 // last of its views does not delete it.

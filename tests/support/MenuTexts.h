@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/CMenu.h"
-#include "platform/CString.h"
-#include "platform/CWnd.h"
+#include "platform/frames/CMenu.h"
+#include "platform/core/CString.h"
+#include "platform/windows/CWnd.h"
 
 // The texts of the items of one popup of a window's menu bar, in order
 // (separators as empty texts); none when the window has no such popup.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/PlatformInit.h"
+#include "platform/windows/PlatformInit.h"
 
 // One test program per area; the platform (and with it the toolkit) is
 // brought up once before any test runs, on whatever QPA platform the

@@ -1,0 +1,155 @@
+#include "platform/core/private/DirectorySearch.h"
+
+#include "platform/core/DrivePath.h"
+#include "platform/core/private/FileTimeMath.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+bool IsDotEntry(const char* name)
+{
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+// Follows links only where the entry may be one, so that a link to a
+// directory counts as a directory; never triggers an automount.
+int StatFlags(unsigned char type)
+{
+    const bool mayBeLink = type == DT_LNK || type == DT_UNKNOWN;
+    return AT_NO_AUTOMOUNT | (mayBeLink ? 0 : AT_SYMLINK_NOFOLLOW);
+}
+
+DWORD Attributes(const char* name, bool directory, bool readOnly)
+{
+    DWORD attributes = 0;
+    if (directory)
+        attributes |= FILE_ATTRIBUTE_DIRECTORY;
+    if (name[0] == '.' && !IsDotEntry(name))
+        attributes |= FILE_ATTRIBUTE_HIDDEN;
+    if (readOnly)
+        attributes |= FILE_ATTRIBUTE_READONLY;
+    return attributes != 0 ? attributes : static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL);
+}
+
+// Everything but the name, which CopyReportedName writes with its
+// terminator; clearing the whole name buffer for every entry would cost
+// more than the rest of the entry.
+void ClearFields(WIN32_FIND_DATAA& data)
+{
+    data.dwFileAttributes = 0;
+    data.ftCreationTime = FILETIME{0, 0};
+    data.ftLastAccessTime = FILETIME{0, 0};
+    data.ftLastWriteTime = FILETIME{0, 0};
+    data.nFileSizeHigh = 0;
+    data.nFileSizeLow = 0;
+    data.dwReserved0 = 0;
+    data.dwReserved1 = 0;
+    data.cAlternateFileName[0] = '\0';
+}
+
+void FillStatus(const struct stat& status, WIN32_FIND_DATAA& data)
+{
+    const bool directory = S_ISDIR(status.st_mode);
+    const auto size = static_cast<std::uint64_t>(directory || status.st_size < 0 ? 0 : status.st_size);
+    data.nFileSizeHigh = static_cast<DWORD>(size >> 32);
+    data.nFileSizeLow = static_cast<DWORD>(size & 0xFFFFFFFFu);
+    // Linux keeps no creation time in stat; the status-change time is the
+    // nearest it has.
+    data.ftCreationTime = FileTimeMath::FromUnix(status.st_ctim.tv_sec, status.st_ctim.tv_nsec);
+    data.ftLastAccessTime = FileTimeMath::FromUnix(status.st_atim.tv_sec, status.st_atim.tv_nsec);
+    data.ftLastWriteTime = FileTimeMath::FromUnix(status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+}
+
+} // namespace
+
+DirectorySearch* DirectorySearch::Open(const std::string& directory, const std::string& name,
+                                       bool directoriesOnly)
+{
+    // O_DIRECTORY refuses anything but a directory before it is opened, so a
+    // FIFO or a device named in the path is never opened.
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return nullptr;
+    struct stat self;
+    DIR* stream = ::fstat(fd, &self) == 0 ? ::fdopendir(fd) : nullptr;
+    if (stream == nullptr) {
+        ::close(fd);
+        return nullptr;
+    }
+    return new DirectorySearch(stream, self, name, directoriesOnly);
+}
+
+DirectorySearch::DirectorySearch(DIR* directory, const struct stat& self, const std::string& name,
+                                 bool directoriesOnly)
+    : m_directory(directory), m_self(self), m_name(name), m_directoriesOnly(directoriesOnly)
+{
+}
+
+DirectorySearch::~DirectorySearch()
+{
+    m_tag = 0;
+    ::closedir(m_directory);
+}
+
+bool DirectorySearch::Next(WIN32_FIND_DATAA& data)
+{
+    while (!m_finished) {
+        const dirent* entry = ::readdir(m_directory);
+        if (entry == nullptr)
+            break;
+        if (!m_name.empty()) {
+            if (m_name != entry->d_name)
+                continue;
+            m_finished = true;
+        }
+        if (Report(*entry, data))
+            return true;
+    }
+    m_finished = true;
+    return false;
+}
+
+DirectorySearch::Known DirectorySearch::ReadStatus(const dirent& entry, struct stat& status) const
+{
+    const int fd = ::dirfd(m_directory);
+    if (::fstatat(fd, entry.d_name, &status, StatFlags(entry.d_type)) == 0)
+        return Known::Status;
+    // A broken link: report the link itself.
+    if (entry.d_type != DT_REG && entry.d_type != DT_DIR
+        && ::fstatat(fd, entry.d_name, &status, AT_NO_AUTOMOUNT | AT_SYMLINK_NOFOLLOW) == 0)
+        return Known::Status;
+    return errno == ENOENT ? Known::Gone : Known::TypeOnly;
+}
+
+bool DirectorySearch::Report(const dirent& entry, WIN32_FIND_DATAA& data) const
+{
+    struct stat status;
+    Known known = Known::TypeOnly;
+    if (IsDotEntry(entry.d_name)) {
+        // The dot entries tell of the searched directory itself; ".." is
+        // never looked up, so nothing above the drive's directory is read.
+        status = m_self;
+        known = Known::Status;
+    } else if (m_directoriesOnly && entry.d_type != DT_DIR && entry.d_type != DT_LNK
+               && entry.d_type != DT_UNKNOWN) {
+        return false;
+    } else if (!m_directoriesOnly || entry.d_type != DT_DIR) {
+        known = ReadStatus(entry, status);
+    }
+    if (known == Known::Gone)
+        return false;
+    const bool directory = known == Known::Status ? S_ISDIR(status.st_mode) : entry.d_type == DT_DIR;
+    if (m_directoriesOnly && !directory)
+        return false;
+
+    ClearFields(data);
+    const bool readOnly = known == Known::Status && (status.st_mode & 0222) == 0;
+    data.dwFileAttributes = Attributes(entry.d_name, directory, readOnly);
+    if (known == Known::Status)
+        FillStatus(status, data);
+    DrivePath::CopyReportedName(entry.d_name, data.cFileName, sizeof data.cFileName);
+    return true;
+}

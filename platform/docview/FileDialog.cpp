@@ -1,0 +1,18 @@
+#include "platform/docview/private/FileDialog.h"
+
+#include <QFileDialog>
+
+#include "platform/core/CString.h"
+
+void AfxSetUpFileDialog(QFileDialog& dialog, BOOL bOpenFileDialog, const CString& fileName)
+{
+    dialog.setWindowTitle(bOpenFileDialog ? QStringLiteral("Open") : QStringLiteral("Save As"));
+    dialog.setAcceptMode(bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(bOpenFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The dialog shows the name before the last parenthesis and matches
+    // with what is inside it.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(QStringLiteral("All Files (*.*) (*)"));
+    if (!fileName.IsEmpty())
+        dialog.selectFile(QString::fromLocal8Bit(static_cast<LPCTSTR>(fileName)));
+}

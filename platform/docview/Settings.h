@@ -1,0 +1,20 @@
+#pragma once
+
+// The application's settings store: an INI-style file in the user's
+// configuration directory ($XDG_CONFIG_HOME, else ~/.config), at
+// <registry key>/<application name>.conf, or <application name>.conf when
+// no registry key was set. Sections and entries keep the names the program
+// gives them. A store that is missing, unreadable or malformed reads as
+// defaults; a store that cannot be written is left alone. Neither stops the
+// program.
+
+#include "platform/core/CString.h"
+
+// The store's file. Each name becomes one path component: separators and
+// "." / ".." cannot lead outside the configuration directory.
+CString AfxGetSettingsPath(LPCTSTR lpszRegistryKey, LPCTSTR lpszAppName);
+
+UINT AfxReadSettingsInt(LPCTSTR lpszPath, LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
+CString AfxReadSettingsString(LPCTSTR lpszPath, LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault);
+BOOL AfxWriteSettingsInt(LPCTSTR lpszPath, LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
+BOOL AfxWriteSettingsString(LPCTSTR lpszPath, LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);

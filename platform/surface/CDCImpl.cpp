@@ -1,0 +1,597 @@
+#include "platform/surface/private/CDCImpl.h"
+
+#include <QPaintDevice>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "platform/surface/private/FontMapping.h"
+#include "platform/surface/private/TextAdvances.h"
+#include "platform/surface/private/WindowSurface.h"
+
+CDCImpl::CDCImpl(Kind kind, CWnd* pWnd) : m_kind(kind), m_pWnd(pWnd) {}
+
+CDCImpl* CDCImpl::NewMemory()
+{
+    auto* dc = new CDCImpl(Kind::Memory, nullptr);
+    dc->SelectDefaults();
+    dc->m_defaultBitmap = AfxGdiNew(AfxGdiHandle::Kind::Bitmap);
+    dc->m_defaultBitmap->image = QImage(1, 1, QImage::Format_RGB32);
+    dc->m_defaultBitmap->image.fill(0xFF000000u);
+    dc->Select(dc->m_defaultBitmap);
+    return dc;
+}
+
+CDCImpl* CDCImpl::NewWindow(CWnd* pWnd, QImage* image, const QRect& clip)
+{
+    auto* dc = new CDCImpl(Kind::Window, pWnd);
+    dc->SelectDefaults();
+    if (image != nullptr && !image->isNull())
+        dc->BeginPicture(image, clip);
+    return dc;
+}
+
+CDCImpl* CDCImpl::NewPainter(QPainter* painter)
+{
+    auto* dc = new CDCImpl(Kind::Painter, nullptr);
+    dc->SelectDefaults();
+    if (painter == nullptr || !painter->isActive())
+        return dc;
+    dc->m_painter = painter;
+    painter->save();
+    dc->m_base = painter->worldTransform();
+    const QPaintDevice* device = painter->device();
+    const QRect page = dc->m_base.inverted().mapRect(QRect(0, 0, device->width(), device->height()));
+    dc->m_page = page;
+    dc->m_clip = painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect() & page : page;
+    dc->m_ownClip = dc->m_clip;
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setFont(dc->m_font->QtFont());
+    dc->ApplyPainterState();
+    return dc;
+}
+
+CDCImpl::~CDCImpl()
+{
+    EndPicture();
+    if (m_kind == Kind::Painter && m_painter != nullptr)
+        m_painter->restore();
+    if (m_bitmap != nullptr)
+        m_bitmap->selectedIn = nullptr;
+    for (HGDIOBJ h : {m_pen, m_brush, m_font, m_bitmap, m_defaultBitmap})
+        AfxGdiRelease(h);
+    for (HGDIOBJ h : m_keptAlive)
+        AfxGdiRelease(h);
+}
+
+void CDCImpl::SelectDefaults()
+{
+    m_pen = GetStockObject(BLACK_PEN);
+    m_brush = GetStockObject(WHITE_BRUSH);
+    m_font = GetStockObject(SYSTEM_FONT);
+}
+
+void CDCImpl::BeginPicture(QImage* image, const QRect& clip)
+{
+    m_image = image;
+    m_target.bits = image->bits();
+    m_target.bytesPerLine = image->bytesPerLine();
+    m_clip = m_ownClip = clip & image->rect();
+    m_target.clip = m_clip;
+    m_metrics.reset();
+    m_advances.reset();
+}
+
+QPainter* CDCImpl::TextPainter()
+{
+    // Opened on the first text and kept to the end: other painters (the
+    // window's background erase) may use the picture before that.
+    if (m_painter != nullptr || m_image == nullptr || m_ownPainter)
+        return m_painter;
+    m_ownPainter = std::make_unique<QPainter>();
+    if (!m_ownPainter->begin(m_image))
+        return nullptr;
+    m_painter = m_ownPainter.get();
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+    m_painter->setRenderHint(QPainter::TextAntialiasing, true);
+    m_painter->setFont(m_font->QtFont());
+    ApplyPainterState();
+    return m_painter;
+}
+
+void CDCImpl::EndPicture()
+{
+    if (m_ownPainter && m_ownPainter->isActive())
+        m_ownPainter->end();
+    m_ownPainter.reset();
+    if (m_kind != Kind::Painter)
+        m_painter = nullptr;
+    m_image = nullptr;
+    m_target = AfxPixelTarget{};
+    m_clip = m_ownClip = QRect();
+}
+
+void CDCImpl::ApplyPainterState()
+{
+    if (m_painter == nullptr)
+        return;
+    m_painter->setWorldTransform(m_base);
+    m_painter->setClipRect(m_clip);
+    m_painter->setWorldTransform(QTransform::fromTranslate(Offset().x(), Offset().y()) * m_base);
+}
+
+QRect CDCImpl::PictureRect() const { return m_image != nullptr ? m_image->rect() : QRect(); }
+
+namespace {
+
+// Dots per inch of a device seen through a transform that stretches its
+// units by `scale`.
+int ScaledDpi(int dpi, double scale)
+{
+    return scale > 0 ? static_cast<int>(std::lround(dpi / scale)) : dpi;
+}
+
+} // namespace
+
+int CDCImpl::GetDeviceCaps(int index) const
+{
+    // A borrowed painter's device is measured in the units drawn in: a
+    // printer scaled to screen pixels reports its page in screen pixels and
+    // the screen's resolution, like its clip box.
+    const QPaintDevice* device = m_painter != nullptr ? m_painter->device() : nullptr;
+    const bool printer = m_kind == Kind::Painter && device != nullptr;
+    const int dpiX =
+        printer ? ScaledDpi(device->logicalDpiX(), std::hypot(m_base.m11(), m_base.m12())) : AfxScreenDpiY();
+    const int dpiY =
+        printer ? ScaledDpi(device->logicalDpiY(), std::hypot(m_base.m21(), m_base.m22())) : AfxScreenDpiY();
+    const int width = printer ? m_page.width() : PictureRect().width();
+    const int height = printer ? m_page.height() : PictureRect().height();
+    switch (index) {
+    case LOGPIXELSX: return dpiX;
+    case LOGPIXELSY: return dpiY;
+    case HORZRES: return width;
+    case VERTRES: return height;
+    case HORZSIZE: return dpiX > 0 ? static_cast<int>(width * 254LL / (dpiX * 10LL)) : 0;
+    case VERTSIZE: return dpiY > 0 ? static_cast<int>(height * 254LL / (dpiY * 10LL)) : 0;
+    case BITSPIXEL: return 32;
+    case PLANES: return 1;
+    case NUMCOLORS: return -1;
+    default: return 0;
+    }
+}
+
+HGDIOBJ CDCImpl::Current(AfxGdiHandle::Kind kind) const
+{
+    switch (kind) {
+    case AfxGdiHandle::Kind::Pen: return m_pen;
+    case AfxGdiHandle::Kind::Brush: return m_brush;
+    case AfxGdiHandle::Kind::Font: return m_font;
+    case AfxGdiHandle::Kind::Bitmap: return m_bitmap;
+    }
+    return nullptr;
+}
+
+HGDIOBJ CDCImpl::Select(HGDIOBJ h)
+{
+    if (h == nullptr)
+        return nullptr;
+    HGDIOBJ* slot = nullptr;
+    switch (h->kind) {
+    case AfxGdiHandle::Kind::Pen: slot = &m_pen; break;
+    case AfxGdiHandle::Kind::Brush: slot = &m_brush; break;
+    case AfxGdiHandle::Kind::Font: slot = &m_font; break;
+    case AfxGdiHandle::Kind::Bitmap:
+        if (m_kind != Kind::Memory || (h->selectedIn != nullptr && h->selectedIn != this) || h->image.isNull())
+            return nullptr;
+        slot = &m_bitmap;
+        break;
+    }
+    HGDIOBJ previous = *slot;
+    if (previous == h)
+        return previous;
+    AfxGdiAddRef(h);
+    *slot = h;
+    if (h->kind == AfxGdiHandle::Kind::Font) {
+        m_metrics.reset();
+        m_advances.reset();
+        if (m_painter != nullptr)
+            m_painter->setFont(h->QtFont());
+    } else if (h->kind == AfxGdiHandle::Kind::Bitmap) {
+        const QPoint windowOrg = m_windowOrg, viewportOrg = m_viewportOrg;
+        EndPicture();
+        if (previous != nullptr)
+            previous->selectedIn = nullptr;
+        h->selectedIn = this;
+        BeginPicture(&h->image, h->image.rect());
+        SetOrigins(windowOrg, viewportOrg);
+    }
+    // The caller may hold on to the object handed back for the replaced
+    // handle; one nobody else keeps stays alive with this device.
+    if (previous != nullptr && previous->owner == nullptr && !previous->stock)
+        m_keptAlive.push_back(previous);
+    else
+        AfxGdiRelease(previous);
+    return previous;
+}
+
+void CDCImpl::SetOrigins(QPoint windowOrg, QPoint viewportOrg)
+{
+    m_windowOrg = windowOrg;
+    m_viewportOrg = viewportOrg;
+    ApplyPainterState();
+}
+
+int CDCImpl::GetClipBox(RECT* rc) const
+{
+    const QRect box = m_clip.translated(-Offset());
+    if (m_clip.isEmpty()) {
+        *rc = RECT{0, 0, 0, 0};
+        return NULLREGION;
+    }
+    *rc = RECT{box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
+    return SIMPLEREGION;
+}
+
+int CDCImpl::IntersectClip(const QRect& logical)
+{
+    m_clip &= ToDevice(logical);
+    if (m_image != nullptr)
+        m_target.clip = m_clip;
+    ApplyPainterState();
+    return m_clip.isEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
+int CDCImpl::ResetClip()
+{
+    m_clip = m_ownClip;
+    if (m_image != nullptr)
+        m_target.clip = m_clip;
+    ApplyPainterState();
+    return m_clip.isEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
+namespace {
+
+struct ShapeColours {
+    QRgb pen = 0, brush = 0;
+    const QRgb* penPtr = nullptr;
+    const QRgb* brushPtr = nullptr;
+    int penWidth = 1;
+};
+
+ShapeColours ColoursOf(HGDIOBJ pen, HGDIOBJ brush)
+{
+    ShapeColours c;
+    if (pen != nullptr && pen->pen.lopnStyle != PS_NULL) {
+        c.pen = AfxPixelOf(pen->pen.lopnColor);
+        c.penPtr = &c.pen;
+        c.penWidth = std::max<LONG>(pen->pen.lopnWidth.x, 1);
+    }
+    if (brush != nullptr && brush->brush.lbStyle != BS_NULL) {
+        c.brush = AfxPixelOf(brush->brush.lbColor);
+        c.brushPtr = &c.brush;
+    }
+    return c;
+}
+
+// Angle in degrees, counter-clockwise on the screen, of a point seen from a centre.
+double ScreenDegrees(const QPointF& centre, const QPointF& p)
+{
+    return std::atan2(centre.y() - p.y(), p.x() - centre.x()) * 180.0 / std::numbers::pi;
+}
+
+} // namespace
+
+void CDCImpl::PreparePainterShape()
+{
+    ShapeColours c = ColoursOf(m_pen, m_brush);
+    if (c.penPtr != nullptr) {
+        QPen pen{QColor::fromRgb(c.pen)};
+        pen.setWidth(c.penWidth);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        m_painter->setPen(pen);
+    } else {
+        m_painter->setPen(Qt::NoPen);
+    }
+    m_painter->setBrush(c.brushPtr != nullptr ? QBrush(QColor::fromRgb(c.brush)) : QBrush(Qt::NoBrush));
+}
+
+void CDCImpl::LineTo(QPoint to)
+{
+    const QPoint from = m_position;
+    m_position = to;
+    if (m_pen == nullptr || m_pen->pen.lopnStyle == PS_NULL)
+        return;
+    if (Pixels()) {
+        AfxLinePixels(m_target, from + Offset(), to + Offset(), m_pen->pen.lopnWidth.x,
+                      AfxPixelOf(m_pen->pen.lopnColor));
+    } else if (m_painter != nullptr) {
+        PreparePainterShape();
+        m_painter->drawLine(from, to);
+    }
+}
+
+void CDCImpl::DrawShape(const QRect& device, const AfxShape& shape)
+{
+    const ShapeColours c = ColoursOf(m_pen, m_brush);
+    AfxShapePixels(m_target, device, shape, c.penWidth, c.penPtr, c.brushPtr);
+}
+
+void CDCImpl::Rectangle(const QRect& logical)
+{
+    if (Pixels()) {
+        const ShapeColours c = ColoursOf(m_pen, m_brush);
+        AfxRectanglePixels(m_target, ToDevice(logical), c.penWidth, c.penPtr, c.brushPtr);
+    } else if (m_painter != nullptr) {
+        PreparePainterShape();
+        m_painter->drawRect(logical.adjusted(0, 0, -1, -1));
+    }
+}
+
+void CDCImpl::Ellipse(const QRect& logical)
+{
+    if (Pixels()) {
+        const QRect device = ToDevice(logical);
+        DrawShape(device, AfxEllipseShape(device));
+    } else if (m_painter != nullptr) {
+        PreparePainterShape();
+        m_painter->drawEllipse(logical.adjusted(0, 0, -1, -1));
+    }
+}
+
+void CDCImpl::Pie(const QRect& logical, QPoint start, QPoint end)
+{
+    if (Pixels()) {
+        const QRect device = ToDevice(logical);
+        DrawShape(device, AfxPieShape(device, start + Offset(), end + Offset()));
+    } else if (m_painter != nullptr) {
+        const QPointF centre = QRectF(logical).center();
+        const double from = ScreenDegrees(centre, start), to = ScreenDegrees(centre, end);
+        double sweep = to - from;
+        if (sweep <= 0)
+            sweep += 360.0;
+        PreparePainterShape();
+        m_painter->drawPie(logical.adjusted(0, 0, -1, -1), static_cast<int>(std::lround(from * 16)),
+                           static_cast<int>(std::lround(sweep * 16)));
+    }
+}
+
+void CDCImpl::FillSolid(const QRect& logical, COLORREF colour)
+{
+    if (Pixels())
+        AfxFillPixels(m_target, ToDevice(logical), AfxPixelOf(colour));
+    else if (m_painter != nullptr)
+        m_painter->fillRect(logical, QColor::fromRgb(AfxPixelOf(colour)));
+}
+
+void CDCImpl::FillWithBrush(const QRect& logical, HGDIOBJ brush)
+{
+    if (brush != nullptr && brush->kind == AfxGdiHandle::Kind::Brush && brush->brush.lbStyle != BS_NULL)
+        FillSolid(logical, brush->brush.lbColor);
+}
+
+COLORREF CDCImpl::GetPixel(QPoint p) const
+{
+    const QPoint d = p + Offset();
+    if (!Pixels() || !m_target.clip.contains(d))
+        return CLR_INVALID;
+    return AfxColourOf(m_target.Row(d.y())[d.x()]);
+}
+
+COLORREF CDCImpl::SetPixel(QPoint p, COLORREF colour)
+{
+    const QPoint d = p + Offset();
+    if (!Pixels() || !m_target.clip.contains(d))
+        return CLR_INVALID;
+    m_target.Row(d.y())[d.x()] = AfxPixelOf(colour);
+    return colour & 0x00FFFFFFu;
+}
+
+const QPaintDevice* CDCImpl::MetricsDevice() const
+{
+    if (m_image != nullptr)
+        return m_image;
+    return m_painter != nullptr ? m_painter->device() : nullptr;
+}
+
+const QFontMetrics& CDCImpl::Metrics() const
+{
+    if (!m_metrics) {
+        if (const QPaintDevice* device = MetricsDevice())
+            m_metrics.emplace(m_font->QtFont(), device);
+        else
+            m_metrics.emplace(m_font->QtFont());
+    }
+    return *m_metrics;
+}
+
+int CDCImpl::Advance(const QString& text) const
+{
+    if (!m_advances)
+        m_advances = AfxTextAdvances::For(m_font->QtFont(), MetricsDevice());
+    return m_advances->Width(Metrics(), text);
+}
+
+QSize CDCImpl::TextExtent(const QString& text) const
+{
+    return QSize(Advance(text), Metrics().height());
+}
+
+namespace {
+
+// Underlines the characters at the given positions of a run drawn with its
+// baseline at y.
+void UnderlineMarks(QPainter* painter, const QFontMetrics& fm, QPoint origin, const QString& text,
+                    const std::vector<int>& marks, const QColor& colour)
+{
+    const int thickness = std::max(1, fm.lineWidth());
+    const int y = origin.y() + fm.ascent() + std::max(1, fm.underlinePos()) - thickness / 2;
+    for (int k : marks) {
+        if (k < 0 || k >= text.size())
+            continue;
+        const int x = origin.x() + fm.horizontalAdvance(text.left(k));
+        painter->fillRect(QRect(x, y, fm.horizontalAdvance(text.at(k)), thickness), colour);
+    }
+}
+
+} // namespace
+
+void CDCImpl::DrawRun(QPoint p, const QString& text)
+{
+    DrawRunMarked(p, text, {}, -1);
+}
+
+void CDCImpl::DrawRunMarked(QPoint p, const QString& text, const std::vector<int>& marks, int width)
+{
+    if (TextPainter() == nullptr)
+        return;
+    const QFontMetrics& fm = Metrics();
+    const QColor colour = QColor::fromRgb(AfxPixelOf(m_textColour));
+    const LONG escapement = m_font->font.lfEscapement % 3600;
+    QPoint origin = p;
+    if (escapement != 0) {
+        m_painter->save();
+        m_painter->translate(p);
+        m_painter->rotate(-escapement / 10.0);
+        origin = QPoint(0, 0);
+    }
+    if (m_bkMode == OPAQUE)
+        m_painter->fillRect(QRect(origin, QSize(width >= 0 ? width : Advance(text), fm.height())),
+                            QColor::fromRgb(AfxPixelOf(m_bkColour)));
+    m_painter->setPen(colour);
+    m_painter->drawText(QPoint(origin.x(), origin.y() + fm.ascent()), text);
+    UnderlineMarks(m_painter, fm, origin, text, marks, colour);
+    if (escapement != 0)
+        m_painter->restore();
+}
+
+void CDCImpl::TextOut(QPoint p, const QString& text) { DrawRun(p, text); }
+
+namespace {
+
+struct PrefixedText {
+    QString shown;
+    std::vector<int> marks; // positions in shown of the characters to underline
+};
+
+// "&x" marks x, "&&" is one "&", a lone "&" at the end is dropped.
+PrefixedText ParsePrefixes(const QString& text)
+{
+    PrefixedText out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&')) {
+            out.shown += text.at(i);
+            continue;
+        }
+        if (i + 1 >= text.size())
+            break;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            out.shown += QLatin1Char('&');
+            ++i;
+            continue;
+        }
+        out.marks.push_back(static_cast<int>(out.shown.size()));
+    }
+    return out;
+}
+
+} // namespace
+
+int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
+{
+    PrefixedText parsed = (format & DT_NOPREFIX) ? PrefixedText{text, {}} : ParsePrefixes(text);
+    QStringList lines;
+    if (format & DT_SINGLELINE)
+        lines << parsed.shown;
+    else
+        lines = QString(parsed.shown).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    const QFontMetrics& fm = Metrics();
+    const int lineHeight = fm.height();
+    const int totalHeight = lineHeight * static_cast<int>(lines.size());
+    if (format & DT_CALCRECT) {
+        int width = 0;
+        for (const QString& line : lines)
+            width = std::max(width, Advance(line));
+        rc->right = rc->left + width;
+        rc->bottom = rc->top + totalHeight;
+        return totalHeight;
+    }
+    int y = rc->top;
+    if (format & DT_SINGLELINE) {
+        if (format & DT_VCENTER)
+            y = (rc->top + rc->bottom - lineHeight) / 2;
+        else if (format & DT_BOTTOM)
+            y = rc->bottom - lineHeight;
+    }
+    const bool clip = (format & DT_NOCLIP) == 0;
+    const QRect box(QPoint(rc->left, rc->top), QPoint(rc->right - 1, rc->bottom - 1));
+    // Text clipped to a box outside the clip draws nothing: skip the
+    // shaping and the painter's state changes.
+    if (clip && (ToDevice(box) & m_clip).isEmpty())
+        return y + totalHeight - rc->top;
+    if (TextPainter() == nullptr)
+        return totalHeight;
+    // The painter's clip is always the surface's box (see ApplyPainterState):
+    // narrowed for the text and put back without saving the painter's state.
+    const QRect surfaceClip = m_clip.translated(-Offset());
+    if (clip)
+        m_painter->setClipRect(box & surfaceClip);
+    // Left-aligned lines are measured only for an opaque background.
+    const bool aligned = (format & (DT_CENTER | DT_RIGHT)) != 0;
+    int lineStart = 0;
+    for (const QString& line : lines) {
+        const int width = aligned ? Advance(line) : -1;
+        int x = rc->left;
+        if (format & DT_CENTER)
+            x = (rc->left + rc->right - width) / 2;
+        else if (format & DT_RIGHT)
+            x = rc->right - width;
+        std::vector<int> marks;
+        for (int k : parsed.marks)
+            if (k >= lineStart && k < lineStart + line.size())
+                marks.push_back(k - lineStart);
+        DrawRunMarked(QPoint(x, y), line, marks, width);
+        lineStart += static_cast<int>(line.size()) + 1;
+        y += lineHeight;
+    }
+    if (clip)
+        m_painter->setClipRect(surfaceClip);
+    return y - rc->top;
+}
+
+BOOL CDCImpl::BitBlt(const QRect& logical, CDCImpl* source, QPoint sourceOrigin, DWORD rop)
+{
+    const QRect dest = ToDevice(logical);
+    if (rop == BLACKNESS || rop == WHITENESS) {
+        FillSolid(logical, rop == BLACKNESS ? RGB(0, 0, 0) : RGB(255, 255, 255));
+        if (m_kind == Kind::Window && Pixels() && !(dest & m_clip).isEmpty())
+            AfxPresentWindowRect(m_pWnd, dest & m_clip);
+        return TRUE;
+    }
+    if (rop != SRCCOPY || source == nullptr || !source->Pixels())
+        return FALSE;
+    const QRect sourceRect(sourceOrigin + source->Offset(), logical.size());
+    if (!Pixels()) {
+        if (m_painter != nullptr)
+            m_painter->drawImage(logical, *source->m_image, sourceRect);
+        return m_painter != nullptr;
+    }
+    const QPoint delta = sourceRect.topLeft() - dest.topLeft();
+    const QRect from = (dest & m_clip).translated(delta) & source->PictureRect();
+    const QRect to = from.translated(-delta);
+    if (to.isEmpty())
+        return TRUE;
+    const size_t rowBytes = static_cast<size_t>(to.width()) * sizeof(QRgb);
+    // Overlapping copies within one picture go bottom-up when moving down.
+    const bool upward = source->m_target.bits == m_target.bits && to.top() > from.top();
+    for (int i = 0; i < to.height(); ++i) {
+        const int row = upward ? to.height() - 1 - i : i;
+        std::memmove(m_target.Row(to.top() + row) + to.left(),
+                     source->m_target.Row(from.top() + row) + from.left(), rowBytes);
+    }
+    if (m_kind == Kind::Window)
+        AfxPresentWindowRect(m_pWnd, to);
+    return TRUE;
+}

@@ -1,0 +1,495 @@
+#include "platform/windows/private/CWndImpl.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <unordered_map>
+
+#include "platform/surface/CClientDC.h"
+
+namespace {
+
+std::unordered_map<const QWidget*, CWnd*>& WidgetMap()
+{
+    static std::unordered_map<const QWidget*, CWnd*> map;
+    return map;
+}
+
+// A PostMessage in flight.
+class PostedMessageEvent : public QEvent
+{
+public:
+    PostedMessageEvent(UINT message, WPARAM wParam, LPARAM lParam)
+        : QEvent(AfxPostedMessageEventType()), m_message(message), m_wParam(wParam), m_lParam(lParam)
+    {
+    }
+    UINT m_message;
+    WPARAM m_wParam;
+    LPARAM m_lParam;
+};
+
+// Keeps an impl alive (and counted as busy) while one of its events runs.
+class EventScope
+{
+public:
+    explicit EventScope(int& depth) : m_depth(depth) { ++m_depth; }
+    ~EventScope() { --m_depth; }
+    EventScope(const EventScope&) = delete;
+    EventScope& operator=(const EventScope&) = delete;
+
+private:
+    int& m_depth;
+};
+
+// The window that had the focus last, for WM_SETFOCUS's wParam.
+CWnd* g_pFocusWnd = nullptr;
+
+} // namespace
+
+QEvent::Type AfxPaintEventType()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+QEvent::Type AfxPostedMessageEventType()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+// ---- CWndImpl ---------------------------------------------------------------
+
+CWndImpl::CWndImpl(CWnd* pWnd, QWidget* pWidget)
+    : m_pWnd(pWnd), m_pWidget(pWidget), m_ownPicture(dynamic_cast<CWndWidget*>(pWidget) != nullptr)
+{
+    WidgetMap()[pWidget] = pWnd;
+    if (auto* own = dynamic_cast<CWndWidget*>(pWidget))
+        own->SetImpl(this);
+    pWidget->installEventFilter(this);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(pWidget)) {
+        m_pViewport = area->viewport();
+        m_pViewport->installEventFilter(this);
+    }
+    connect(pWidget, &QObject::destroyed, this, [this] { OnWidgetDestroyed(); });
+}
+
+CWndImpl::~CWndImpl()
+{
+    if (m_pWidget != nullptr)
+        WidgetMap().erase(m_pWidget);
+    // Events posted to us die with us; they no longer count as pending.
+    for (; m_pendingPosted > 0; --m_pendingPosted)
+        AfxPostedEventDone();
+}
+
+CWnd* CWndImpl::FromWidget(const QWidget* pWidget)
+{
+    const auto it = WidgetMap().find(pWidget);
+    return it == WidgetMap().end() ? nullptr : it->second;
+}
+
+CWnd* CWndImpl::FromWidgetOrAncestor(const QWidget* pWidget)
+{
+    for (const QWidget* w = pWidget; w != nullptr; w = w->parentWidget())
+        if (CWnd* pWnd = FromWidget(w))
+            return pWnd;
+    return nullptr;
+}
+
+QRect CWndImpl::ClientRect() const
+{
+    return m_pWidget != nullptr ? QRect(QPoint(0, 0), m_pWidget->size()) : QRect();
+}
+
+void CWndImpl::Invalidate(const QRect& rc, bool erase)
+{
+    if (m_pWidget == nullptr)
+        return;
+    if (!m_ownPicture) {
+        m_pWidget->update(rc);
+        return;
+    }
+    const QRect part = rc.intersected(ClientRect());
+    if (part.isEmpty())
+        return;
+    m_update += part;
+    m_erase = m_erase || erase;
+    PostPaint();
+}
+
+void CWndImpl::Validate(const QRect& rc)
+{
+    m_update -= rc;
+    if (m_update.isEmpty())
+        m_erase = false;
+}
+
+void CWndImpl::PostPaint()
+{
+    if (m_paintPosted)
+        return;
+    m_paintPosted = true;
+    ++m_pendingPosted;
+    AfxPostedEventAdded();
+    QCoreApplication::postEvent(this, new QEvent(AfxPaintEventType()), Qt::LowEventPriority);
+}
+
+void CWndImpl::UpdateNow()
+{
+    if (m_ownPicture && !m_update.isEmpty())
+        DeliverPaint();
+}
+
+void CWndImpl::DeliverPaint()
+{
+    if (m_pWidget == nullptr || !m_pWidget->isVisible())
+        return; // the update region waits for the window to be shown
+    EventScope scope(m_eventDepth);
+    m_paintBegan = false;
+    m_delivering = true;
+    AfxNotifyPaint(m_pWnd);
+    m_pWnd->SendMessage(WM_PAINT);
+    m_delivering = false;
+    if (!m_paintBegan && !m_released) {
+        // A WM_PAINT handler that never began a paint still validates, so the
+        // same paint does not come back forever.
+        m_update = QRegion();
+        m_erase = false;
+    }
+}
+
+void CWndImpl::BeginPaint()
+{
+    if (m_inPaint)
+        return;
+    m_inPaint = true;
+    m_paintBegan = true;
+    m_paintClip = m_update.boundingRect().intersected(ClientRect());
+    const bool erase = m_erase;
+    m_update = QRegion();
+    m_erase = false;
+    if (erase) {
+        AfxNotifyEraseBkgnd(m_pWnd);
+        CClientDC dc(m_pWnd);
+        const QRect& box = m_paintClip;
+        dc.IntersectClipRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+        m_pWnd->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(static_cast<CDC*>(&dc)));
+    }
+}
+
+void CWndImpl::EndPaint()
+{
+    if (!m_inPaint)
+        return;
+    // Whatever the paint drew straight onto its surface reaches the window
+    // now; this is no frame of its own (only copies are).
+    Present(m_paintClip, false);
+    m_inPaint = false;
+    m_paintClip = QRect();
+}
+
+QRect CWndImpl::PaintClip() const
+{
+    if (m_inPaint)
+        return m_paintClip;
+    if (m_delivering && !m_paintBegan)
+        return m_update.boundingRect().intersected(ClientRect());
+    return ClientRect();
+}
+
+void CWndImpl::Present(const QRect& rc, bool asFrame)
+{
+    if (!m_ownPicture)
+        return;
+    const QRect part = rc.intersected(ClientRect()).intersected(m_screen.rect());
+    if (part.isEmpty())
+        return;
+    {
+        QPainter painter(&m_screen);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(part.topLeft(), m_image, part);
+    }
+    if (m_pWidget != nullptr && m_pWidget->isVisible()) {
+        // A copy shows now, even in the middle of a paint; the end of a
+        // paint may wait for the toolkit's next repaint.
+        if (asFrame)
+            m_pWidget->repaint(part);
+        else
+            m_pWidget->update(part);
+    }
+    if (asFrame)
+        AfxNotifyFrame(m_pWnd, part);
+}
+
+void CWndImpl::FillBackground(const QRect& rc, COLORREF clr)
+{
+    if (!m_ownPicture || m_image.isNull())
+        return;
+    QPainter painter(&m_image);
+    painter.fillRect(rc.intersected(ClientRect()), QColor(GetRValue(clr), GetGValue(clr), GetBValue(clr)));
+}
+
+void CWndImpl::SyncSize()
+{
+    if (m_pWidget == nullptr || m_pWidget->size() == m_reportedSize)
+        return;
+    const QSize size = m_pWidget->size();
+    m_reportedSize = size;
+    if (m_ownPicture) {
+        // Old pixels stay where they were; new parts start white until painted.
+        const auto resized = [&size](const QImage& old) {
+            if (size.isEmpty())
+                return QImage();
+            QImage img(size, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            if (!old.isNull()) {
+                QPainter painter(&img);
+                painter.drawImage(0, 0, old);
+            }
+            return img;
+        };
+        m_image = resized(m_image);
+        m_screen = resized(m_screen);
+        m_update &= QRegion(ClientRect());
+    }
+    UINT type = SIZE_RESTORED;
+    if (m_pWidget->isWindow() && m_pWidget->isMinimized())
+        type = SIZE_MINIMIZED;
+    else if (m_pWidget->isWindow() && m_pWidget->isMaximized())
+        type = SIZE_MAXIMIZED;
+    m_pWnd->SendMessage(WM_SIZE, type, MAKELONG(static_cast<WORD>(size.width()), static_cast<WORD>(size.height())));
+    // The window class redraws the whole window whenever its size changes.
+    if (!m_released)
+        Invalidate(ClientRect(), true);
+}
+
+void CWndImpl::Release(bool deleteWidget)
+{
+    if (m_released)
+        return;
+    m_released = true;
+    if (g_pFocusWnd == m_pWnd)
+        g_pFocusWnd = nullptr;
+    if (QWidget* widget = m_pWidget) {
+        WidgetMap().erase(widget);
+        m_pWidget = nullptr;
+        disconnect(widget, nullptr, this, nullptr);
+        widget->removeEventFilter(this);
+        if (m_pViewport != nullptr)
+            m_pViewport->removeEventFilter(this);
+        if (auto* own = dynamic_cast<CWndWidget*>(widget))
+            own->SetImpl(nullptr);
+        if (deleteWidget) {
+            widget->hide();
+            if (m_eventDepth > 0 || QApplication::activePopupWidget() == widget)
+                widget->deleteLater();
+            else
+                delete widget;
+        }
+    }
+    m_pWnd = nullptr;
+    if (m_eventDepth > 0)
+        deleteLater();
+    else
+        delete this;
+}
+
+void CWndImpl::OnWidgetDestroyed()
+{
+    // The toolkit deleted the widget (its parent went, for instance): the
+    // window is destroyed the same way DestroyWindow would do it.
+    EventScope scope(m_eventDepth);
+    WidgetMap().erase(m_pWidget);
+    m_pWidget = nullptr;
+    m_pViewport = nullptr;
+    if (CWnd* pWnd = m_pWnd) {
+        pWnd->SendMessage(WM_DESTROY);
+        pWnd->FinishDestroy();
+    }
+}
+
+void CWndImpl::customEvent(QEvent* event)
+{
+    if (event->type() == AfxPaintEventType() || event->type() == AfxPostedMessageEventType()) {
+        --m_pendingPosted;
+        AfxPostedEventDone();
+    }
+    if (event->type() == AfxPaintEventType()) {
+        m_paintPosted = false;
+        if (!m_released && !m_update.isEmpty())
+            DeliverPaint();
+    } else if (event->type() == AfxPostedMessageEventType()) {
+        const auto* posted = static_cast<PostedMessageEvent*>(event);
+        if (!m_released) {
+            EventScope scope(m_eventDepth);
+            m_pWnd->SendMessage(posted->m_message, posted->m_wParam, posted->m_lParam);
+        }
+    }
+}
+
+bool CWndImpl::RunDefault(QObject* watched, QEvent* event)
+{
+    // The widget's own handling, without letting the event travel on to the
+    // parent widget: on the desktop platform a child's input never reaches
+    // its parent window.
+    if (m_defaulted && !m_released && watched != nullptr)
+        watched->event(event);
+    event->accept();
+    return true;
+}
+
+bool CWndImpl::OnKey(QKeyEvent* event, bool press)
+{
+    if (!press && event->isAutoRepeat())
+        return true; // the toolkit's auto-repeat pairs a release with each repeated press
+    AfxSetInputModifiers(event->modifiers());
+    const UINT vk = AfxVirtualKeyFromQt(event->key());
+    const bool alt = (event->modifiers() & Qt::AltModifier) != 0;
+    static constexpr UINT extendedKeys[] = {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_INSERT, VK_DELETE,
+                                            VK_HOME, VK_END, VK_PRIOR, VK_NEXT};
+    WORD flags = static_cast<WORD>(event->nativeScanCode() & 0xFF);
+    for (const UINT k : extendedKeys)
+        if (k == vk)
+            flags |= KF_EXTENDED;
+    if (alt)
+        flags |= KF_ALTDOWN;
+    if (press && event->isAutoRepeat())
+        flags |= KF_REPEAT;
+    if (!press)
+        flags |= KF_UP | KF_REPEAT;
+    const LPARAM lParam = static_cast<LPARAM>(MAKELONG(1, flags));
+    CWnd* pWnd = m_pWnd;
+    m_defaulted = vk == 0;
+    if (vk != 0) {
+        const UINT message = press ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+        AfxMessage msg{message, vk, lParam, 0, pWnd};
+        for (CWnd* p = pWnd; p != nullptr && !m_released; p = p->GetParent())
+            if (p->PreTranslateMessage(&msg))
+                return true; // an accelerator or the like took it
+        if (m_released)
+            return true;
+        pWnd->SendMessage(message, vk, lParam);
+    }
+    const QString text = event->text();
+    if (press && !m_released && !text.isEmpty() && text.at(0).unicode() > 0 && text.at(0).unicode() < 256) {
+        const bool keyDefaulted = m_defaulted;
+        m_defaulted = false;
+        pWnd->SendMessage(WM_CHAR, text.at(0).unicode(), lParam);
+        m_defaulted = m_defaulted && keyDefaulted;
+    }
+    return false;
+}
+
+bool CWndImpl::OnMouse(QObject* watched, QMouseEvent* event)
+{
+    AfxSetInputModifiers(event->modifiers());
+    QPoint pos = event->position().toPoint();
+    if (watched != m_pWidget && m_pWidget != nullptr)
+        pos = static_cast<QWidget*>(watched)->mapTo(m_pWidget, pos);
+    UINT keys = 0;
+    if (event->buttons() & Qt::LeftButton)
+        keys |= MK_LBUTTON;
+    if (event->buttons() & Qt::RightButton)
+        keys |= MK_RBUTTON;
+    if (event->buttons() & Qt::MiddleButton)
+        keys |= MK_MBUTTON;
+    if (event->modifiers() & Qt::ShiftModifier)
+        keys |= MK_SHIFT;
+    if (event->modifiers() & Qt::ControlModifier)
+        keys |= MK_CONTROL;
+    const bool left = event->button() == Qt::LeftButton;
+    const bool right = event->button() == Qt::RightButton;
+    UINT message = WM_MOUSEMOVE;
+    const auto pick = [left, right](UINT leftMessage, UINT rightMessage) -> UINT {
+        return left ? leftMessage : right ? rightMessage : 0;
+    };
+    if (event->type() == QEvent::MouseButtonPress)
+        message = pick(WM_LBUTTONDOWN, WM_RBUTTONDOWN);
+    else if (event->type() == QEvent::MouseButtonRelease)
+        message = pick(WM_LBUTTONUP, WM_RBUTTONUP);
+    else if (event->type() == QEvent::MouseButtonDblClick)
+        message = pick(WM_LBUTTONDBLCLK, WM_RBUTTONDOWN);
+    m_defaulted = true;
+    if (message == 0)
+        return false;
+    CWnd* pWnd = m_pWnd;
+    if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
+        const LRESULT activate = pWnd->SendMessage(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(pWnd->GetTopLevelParent()),
+                                                   MAKELONG(1 /* client area */, static_cast<WORD>(message)));
+        if (m_released || activate == MA_ACTIVATEANDEAT || activate == MA_NOACTIVATEANDEAT)
+            return true;
+    }
+    m_defaulted = false;
+    pWnd->SendMessage(message, keys, MAKELONG(static_cast<WORD>(pos.x()), static_cast<WORD>(pos.y())));
+    return false;
+}
+
+bool CWndImpl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_released || m_pWnd == nullptr)
+        return false;
+    const bool onWidget = watched == m_pWidget;
+    const bool onViewport = watched == m_pViewport && m_pViewport != nullptr;
+    if (!onWidget && !onViewport)
+        return false;
+    EventScope scope(m_eventDepth);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (!onWidget)
+            return false;
+        if (OnKey(static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress))
+            return event->accept(), true;
+        return RunDefault(watched, event);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        if (OnMouse(watched, static_cast<QMouseEvent*>(event)))
+            return event->accept(), true;
+        return RunDefault(watched, event);
+    case QEvent::FocusIn:
+        if (onWidget) {
+            CWnd* pOld = g_pFocusWnd;
+            g_pFocusWnd = m_pWnd;
+            m_pWnd->SendMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(pOld));
+        }
+        return false;
+    case QEvent::FocusOut:
+        if (onWidget)
+            m_pWnd->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(FromWidgetOrAncestor(QApplication::focusWidget())));
+        return false;
+    case QEvent::Resize:
+        if (onWidget)
+            SyncSize();
+        return false;
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (onWidget) {
+            m_pWnd->SendMessage(WM_SHOWWINDOW, event->type() == QEvent::Show ? TRUE : FALSE);
+            if (event->type() == QEvent::Show && !m_update.isEmpty())
+                PostPaint();
+        }
+        return false;
+    case QEvent::Close:
+        if (!onWidget)
+            return false;
+        event->ignore();
+        m_pWnd->SendMessage(WM_CLOSE);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CWndImpl::PostWindowMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ++m_pendingPosted;
+    AfxPostedEventAdded();
+    QCoreApplication::postEvent(this, new PostedMessageEvent(message, wParam, lParam));
+}
+
+QRect AfxToQRect(const RECT& rc) { return QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1)); }

@@ -1,0 +1,28 @@
+#include "platform/windows/private/CWndWidget.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "platform/windows/private/CWndImpl.h"
+
+CWndWidget::CWndWidget(QWidget* pParent, Qt::WindowFlags flags) : QWidget(pParent, flags)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CWndWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect rc = event->rect();
+    painter.fillRect(rc, Qt::white);
+    if (m_pImpl != nullptr && !m_pImpl->Screen().isNull())
+        painter.drawImage(rc.topLeft(), m_pImpl->Screen(), rc);
+}
+
+void CWndWidget::keyPressEvent(QKeyEvent* event) { event->accept(); }
+
+void CWndWidget::keyReleaseEvent(QKeyEvent* event) { event->accept(); }
+
+bool CWndWidget::focusNextPrevChild(bool) { return false; }

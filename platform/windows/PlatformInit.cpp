@@ -1,0 +1,19 @@
+#include "platform/windows/PlatformInit.h"
+
+#include <QApplication>
+
+namespace {
+QApplication* g_testApplication = nullptr;
+}
+
+void AfxPlatformInit(int& argc, char** argv)
+{
+    if (QCoreApplication::instance() == nullptr)
+        g_testApplication = new QApplication(argc, argv);
+}
+
+void AfxPlatformTerm()
+{
+    delete g_testApplication;
+    g_testApplication = nullptr;
+}
