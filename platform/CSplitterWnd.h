@@ -66,7 +66,8 @@ public:
     // focus otherwise.
     virtual void SetActivePane(int row, int col, CWnd* pWnd = nullptr);
     // Moves from the active pane to the next (or previous) one in row order,
-    // wrapping around.
+    // wrapping around and passing over panes without space; nothing when
+    // there is no other pane to go to.
     virtual void ActivateNext(BOOL bPrev = FALSE);
     virtual BOOL CanActivateNext(BOOL bPrev = FALSE) const;
 
@@ -107,6 +108,8 @@ private:
     void DragBarTo(CPoint point);
     void ShowBarCursor(int nBar);
     int BarTrackIndex(int nBar, bool& bRows) const;
+    BOOL HasSpace(int row, int col) const;
+    int NextPaneIndex(BOOL bPrev) const;
 
     std::vector<Track> m_rows;
     std::vector<Track> m_cols;
