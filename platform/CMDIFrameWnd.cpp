@@ -50,6 +50,16 @@ void KeepFocus(const QPointer<QWidget>& focus)
         focus->setFocus(Qt::OtherFocusReason);
 }
 
+// Tile number index of count along the space: one above the other when
+// horizontal, side by side otherwise; the tiles cover the space exactly.
+QRect TileRect(int index, int count, const QSize& space, bool bHorizontal)
+{
+    const int length = bHorizontal ? space.height() : space.width();
+    const int start = length * index / count;
+    const int end = length * (index + 1) / count;
+    return bHorizontal ? QRect(0, start, space.width(), end - start) : QRect(start, 0, end - start, space.height());
+}
+
 } // namespace
 
 CMDIFrameWnd::CMDIFrameWnd() = default;
@@ -157,13 +167,35 @@ void CMDIFrameWnd::MDICascade()
         sub->resize(size);
 }
 
-void CMDIFrameWnd::MDITile()
+// The windows are restored and share the area, the topmost first: with
+// MDITILE_HORIZONTAL one above the other, each as wide as the area, with
+// MDITILE_VERTICAL side by side, each as high as the area. Minimised
+// windows keep a band along the bottom, where they are lined up.
+void CMDIFrameWnd::MDITile(int nType)
 {
     QMdiArea* area = m_wndMDIClient.GetArea();
     if (area == nullptr)
         return;
     const QPointer<QWidget> focus = QApplication::focusWidget();
-    area->tileSubWindows();
+    QList<QMdiSubWindow*> tiled;
+    int iconBand = 0;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::StackingOrder)) {
+        if (sub->isHidden())
+            continue;
+        if (sub->isMinimized())
+            iconBand = std::max(iconBand, sub->height());
+        else
+            tiled.prepend(sub);
+    }
+    const QSize space(area->viewport()->width(), std::max(area->viewport()->height() - iconBand, 0));
+    for (qsizetype i = 0; i < tiled.size(); ++i) {
+        if (tiled[i]->isMaximized())
+            tiled[i]->showNormal();
+        tiled[i]->setGeometry(TileRect(static_cast<int>(i), static_cast<int>(tiled.size()), space,
+                                       (nType & MDITILE_HORIZONTAL) != 0));
+    }
+    if (iconBand > 0)
+        MDIIconArrange();
     KeepFocus(focus);
 }
 
@@ -395,8 +427,8 @@ void CMDIFrameWnd::OnMDIWindowCmd(UINT nID)
     switch (nID) {
     case ID_WINDOW_ARRANGE: MDIIconArrange(); break;
     case ID_WINDOW_CASCADE: MDICascade(); break;
-    case ID_WINDOW_TILE_HORZ:
-    case ID_WINDOW_TILE_VERT: MDITile(); break;
+    case ID_WINDOW_TILE_HORZ: MDITile(MDITILE_HORIZONTAL); break;
+    case ID_WINDOW_TILE_VERT: MDITile(MDITILE_VERTICAL); break;
     default: break;
     }
 }

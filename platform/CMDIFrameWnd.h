@@ -12,6 +12,9 @@
 
 class CMDIChildWnd;
 
+// How Tile shares the area: windows side by side, or one above the other.
+enum : int { MDITILE_VERTICAL = 0x0000, MDITILE_HORIZONTAL = 0x0001 };
+
 class CMDIFrameWnd : public CFrameWnd
 {
     DECLARE_DYNAMIC(CMDIFrameWnd)
@@ -29,7 +32,7 @@ public:
     void MDIRestore(CWnd* pWnd);
     void MDINext();
     void MDICascade();
-    void MDITile();
+    void MDITile(int nType = MDITILE_VERTICAL);
     // Lines the minimised child windows up along the bottom of the area.
     void MDIIconArrange();
     // The child frames in creation order.

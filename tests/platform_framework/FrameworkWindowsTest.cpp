@@ -5,6 +5,8 @@
 
 #include "tests/platform_framework/FrameworkFixture.h"
 
+#include <algorithm>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -174,6 +176,51 @@ TEST_F(FrameworkTest, ArrangeIconsLinesUpTheMinimisedWindowsAlongTheBottom)
     Command(ID_WINDOW_CASCADE);
     Command(ID_WINDOW_TILE_HORZ);
     EXPECT_EQ(m_pFrame->GetChildFrames().size(), 3u);
+}
+
+// Tile restores the windows and shares the whole area among them without
+// overlap, the active one first: horizontally one above the other, each as
+// wide as the area; vertically side by side, each as high as the area.
+TEST_F(FrameworkTest, TileSharesTheAreaOneAboveTheOtherOrSideBySide)
+{
+    struct Case {
+        UINT command;
+        int windows;
+    };
+    const Case cases[] = {{ID_WINDOW_TILE_HORZ, 1}, {ID_WINDOW_TILE_HORZ, 2}, {ID_WINDOW_TILE_HORZ, 3},
+                          {ID_WINDOW_TILE_VERT, 2}, {ID_WINDOW_TILE_VERT, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "command " << c.command << ", " << c.windows << " windows");
+        while (static_cast<int>(m_pFrame->GetChildFrames().size()) < c.windows)
+            ASSERT_NE(NewDocument(), nullptr);
+        ActiveChild()->MDIMaximize();
+        AfxPumpMessages();
+        Command(c.command);
+        const QSize area = SubWindow(ActiveChild())->mdiArea()->viewport()->size();
+        const bool horizontal = c.command == ID_WINDOW_TILE_HORZ;
+        int along = 0; // where the next window starts
+        const QRect first = SubWindow(ActiveChild())->geometry();
+        for (CMDIChildWnd* pChild : m_pFrame->GetChildFrames()) {
+            EXPECT_FALSE(pChild->IsMaximized());
+            const QRect rc = SubWindow(pChild)->geometry();
+            EXPECT_EQ(horizontal ? rc.left() : rc.top(), 0);
+            EXPECT_EQ(horizontal ? rc.width() : rc.height(), horizontal ? area.width() : area.height());
+            const int length = horizontal ? area.height() : area.width();
+            EXPECT_GE(horizontal ? rc.height() : rc.width(), length / c.windows - 1);
+            EXPECT_LE(horizontal ? rc.height() : rc.width(), length / c.windows + 1);
+            along = std::max(along, horizontal ? rc.bottom() + 1 : rc.right() + 1);
+        }
+        EXPECT_EQ(along, horizontal ? area.height() : area.width());
+        EXPECT_EQ(first.topLeft(), QPoint(0, 0));
+        std::vector<QRect> rects;
+        for (CMDIChildWnd* pChild : m_pFrame->GetChildFrames())
+            rects.push_back(SubWindow(pChild)->geometry());
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_FALSE(rects[i].intersects(rects[j])) << i << " " << j;
+        while (ActiveChild() != nullptr)
+            ActiveChild()->SendMessage(WM_CLOSE);
+    }
 }
 
 } // namespace
