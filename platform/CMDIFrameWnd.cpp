@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include "platform/Accelerators.h"
 #include "platform/CDocTemplate.h"
 #include "platform/CDocument.h"
 #include "platform/CFrameWndImpl.h"
@@ -50,6 +51,16 @@ void KeepFocus(const QPointer<QWidget>& focus)
         focus->setFocus(Qt::OtherFocusReason);
 }
 
+// The keys the system gives every multiple-document frame, whatever its
+// accelerators: to the next and the previous window, and closing one.
+enum : WORD { kNextWindow = 1, kPrevWindow, kCloseWindow };
+constexpr ACCEL kDocumentWindowKeys[] = {
+    {FVIRTKEY | FCONTROL, VK_F6, kNextWindow},          {FVIRTKEY | FCONTROL, VK_TAB, kNextWindow},
+    {FVIRTKEY | FCONTROL | FSHIFT, VK_F6, kPrevWindow}, {FVIRTKEY | FCONTROL | FSHIFT, VK_TAB, kPrevWindow},
+    {FVIRTKEY | FCONTROL, VK_F4, kCloseWindow},
+};
+constexpr AfxAcceleratorResource kDocumentWindowTable{0, kDocumentWindowKeys};
+
 // Tile number index of count along the space: one above the other when
 // horizontal, side by side otherwise; the tiles cover the space exactly.
 QRect TileRect(int index, int count, const QSize& space, bool bHorizontal)
@@ -81,6 +92,8 @@ BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT, CMenu*)
     QMdiArea* area = m_wndMDIClient.GetArea();
     if (area == nullptr)
         return FALSE;
+    if (m_pFrameImpl != nullptr)
+        m_pFrameImpl->PutKeyFilterFirst();
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* sub) {
         // Null comes when the whole window loses activation: the active
         // child stays what it was.
@@ -137,6 +150,12 @@ void CMDIFrameWnd::MDINext()
 {
     if (QMdiArea* area = m_wndMDIClient.GetArea())
         area->activateNextSubWindow();
+}
+
+void CMDIFrameWnd::MDIPrev()
+{
+    if (QMdiArea* area = m_wndMDIClient.GetArea())
+        area->activatePreviousSubWindow();
 }
 
 // The toolkit staggers the windows but gives each its size hint, which for
@@ -318,6 +337,20 @@ BOOL CMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     return CFrameWnd::OnCommand(wParam, lParam);
+}
+
+BOOL CMDIFrameWnd::PreTranslateMessage(AfxMessage* pMsg)
+{
+    CMDIChildWnd* pChild = MDIGetActive();
+    if (pMsg->message != WM_KEYDOWN || pChild == nullptr)
+        return CFrameWnd::PreTranslateMessage(pMsg);
+    switch (AfxLookupAccelerator(&kDocumentWindowTable, static_cast<UINT>(pMsg->wParam), AfxKeyModifiers())) {
+    case kNextWindow: MDINext(); return TRUE;
+    case kPrevWindow: MDIPrev(); return TRUE;
+    // The window goes once the key is handled: the key's target is in it.
+    case kCloseWindow: pChild->PostMessage(WM_CLOSE); return TRUE;
+    default: return CFrameWnd::PreTranslateMessage(pMsg);
+    }
 }
 
 const AfxAcceleratorResource* CMDIFrameWnd::GetDefaultAccelerator()

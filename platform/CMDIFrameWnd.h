@@ -31,6 +31,7 @@ public:
     void MDIMaximize(CWnd* pWnd);
     void MDIRestore(CWnd* pWnd);
     void MDINext();
+    void MDIPrev();
     void MDICascade();
     void MDITile(int nType = MDITILE_VERTICAL);
     // Lines the minimised child windows up along the bottom of the area.
@@ -46,6 +47,10 @@ public:
     void OnUpdateFrameMenu(CMenu* pMenuAlt) override;
     void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) override;
     const AfxAcceleratorResource* GetDefaultAccelerator() override;
+    // The document-window keys (Ctrl+F6 and Ctrl+Tab next window,
+    // Ctrl+Shift+F6 and Ctrl+Shift+Tab previous, Ctrl+F4 close), before
+    // the accelerators.
+    BOOL PreTranslateMessage(AfxMessage* pMsg) override;
 
     // The list of child windows at the end of the popup holding the Window
     // commands of the menu bar shown now.

@@ -223,4 +223,51 @@ TEST_F(FrameworkTest, TileSharesTheAreaOneAboveTheOtherOrSideBySide)
     }
 }
 
+// The document-window keys: Ctrl+F6 and Ctrl+Tab go to the next window (in
+// the order of the Window list, wrapping around), Ctrl+Shift+Tab and
+// Ctrl+Shift+F6 to the previous, Ctrl+F4 closes the active one. They work
+// from whichever view has the keyboard and reach no view.
+TEST_F(FrameworkTest, DocumentWindowKeysGoToTheNextOrPreviousWindowAndCloseTheActiveOne)
+{
+    NewDocument();
+    NewDocument();
+    NewDocument();
+    const std::vector<CMDIChildWnd*> frames = m_pFrame->GetChildFrames();
+    ASSERT_EQ(frames.size(), 3u);
+    struct Case {
+        UINT key;
+        UINT modifiers;
+        int from;
+        int to;
+    };
+    const Case cases[] = {
+        {VK_F6, AFX_KEY_CONTROL, 0, 1},
+        {VK_F6, AFX_KEY_CONTROL, 2, 0},
+        {VK_TAB, AFX_KEY_CONTROL, 1, 2},
+        {VK_TAB, AFX_KEY_CONTROL | AFX_KEY_SHIFT, 1, 0},
+        {VK_TAB, AFX_KEY_CONTROL | AFX_KEY_SHIFT, 0, 2},
+        {VK_F6, AFX_KEY_CONTROL | AFX_KEY_SHIFT, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "key " << c.key << " modifiers " << c.modifiers << " from " << c.from);
+        m_pFrame->MDIActivate(frames[static_cast<std::size_t>(c.from)]);
+        AfxPumpMessages();
+        auto* pView = static_cast<FwChildFrame*>(frames[static_cast<std::size_t>(c.from)])->viewA;
+        const std::size_t keysBefore = pView->keys.size();
+        AfxSimulateKey(pView, c.key, 1, c.modifiers);
+        AfxPumpMessages();
+        EXPECT_EQ(m_pFrame->MDIGetActive(), frames[static_cast<std::size_t>(c.to)]);
+        EXPECT_EQ(pView->keys.size(), keysBefore);
+    }
+
+    m_pFrame->MDIActivate(frames[1]);
+    AfxPumpMessages();
+    AfxSimulateKey(static_cast<FwChildFrame*>(frames[1])->viewA, VK_F4, 1, AFX_KEY_CONTROL);
+    AfxPumpMessages();
+    const std::vector<CMDIChildWnd*> left = m_pFrame->GetChildFrames();
+    EXPECT_EQ(left, (std::vector<CMDIChildWnd*>{frames[0], frames[2]}));
+    EXPECT_EQ(m_app.GetOpenDocumentCount(), 2);
+    EXPECT_NE(m_pFrame->MDIGetActive(), nullptr);
+}
+
 } // namespace
