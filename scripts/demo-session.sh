@@ -27,7 +27,8 @@ step=0
 shot() {
   sleep 1.5
   step=$((step + 1))
-  import -window root "$out/$step-$1.png"
+  # PNG24: true colour, whatever few colours the picture holds.
+  import -window root "PNG24:$out/$step-$1.png"
   echo "  $step-$1.png: $2"
 }
 
@@ -41,8 +42,10 @@ shot left "Left: back up to the parent"
 xdotool key --clearmodifiers F6
 shot f6 "F6: the file list is the active pane"
 xdotool key --clearmodifiers alt+w n
-shot new-window "Window, New Window: a second window on the document"
+sleep 1
+xdotool key --clearmodifiers alt+w c
+shot new-window "Window, New Window, then Window, Cascade: both windows on the document"
 xdotool key --clearmodifiers alt+w t
-shot tiled "Window, Tile: the windows side by side"
+shot tiled "Window, Tile: the windows one above the other, each with its file list"
 xdotool key --clearmodifiers alt+f x
 for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done

@@ -13,6 +13,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick poppler-utils
+  # a light window manager, for the test of the maximised main window
+  openbox
   clang libclang-rt-14-dev
   # the benchmark report
   python3

@@ -1,5 +1,7 @@
 #include "shell/CChildFrame.h"
 
+#include <algorithm>
+
 #include "browser/CSkylarkView.h"
 #include "filelist/CFileView.h"
 #include "shell/CCommandView.h"
@@ -43,8 +45,13 @@ int CChildFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
-// Every size event, whatever its type, sets both rows again: a dragged
-// row bar holds only until the window's size changes.
+int CChildFrame::BrowserWidthFor(int cxFrame) const
+{
+    return std::min(m_sizeBrowserPane.cx, cxFrame - cxFrame / 4);
+}
+
+// Every size event, whatever its type, sets both rows and the browser's
+// column again: a dragged bar holds only until the window's size changes.
 void CChildFrame::OnSize(UINT nType, int cx, int cy)
 {
     CMDIChildWnd::OnSize(nType, cx, cy);
@@ -52,5 +59,7 @@ void CChildFrame::OnSize(UINT nType, int cx, int cy)
         return;
     m_wndOuterSplitter.SetRowInfo(0, cy - kCommandRowHeight, kMinRowHeight);
     m_wndOuterSplitter.SetRowInfo(1, kCommandRowHeight, kMinRowHeight);
+    m_wndInnerSplitter.SetColumnInfo(0, BrowserWidthFor(cx), 0);
     m_wndOuterSplitter.RecalcLayout();
+    m_wndInnerSplitter.RecalcLayout();
 }

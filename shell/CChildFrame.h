@@ -7,7 +7,9 @@
 // pane along the bottom, and in its top pane an inner splitter with the
 // browser on the left and the file list on the right. The pane sizes come
 // from the screen's size; every size event puts the command row back to
-// its fixed height.
+// its fixed height, and gives the browser three quarters of the screen's
+// width or, in a frame narrower than the screen, of the frame's, so that
+// the file list keeps the rest.
 class CChildFrame : public CMDIChildWnd
 {
     DECLARE_DYNCREATE(CChildFrame)
@@ -29,6 +31,9 @@ protected:
     // Makes both splitters and the three views, all attached to the
     // context's document; the template's view class is not used.
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+
+    // The browser's width in a frame whose client area is cxFrame wide.
+    int BrowserWidthFor(int cxFrame) const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);

@@ -47,7 +47,10 @@ BOOL CSkylarkApp::InitInstance()
     if (!ProcessShellCommand(cmdInfo))
         return FALSE;
 
-    pMainFrame->ShowWindow(m_nCmdShow);
+    // The main window starts maximised: a window manager gives it its
+    // maximised state, title bar on screen; without one it keeps the
+    // screen's rectangle that it was made with.
+    pMainFrame->ShowWindow(m_nCmdShow == SW_SHOWNORMAL ? SW_SHOWMAXIMIZED : m_nCmdShow);
     pMainFrame->UpdateWindow();
     return TRUE;
 }

@@ -1,5 +1,7 @@
 #include "platform/frames/private/Accelerators.h"
 
+#include "platform/windows/CWnd.h"
+
 HACCEL AfxLoadAccelerators(UINT nIDResource) { return AfxFindAcceleratorResource(nIDResource); }
 
 UINT AfxLookupAccelerator(HACCEL hAccel, UINT nVirtKey, BYTE fModifiers)
@@ -11,4 +13,16 @@ UINT AfxLookupAccelerator(HACCEL hAccel, UINT nVirtKey, BYTE fModifiers)
         if ((entry.fVirt & FVIRTKEY) && entry.key == nVirtKey && (entry.fVirt & kModifierBits) == fModifiers)
             return entry.cmd;
     return 0;
+}
+
+BYTE AfxKeyModifiers()
+{
+    BYTE mods = 0;
+    if (GetKeyState(VK_SHIFT) < 0)
+        mods |= FSHIFT;
+    if (GetKeyState(VK_CONTROL) < 0)
+        mods |= FCONTROL;
+    if (GetKeyState(VK_MENU) < 0)
+        mods |= FALT;
+    return mods;
 }

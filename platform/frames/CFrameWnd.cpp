@@ -407,14 +407,8 @@ BOOL CFrameWnd::PreTranslateMessage(AfxMessage* pMsg)
 {
     if (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN)
         return FALSE;
-    BYTE mods = 0;
-    if (GetKeyState(VK_SHIFT) < 0)
-        mods |= FSHIFT;
-    if (GetKeyState(VK_CONTROL) < 0)
-        mods |= FCONTROL;
-    if (GetKeyState(VK_MENU) < 0)
-        mods |= FALT;
-    const UINT nCmd = AfxLookupAccelerator(GetDefaultAccelerator(), static_cast<UINT>(pMsg->wParam), mods);
+    const UINT nCmd =
+        AfxLookupAccelerator(GetDefaultAccelerator(), static_cast<UINT>(pMsg->wParam), AfxKeyModifiers());
     if (nCmd == 0)
         return FALSE;
     SendMessage(WM_COMMAND, MAKELONG(static_cast<WORD>(nCmd), 1), 0);

@@ -35,6 +35,13 @@ void CFrameWndImpl::SetSubWindow(QMdiSubWindow* pSubWindow) { m_pSubWindow = pSu
 
 QMdiSubWindow* CFrameWndImpl::SubWindow() const { return m_pSubWindow.data(); }
 
+// Installing a filter that is installed already moves it to the front.
+void CFrameWndImpl::PutKeyFilterFirst()
+{
+    if (m_pMainWindow != nullptr)
+        qApp->installEventFilter(this);
+}
+
 QMenuBar* CFrameWndImpl::MenuBar() const { return m_pMainWindow ? m_pMainWindow->menuBar() : nullptr; }
 
 void CFrameWndImpl::InstallMenu(CMenu* pMenu)

@@ -17,14 +17,7 @@
 #include "platform/windows/private/CWndImpl.h"
 #include "platform/frames/MessageBox.h"
 #include "platform/frames/private/SelectWindowDialog.h"
-#include "platform/docview/CDocTemplate.h"
-#include "platform/docview/CDocument.h"
-#include "platform/frames/private/CFrameWndImpl.h"
-#include "platform/frames/CMDIChildWnd.h"
-#include "platform/frames/CMenu.h"
-#include "platform/docview/CView.h"
-#include "platform/windows/private/CWndImpl.h"
-#include "platform/frames/MessageBox.h"
+#include "platform/frames/private/Accelerators.h"
 
 IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
 
@@ -59,6 +52,26 @@ void KeepFocus(const QPointer<QWidget>& focus)
         focus->setFocus(Qt::OtherFocusReason);
 }
 
+// The keys the system gives every multiple-document frame, whatever its
+// accelerators: to the next and the previous window, and closing one.
+enum : WORD { kNextWindow = 1, kPrevWindow, kCloseWindow };
+constexpr ACCEL kDocumentWindowKeys[] = {
+    {FVIRTKEY | FCONTROL, VK_F6, kNextWindow},          {FVIRTKEY | FCONTROL, VK_TAB, kNextWindow},
+    {FVIRTKEY | FCONTROL | FSHIFT, VK_F6, kPrevWindow}, {FVIRTKEY | FCONTROL | FSHIFT, VK_TAB, kPrevWindow},
+    {FVIRTKEY | FCONTROL, VK_F4, kCloseWindow},
+};
+constexpr AfxAcceleratorResource kDocumentWindowTable{0, kDocumentWindowKeys};
+
+// Tile number index of count along the space: one above the other when
+// horizontal, side by side otherwise; the tiles cover the space exactly.
+QRect TileRect(int index, int count, const QSize& space, bool bHorizontal)
+{
+    const int length = bHorizontal ? space.height() : space.width();
+    const int start = length * index / count;
+    const int end = length * (index + 1) / count;
+    return bHorizontal ? QRect(0, start, space.width(), end - start) : QRect(start, 0, end - start, space.height());
+}
+
 } // namespace
 
 CMDIFrameWnd::CMDIFrameWnd() = default;
@@ -80,6 +93,8 @@ BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT, CMenu*)
     QMdiArea* area = m_wndMDIClient.GetArea();
     if (area == nullptr)
         return FALSE;
+    if (m_pFrameImpl != nullptr)
+        m_pFrameImpl->PutKeyFilterFirst();
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* sub) {
         // Null comes when the whole window loses activation: the active
         // child stays what it was.
@@ -132,6 +147,18 @@ void CMDIFrameWnd::MDIRestore(CWnd* pWnd)
         pChild->MDIRestore();
 }
 
+void CMDIFrameWnd::MDINext()
+{
+    if (QMdiArea* area = m_wndMDIClient.GetArea())
+        area->activateNextSubWindow();
+}
+
+void CMDIFrameWnd::MDIPrev()
+{
+    if (QMdiArea* area = m_wndMDIClient.GetArea())
+        area->activatePreviousSubWindow();
+}
+
 // The toolkit staggers the windows but gives each its size hint, which for
 // a frame of splitters is next to nothing; each window is then made as
 // large as the stagger leaves room for (at least half the area), so that
@@ -160,13 +187,35 @@ void CMDIFrameWnd::MDICascade()
         sub->resize(size);
 }
 
-void CMDIFrameWnd::MDITile()
+// The windows are restored and share the area, the topmost first: with
+// MDITILE_HORIZONTAL one above the other, each as wide as the area, with
+// MDITILE_VERTICAL side by side, each as high as the area. Minimised
+// windows keep a band along the bottom, where they are lined up.
+void CMDIFrameWnd::MDITile(int nType)
 {
     QMdiArea* area = m_wndMDIClient.GetArea();
     if (area == nullptr)
         return;
     const QPointer<QWidget> focus = QApplication::focusWidget();
-    area->tileSubWindows();
+    QList<QMdiSubWindow*> tiled;
+    int iconBand = 0;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::StackingOrder)) {
+        if (sub->isHidden())
+            continue;
+        if (sub->isMinimized())
+            iconBand = std::max(iconBand, sub->height());
+        else
+            tiled.prepend(sub);
+    }
+    const QSize space(area->viewport()->width(), std::max(area->viewport()->height() - iconBand, 0));
+    for (qsizetype i = 0; i < tiled.size(); ++i) {
+        if (tiled[i]->isMaximized())
+            tiled[i]->showNormal();
+        tiled[i]->setGeometry(TileRect(static_cast<int>(i), static_cast<int>(tiled.size()), space,
+                                       (nType & MDITILE_HORIZONTAL) != 0));
+    }
+    if (iconBand > 0)
+        MDIIconArrange();
     KeepFocus(focus);
 }
 
@@ -318,6 +367,20 @@ void CMDIFrameWnd::OnMoreWindows()
         ActivateListedWindow(static_cast<std::size_t>(nChosen));
 }
 
+BOOL CMDIFrameWnd::PreTranslateMessage(AfxMessage* pMsg)
+{
+    CMDIChildWnd* pChild = MDIGetActive();
+    if (pMsg->message != WM_KEYDOWN || pChild == nullptr)
+        return CFrameWnd::PreTranslateMessage(pMsg);
+    switch (AfxLookupAccelerator(&kDocumentWindowTable, static_cast<UINT>(pMsg->wParam), AfxKeyModifiers())) {
+    case kNextWindow: MDINext(); return TRUE;
+    case kPrevWindow: MDIPrev(); return TRUE;
+    // The window goes once the key is handled: the key's target is in it.
+    case kCloseWindow: pChild->PostMessage(WM_CLOSE); return TRUE;
+    default: return CFrameWnd::PreTranslateMessage(pMsg);
+    }
+}
+
 const AfxAcceleratorResource* CMDIFrameWnd::GetDefaultAccelerator()
 {
     CMDIChildWnd* pChild = MDIGetActive();
@@ -428,8 +491,8 @@ void CMDIFrameWnd::OnMDIWindowCmd(UINT nID)
     switch (nID) {
     case ID_WINDOW_ARRANGE: MDIIconArrange(); break;
     case ID_WINDOW_CASCADE: MDICascade(); break;
-    case ID_WINDOW_TILE_HORZ:
-    case ID_WINDOW_TILE_VERT: MDITile(); break;
+    case ID_WINDOW_TILE_HORZ: MDITile(MDITILE_HORIZONTAL); break;
+    case ID_WINDOW_TILE_VERT: MDITile(MDITILE_VERTICAL); break;
     default: break;
     }
 }

@@ -14,6 +14,9 @@
 
 class CMDIChildWnd;
 
+// How Tile shares the area: windows side by side, or one above the other.
+enum : int { MDITILE_VERTICAL = 0x0000, MDITILE_HORIZONTAL = 0x0001 };
+
 class CMDIFrameWnd : public CFrameWnd
 {
     DECLARE_DYNAMIC(CMDIFrameWnd)
@@ -29,8 +32,10 @@ public:
     void MDIActivate(CWnd* pWndActivate);
     void MDIMaximize(CWnd* pWnd);
     void MDIRestore(CWnd* pWnd);
+    void MDINext();
+    void MDIPrev();
     void MDICascade();
-    void MDITile();
+    void MDITile(int nType = MDITILE_VERTICAL);
     // Lines the minimised child windows up along the bottom of the area.
     void MDIIconArrange();
     // The child frames in creation order.
@@ -44,6 +49,10 @@ public:
     void OnUpdateFrameMenu(CMenu* pMenuAlt) override;
     void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) override;
     const AfxAcceleratorResource* GetDefaultAccelerator() override;
+    // The document-window keys (Ctrl+F6 and Ctrl+Tab next window,
+    // Ctrl+Shift+F6 and Ctrl+Shift+Tab previous, Ctrl+F4 close), before
+    // the accelerators.
+    BOOL PreTranslateMessage(AfxMessage* pMsg) override;
 
     // The list of child windows at the end of the popup holding the Window
     // commands of the menu bar shown now: the first nine, then "More

@@ -170,6 +170,8 @@ void CSplitterWnd::GetRowInfo(int row, int& cyCur, int& cyMin) const { GetTrackI
 
 void CSplitterWnd::SetRowInfo(int row, int cyIdeal, int cyMin) { SetTrackInfo(m_rows, row, cyIdeal, cyMin); }
 
+void CSplitterWnd::SetColumnInfo(int col, int cxIdeal, int cxMin) { SetTrackInfo(m_cols, col, cxIdeal, cxMin); }
+
 void CSplitterWnd::LayoutTracks(std::vector<Track>& tracks, int nSpace) const
 {
     std::vector<SplitterTrackInfo> infos;
@@ -336,20 +338,37 @@ void CSplitterWnd::SetActivePane(int row, int col, CWnd* pWnd)
         pPane->SetFocus();
 }
 
-BOOL CSplitterWnd::CanActivateNext(BOOL) const
+BOOL CSplitterWnd::HasSpace(int row, int col) const
 {
-    return GetRowCount() * GetColumnCount() > 1 && GetActivePane() != nullptr;
+    return m_rows[static_cast<std::size_t>(row)].place.nSize > 0 && m_cols[static_cast<std::size_t>(col)].place.nSize > 0;
 }
 
-void CSplitterWnd::ActivateNext(BOOL bPrev)
+// The pane after (or before) the active one in row order, wrapping around,
+// passing over panes that got no space; -1 when there is no other.
+int CSplitterWnd::NextPaneIndex(BOOL bPrev) const
 {
     int row = 0;
     int col = 0;
     if (GetActivePane(&row, &col) == nullptr)
-        return;
-    const int count = GetRowCount() * GetColumnCount();
-    const int next = (row * GetColumnCount() + col + (bPrev ? count - 1 : 1)) % count;
-    SetActivePane(next / GetColumnCount(), next % GetColumnCount());
+        return -1;
+    const int cols = GetColumnCount();
+    const int count = GetRowCount() * cols;
+    const int from = row * cols + col;
+    for (int step = 1; step < count; ++step) {
+        const int index = (from + (bPrev ? count - step : step)) % count;
+        if (HasSpace(index / cols, index % cols))
+            return index;
+    }
+    return -1;
+}
+
+BOOL CSplitterWnd::CanActivateNext(BOOL bPrev) const { return NextPaneIndex(bPrev) >= 0; }
+
+void CSplitterWnd::ActivateNext(BOOL bPrev)
+{
+    const int next = NextPaneIndex(bPrev);
+    if (next >= 0)
+        SetActivePane(next / GetColumnCount(), next % GetColumnCount());
 }
 
 void CSplitterWnd::OnNextPaneCmd(UINT nID)

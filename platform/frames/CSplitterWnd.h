@@ -52,6 +52,7 @@ public:
     // cyCur is the height the row got at the last layout (0 when hidden).
     void GetRowInfo(int row, int& cyCur, int& cyMin) const;
     void SetRowInfo(int row, int cyIdeal, int cyMin);
+    void SetColumnInfo(int col, int cxIdeal, int cxMin);
 
     // Places the panes in the client area now; panes of rows or columns that
     // get no space are hidden.
@@ -64,7 +65,8 @@ public:
     // focus otherwise.
     virtual void SetActivePane(int row, int col, CWnd* pWnd = nullptr);
     // Moves from the active pane to the next (or previous) one in row order,
-    // wrapping around.
+    // wrapping around and passing over panes without space; nothing when
+    // there is no other pane to go to.
     virtual void ActivateNext(BOOL bPrev = FALSE);
     virtual BOOL CanActivateNext(BOOL bPrev = FALSE) const;
 
@@ -102,6 +104,8 @@ private:
     void DragBarTo(CPoint point);
     void ShowBarCursor(int nBar);
     int BarTrackIndex(int nBar, bool& bRows) const;
+    BOOL HasSpace(int row, int col) const;
+    int NextPaneIndex(BOOL bPrev) const;
 
     std::vector<Track> m_rows;
     std::vector<Track> m_cols;

@@ -13,11 +13,6 @@
 #include "platform/printing/private/Printing.h"
 #include "platform/docview/CWinApp.h"
 #include "platform/docview/Resources.h"
-#include "platform/surface/CDC.h"
-#include "platform/printing/CPrintInfo.h"
-#include "platform/printing/private/Printing.h"
-#include "platform/docview/CWinApp.h"
-#include "platform/docview/Resources.h"
 
 namespace {
 

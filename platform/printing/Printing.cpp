@@ -15,9 +15,6 @@
 #include "platform/windows/CWnd.h"
 #include "platform/surface/private/FontMapping.h"
 #include "platform/frames/MessageBox.h"
-#include "platform/windows/CWnd.h"
-#include "platform/surface/private/FontMapping.h"
-#include "platform/frames/MessageBox.h"
 #include "platform/windows/private/StandIns.h"
 
 namespace {

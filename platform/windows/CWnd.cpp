@@ -380,7 +380,10 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         widget->hide();
         break;
     case SW_SHOWMAXIMIZED:
-        topLevel ? widget->showMaximized() : widget->show();
+        // The offscreen platform has no window manager to maximise the
+        // window: there it keeps its placement, as on an X display without one.
+        topLevel && QGuiApplication::platformName() != QLatin1String("offscreen") ? widget->showMaximized()
+                                                                                   : widget->show();
         break;
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:

@@ -7,11 +7,11 @@
 
 #include <QDialog>
 #include <QListWidget>
+#include <algorithm>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "platform/frames/private/CFrameWndImpl.h"
-#include "platform/frames/CMenu.h"
 #include "platform/frames/private/CFrameWndImpl.h"
 #include "platform/frames/CMenu.h"
 #include "platform/testing/FrameworkTesting.h"
@@ -237,6 +237,98 @@ TEST_F(FrameworkTest, ArrangeIconsLinesUpTheMinimisedWindowsAlongTheBottom)
     Command(ID_WINDOW_CASCADE);
     Command(ID_WINDOW_TILE_HORZ);
     EXPECT_EQ(m_pFrame->GetChildFrames().size(), 3u);
+}
+
+// Tile restores the windows and shares the whole area among them without
+// overlap, the active one first: horizontally one above the other, each as
+// wide as the area; vertically side by side, each as high as the area.
+TEST_F(FrameworkTest, TileSharesTheAreaOneAboveTheOtherOrSideBySide)
+{
+    struct Case {
+        UINT command;
+        int windows;
+    };
+    const Case cases[] = {{ID_WINDOW_TILE_HORZ, 1}, {ID_WINDOW_TILE_HORZ, 2}, {ID_WINDOW_TILE_HORZ, 3},
+                          {ID_WINDOW_TILE_VERT, 2}, {ID_WINDOW_TILE_VERT, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "command " << c.command << ", " << c.windows << " windows");
+        while (static_cast<int>(m_pFrame->GetChildFrames().size()) < c.windows)
+            ASSERT_NE(NewDocument(), nullptr);
+        ActiveChild()->MDIMaximize();
+        AfxPumpMessages();
+        Command(c.command);
+        const QSize area = SubWindow(ActiveChild())->mdiArea()->viewport()->size();
+        const bool horizontal = c.command == ID_WINDOW_TILE_HORZ;
+        int along = 0; // where the next window starts
+        const QRect first = SubWindow(ActiveChild())->geometry();
+        for (CMDIChildWnd* pChild : m_pFrame->GetChildFrames()) {
+            EXPECT_FALSE(pChild->IsMaximized());
+            const QRect rc = SubWindow(pChild)->geometry();
+            EXPECT_EQ(horizontal ? rc.left() : rc.top(), 0);
+            EXPECT_EQ(horizontal ? rc.width() : rc.height(), horizontal ? area.width() : area.height());
+            const int length = horizontal ? area.height() : area.width();
+            EXPECT_GE(horizontal ? rc.height() : rc.width(), length / c.windows - 1);
+            EXPECT_LE(horizontal ? rc.height() : rc.width(), length / c.windows + 1);
+            along = std::max(along, horizontal ? rc.bottom() + 1 : rc.right() + 1);
+        }
+        EXPECT_EQ(along, horizontal ? area.height() : area.width());
+        EXPECT_EQ(first.topLeft(), QPoint(0, 0));
+        std::vector<QRect> rects;
+        for (CMDIChildWnd* pChild : m_pFrame->GetChildFrames())
+            rects.push_back(SubWindow(pChild)->geometry());
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_FALSE(rects[i].intersects(rects[j])) << i << " " << j;
+        while (ActiveChild() != nullptr)
+            ActiveChild()->SendMessage(WM_CLOSE);
+    }
+}
+
+// The document-window keys: Ctrl+F6 and Ctrl+Tab go to the next window (in
+// the order of the Window list, wrapping around), Ctrl+Shift+Tab and
+// Ctrl+Shift+F6 to the previous, Ctrl+F4 closes the active one. They work
+// from whichever view has the keyboard and reach no view.
+TEST_F(FrameworkTest, DocumentWindowKeysGoToTheNextOrPreviousWindowAndCloseTheActiveOne)
+{
+    NewDocument();
+    NewDocument();
+    NewDocument();
+    const std::vector<CMDIChildWnd*> frames = m_pFrame->GetChildFrames();
+    ASSERT_EQ(frames.size(), 3u);
+    struct Case {
+        UINT key;
+        UINT modifiers;
+        int from;
+        int to;
+    };
+    const Case cases[] = {
+        {VK_F6, AFX_KEY_CONTROL, 0, 1},
+        {VK_F6, AFX_KEY_CONTROL, 2, 0},
+        {VK_TAB, AFX_KEY_CONTROL, 1, 2},
+        {VK_TAB, AFX_KEY_CONTROL | AFX_KEY_SHIFT, 1, 0},
+        {VK_TAB, AFX_KEY_CONTROL | AFX_KEY_SHIFT, 0, 2},
+        {VK_F6, AFX_KEY_CONTROL | AFX_KEY_SHIFT, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "key " << c.key << " modifiers " << c.modifiers << " from " << c.from);
+        m_pFrame->MDIActivate(frames[static_cast<std::size_t>(c.from)]);
+        AfxPumpMessages();
+        auto* pView = static_cast<FwChildFrame*>(frames[static_cast<std::size_t>(c.from)])->viewA;
+        const std::size_t keysBefore = pView->keys.size();
+        AfxSimulateKey(pView, c.key, 1, c.modifiers);
+        AfxPumpMessages();
+        EXPECT_EQ(m_pFrame->MDIGetActive(), frames[static_cast<std::size_t>(c.to)]);
+        EXPECT_EQ(pView->keys.size(), keysBefore);
+    }
+
+    m_pFrame->MDIActivate(frames[1]);
+    AfxPumpMessages();
+    AfxSimulateKey(static_cast<FwChildFrame*>(frames[1])->viewA, VK_F4, 1, AFX_KEY_CONTROL);
+    AfxPumpMessages();
+    const std::vector<CMDIChildWnd*> left = m_pFrame->GetChildFrames();
+    EXPECT_EQ(left, (std::vector<CMDIChildWnd*>{frames[0], frames[2]}));
+    EXPECT_EQ(m_app.GetOpenDocumentCount(), 2);
+    EXPECT_NE(m_pFrame->MDIGetActive(), nullptr);
 }
 
 } // namespace

@@ -261,3 +261,37 @@ TEST_F(SplitterTest, PaneCommandsMoveBetweenThePanesOfTheActiveViewsSplitter)
 }
 
 } // namespace
+
+// A pane that got no width or height is no place for the keyboard: the
+// pane commands pass over it, and stay where they are when no other pane
+// is shown.
+TEST_F(SplitterTest, PaneCommandsPassOverPanesWithoutSpace)
+{
+    CView* left = Pane(m_inner, 0, 0);
+    CView* bottom = Pane(m_outer, 1, 0);
+    struct Case {
+        int cx, cy;
+        CView* from;
+        bool fromKeepsFocus; // else the focus goes to the inner splitter
+    };
+    const Case cases[] = {
+        {768 + kBar + 4 * kBorder, 500, left, true}, // the right column hidden
+        {kScreenW, 89, bottom, true},                // the top row hidden
+        {kScreenW, 500, bottom, false},              // both shown: the inner splitter takes the focus
+    };
+    for (const Case& c : cases) {
+        Resize(c.cx, c.cy);
+        m_frame->SetRows(c.cy);
+        AfxPumpMessages();
+        for (const UINT command : {ID_NEXT_PANE, ID_PREV_PANE}) {
+            SCOPED_TRACE(::testing::Message() << c.cx << " x " << c.cy << " command " << command);
+            m_frame->SetActiveView(c.from);
+            AfxPumpMessages();
+            ASSERT_EQ(CWnd::GetFocus(), c.from);
+            Command(command);
+            AfxPumpMessages();
+            EXPECT_EQ(m_frame->GetActiveView(), c.from);
+            EXPECT_EQ(CWnd::GetFocus(), c.fromKeepsFocus ? static_cast<CWnd*>(c.from) : m_inner);
+        }
+    }
+}

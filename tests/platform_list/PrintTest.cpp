@@ -34,15 +34,6 @@
 #include "platform/frames/MessageBox.h"
 #include "platform/printing/private/Printing.h"
 #include "platform/docview/Resources.h"
-#include "platform/surface/CClientDC.h"
-#include "platform/surface/CDC.h"
-#include "platform/surface/CFont.h"
-#include "platform/printing/CPrintInfo.h"
-#include "platform/docview/CView.h"
-#include "platform/docview/CWinApp.h"
-#include "platform/surface/private/FontMapping.h"
-#include "platform/printing/private/Printing.h"
-#include "platform/docview/Resources.h"
 #include "platform/testing/FrameworkTesting.h"
 
 namespace {

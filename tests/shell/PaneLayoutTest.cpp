@@ -114,3 +114,41 @@ TEST_F(RowHeightTest, ADraggedRowHeightHoldsOnlyUntilTheNextSizeEvent)
     SetChildClientHeight(501);
     EXPECT_EQ(RowHeight(0), 421);
 }
+
+// In a frame narrower than the screen the browser gives way: the list keeps
+// the quarter of the frame's width that it has on the full screen. A frame
+// as wide as the screen keeps the browser at three quarters of the screen.
+// The maximised document window follows the main window's width.
+TEST_F(ShellTest, BrowserGivesWayInAFrameNarrowerThanTheScreen)
+{
+    struct Case {
+        int screenWidth;
+        int frameWidth;
+        int browserWidth;
+    };
+    const Case cases[] = {
+        {1024, 1024, 768},  {1366, 1366, 1025}, // as wide as the screen
+        {1024, 1023, 768},  {1024, 800, 600}, {1024, 512, 384}, {1024, 101, 76},
+        {1024, 1200, 768}, // wider than the screen
+    };
+    // The borders of both splitters and the bar between the columns.
+    const int decorations = 4 * CSplitterWnd::kBorder + CSplitterWnd::kBarThickness;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "screen " << c.screenWidth << ", frame " << c.frameWidth);
+        m_screenWidth = c.screenWidth;
+        ASSERT_TRUE(Start());
+        CChildFrame* pChild = ActiveChild();
+        CRect client;
+        pChild->GetClientRect(&client);
+        CRect main;
+        MainFrame()->GetWindowRect(&main);
+        MainFrame()->MoveWindow(main.left, main.top, main.Width() + c.frameWidth - client.Width(), main.Height());
+        AfxPumpMessages();
+        pChild->GetClientRect(&client);
+        ASSERT_EQ(client.Width(), c.frameWidth);
+        EXPECT_EQ(PaneRect(PaneView(pChild, Pane::Browser)).Width(), c.browserWidth);
+        EXPECT_TRUE(PaneView(pChild, Pane::FileList)->IsWindowVisible());
+        EXPECT_EQ(PaneRect(PaneView(pChild, Pane::FileList)).Width(), c.frameWidth - c.browserWidth - decorations);
+        Stop();
+    }
+}

@@ -18,6 +18,12 @@ void ShellTest::SetUp()
 
 void ShellTest::TearDown()
 {
+    Stop();
+    m_configHome.reset();
+}
+
+void ShellTest::Stop()
+{
     if (m_app && m_app->m_pMainWnd != nullptr)
         m_app->m_pMainWnd->SendMessage(WM_CLOSE);
     AfxPumpMessages();
@@ -26,7 +32,6 @@ void ShellTest::TearDown()
         m_app->ExitInstance();
     m_app.reset();
     AfxSetScreenSizeOverride(0, 0);
-    m_configHome.reset();
 }
 
 BOOL ShellTest::Start(const std::vector<std::string>& args)

@@ -38,6 +38,9 @@ protected:
     // Runs InitInstance with these arguments after the program's name;
     // FALSE when it refused.
     BOOL Start(const std::vector<std::string>& args = {});
+    // Closes the program's windows and ends the application, so that the
+    // next Start begins afresh.
+    void Stop();
 
     CMainFrame* MainFrame() const;
     CChildFrame* ActiveChild() const;

@@ -84,8 +84,9 @@ TEST_F(ShellTest, NewDocumentsCountOnAndNewWindowSharesTheDocument)
 }
 
 // Cascade restores the windows and staggers them, each still large enough
-// to show its panes; Tile puts them side by side without overlap. Either
-// way the active window's browser keeps the keyboard.
+// to show its panes; Tile puts them one above the other without overlap,
+// each showing its file list. Either way the active window's browser keeps
+// the keyboard.
 TEST_F(ShellTest, CascadeAndTileKeepEveryWindowUsable)
 {
     ASSERT_TRUE(Start());
@@ -135,6 +136,13 @@ TEST_F(ShellTest, CascadeAndTileKeepEveryWindowUsable)
             CRect overlap;
             EXPECT_FALSE(overlap.IntersectRect(&tiled[i], &tiled[j])) << i << " " << j;
         }
+    }
+    for (CMDIChildWnd* pChild : MainFrame()->GetChildFrames()) {
+        CView* pList = PaneView(static_cast<CChildFrame*>(pChild), Pane::FileList);
+        CRect list;
+        pList->GetClientRect(&list);
+        EXPECT_TRUE(pList->IsWindowVisible());
+        EXPECT_GE(list.Width(), area.Width() / 4 - 20);
     }
     EXPECT_EQ(CWnd::GetFocus(), pBrowser);
 }

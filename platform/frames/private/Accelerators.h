@@ -14,3 +14,6 @@ HACCEL AfxLoadAccelerators(UINT nIDResource);
 // The command of the entry matching the key; 0 when no entry does.
 // Modifiers are FSHIFT, FCONTROL and FALT bits; they must match exactly.
 UINT AfxLookupAccelerator(HACCEL hAccel, UINT nVirtKey, BYTE fModifiers);
+
+// The FSHIFT, FCONTROL and FALT bits of the modifier keys held now.
+BYTE AfxKeyModifiers();

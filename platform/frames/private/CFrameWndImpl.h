@@ -40,6 +40,11 @@ public:
     void SetSubWindow(QMdiSubWindow* pSubWindow);
     QMdiSubWindow* SubWindow() const;
 
+    // Gives the key filter the first look again, ahead of filters that the
+    // toolkit's own widgets installed since (the multiple-document area
+    // takes Ctrl+Tab for itself).
+    void PutKeyFilterFirst();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
