@@ -44,6 +44,11 @@ struct WIN32_FIND_DATAA {
     CHAR cAlternateFileName[14];
 };
 typedef WIN32_FIND_DATAA WIN32_FIND_DATA;
+// dwReserved1 of a reported entry holds FIND_DATA_NO_DETAILS when the
+// entry's status was not read (it could not be, as in a directory that may
+// be read but not entered, or a directories-only search did not need it):
+// its size and times are then unknown, not 0. Otherwise it is 0.
+#define FIND_DATA_NO_DETAILS 0x1u
 typedef WIN32_FIND_DATAA* LPWIN32_FIND_DATAA;
 
 // A search on drive C: (see platform/DrivePath.h for how paths and names
