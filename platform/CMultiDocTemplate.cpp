@@ -1,7 +1,9 @@
 #include "platform/CMultiDocTemplate.h"
 
 #include <algorithm>
+#include <cerrno>
 
+#include "platform/CDocument.h"
 #include "platform/CFrameWnd.h"
 #include "platform/MessageBox.h"
 #include "platform/PositionList.h"
@@ -82,7 +84,7 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeV
         delete pDoc;
         return nullptr;
     }
-    const auto giveUp = [&](const char* message) -> CDocument* {
+    const auto giveUp = [&](LPCTSTR message) -> CDocument* {
         AfxMessageBox(message);
         pDoc->m_bAutoDelete = FALSE;
         pFrame->DestroyWindow();
@@ -96,8 +98,11 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeV
             return giveUp(kFailedToCreate);
         ++m_nUntitledCount;
     } else {
-        if (!pDoc->OnOpenDocument(lpszPathName))
-            return giveUp(kFailedToOpen);
+        errno = 0;
+        if (!pDoc->OnOpenDocument(lpszPathName)) {
+            const int error = errno;
+            return giveUp(AfxDocumentFailureMessage(kFailedToOpen, lpszPathName, error));
+        }
         pDoc->SetPathName(lpszPathName);
     }
     InitialUpdateFrame(pFrame, pDoc, bMakeVisible);
