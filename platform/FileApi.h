@@ -93,6 +93,12 @@ enum FINDEX_SEARCH_OPS {
 HANDLE FindFirstFileExA(LPCSTR pattern, FINDEX_INFO_LEVELS infoLevel, LPVOID data,
                         FINDEX_SEARCH_OPS searchOp, LPVOID searchFilter, DWORD flags);
 
+// Whether drive C:'s directory can be read: TRUE, or FALSE with the one
+// line that says why, naming the directory and the system's reason ("Drive
+// C: (/srv/x) cannot be read: No such file or directory."), in a buffer of
+// cchReason characters, cut to fit. Checked afresh on every call.
+BOOL AfxCheckDriveC(LPSTR pszReason, int cchReason);
+
 // The four counts of the drive's file system (statvfs of its directory): a
 // cluster is one fragment, told as 512-byte sectors where it divides evenly;
 // cluster counts beyond 32 bits are clamped to 0xFFFFFFFF. Free clusters are

@@ -1,7 +1,10 @@
 #include "shell/CSkylarkApp.h"
 
+#include <cstdio>
+
 #include "browser/CSkylarkView.h"
 #include "platform/CMultiDocTemplate.h"
+#include "platform/FileApi.h"
 #include "platform/CommandLine.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CChildFrame.h"
@@ -49,7 +52,20 @@ BOOL CSkylarkApp::InitInstance()
 
     pMainFrame->ShowWindow(m_nCmdShow);
     pMainFrame->UpdateWindow();
+    ReportUnreadableDrive(pMainFrame);
     return TRUE;
+}
+
+// A drive C: that is missing, no directory or unreadable would show as an
+// empty browser: the reason goes to standard error once and to the status
+// bar.
+void CSkylarkApp::ReportUnreadableDrive(CFrameWnd* pFrame)
+{
+    char reason[1024];
+    if (AfxCheckDriveC(reason, static_cast<int>(sizeof reason)))
+        return;
+    std::fprintf(stderr, "skylark: %s\n", reason);
+    pFrame->SetMessageText(reason);
 }
 
 void CSkylarkApp::OnAppAbout()
