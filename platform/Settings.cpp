@@ -232,10 +232,14 @@ bool Write(LPCTSTR lpszPath, LPCTSTR lpszSection, LPCTSTR lpszEntry, const std::
     for (const std::string& each : store.lines)
         text += each + '\n';
 
-    QString target = QString::fromLocal8Bit(lpszPath);
+    // The file a link names, also one that is not there yet.
+    const QFileInfo file(QString::fromLocal8Bit(lpszPath));
+    QString target = file.absoluteFilePath();
     if (store.exists)
-        target = QFileInfo(target).canonicalFilePath();
-    else
+        target = file.canonicalFilePath();
+    else if (file.isSymLink())
+        target = file.symLinkTarget();
+    if (!store.exists)
         QDir().mkpath(QFileInfo(target).absolutePath());
     return !target.isEmpty() && ReplaceFile(target.toLocal8Bit().toStdString(), text, store.mode);
 }

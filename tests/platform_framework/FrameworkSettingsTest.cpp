@@ -152,6 +152,12 @@ TEST_F(FrameworkSettingsTest, AStoreBehindASymbolicLinkKeepsTheLinkAndTheTargets
     EXPECT_EQ(Run(2), 1u);
     EXPECT_TRUE(fs::is_symlink(Store()));
     EXPECT_EQ(ReadStore(), "; kept in git\n[Settings]\nPreviewPages=2\nTheme=dark\n");
+
+    // A link to a file not made yet: the file is made where it points.
+    fs::remove(target);
+    EXPECT_EQ(Run(3), 0u);
+    EXPECT_TRUE(fs::is_symlink(Store()));
+    EXPECT_EQ(ReadStore(), "[Settings]\nPreviewPages=3\n");
 }
 
 // A store larger than any the program writes is damaged: the defaults are
