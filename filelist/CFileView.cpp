@@ -62,6 +62,7 @@ CFileItem* MakeFileItem(const WIN32_FIND_DATA& findData)
         pItem->m_name = findData.cFileName;
         pItem->m_size = static_cast<ULONGLONG>(findData.nFileSizeHigh) << 32 | findData.nFileSizeLow;
         pItem->m_lastWrite = findData.ftLastWriteTime;
+        pItem->m_hasDetails = (findData.dwReserved1 & FIND_DATA_NO_DETAILS) == 0;
         return pItem.release();
     } catch (const std::bad_alloc&) {
         return nullptr;
@@ -159,7 +160,8 @@ BOOL CFileView::AddFileItem(int nItem, const WIN32_FIND_DATA& findData)
         delete pRecord;
         return FALSE;
     }
-    g_totalBytes += pRecord->m_size;
+    if (pRecord->m_hasDetails)
+        g_totalBytes += pRecord->m_size;
     return TRUE;
 }
 

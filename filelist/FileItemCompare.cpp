@@ -9,6 +9,9 @@ int CompareFileItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
     const auto* pSecond = reinterpret_cast<const CFileItem*>(lParam2);
     if (pFirst == nullptr || pSecond == nullptr)
         return 0;
+    const bool detailsColumn = lParamSort == FILE_COLUMN_SIZE || lParamSort == FILE_COLUMN_MODIFIED;
+    if (detailsColumn && (!pFirst->m_hasDetails || !pSecond->m_hasDetails))
+        return static_cast<int>(pFirst->m_hasDetails != FALSE) - static_cast<int>(pSecond->m_hasDetails != FALSE);
     switch (lParamSort) {
     case FILE_COLUMN_NAME:
         return pFirst->m_name.CompareNoCase(pSecond->m_name);

@@ -67,10 +67,10 @@ BOOL GetFileItemText(const CFileItem& item, int nSubItem, CString& text)
         text = item.m_name;
         return TRUE;
     case FILE_COLUMN_SIZE:
-        text = FileSizeText(item.m_size);
+        text = item.m_hasDetails ? FileSizeText(item.m_size) : CString();
         return TRUE;
     case FILE_COLUMN_MODIFIED:
-        text = LastWriteText(item.m_lastWrite);
+        text = item.m_hasDetails ? LastWriteText(item.m_lastWrite) : CString();
         return TRUE;
     default:
         return FALSE;

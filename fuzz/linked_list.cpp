@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
@@ -228,7 +229,11 @@ private:
             if (g_deletions[static_cast<std::size_t>(entry.item->id)] != 0)
                 return;
         }
-        const auto it = std::find_if(m_model.begin(), m_model.end(), [&text](const Entry& e) { return e.item->name == text; });
+        const auto exact = std::find_if(m_model.begin(), m_model.end(), [&text](const Entry& e) {
+            return std::strcmp(e.item->name.GetText(), text.GetText()) == 0;
+        });
+        const auto folded = std::find_if(m_model.begin(), m_model.end(), [&text](const Entry& e) { return e.item->name == text; });
+        const auto it = exact != m_model.end() ? exact : folded;
         FUZZ_REQUIRE(m_list->FindText(text) == (it == m_model.end() ? 0 : static_cast<int>(it - m_model.begin())));
     }
 

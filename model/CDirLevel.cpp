@@ -47,11 +47,9 @@ void CDirLevel::SelectByName(const char* path)
     if (path == nullptr || *path == '\0')
         return;
     const CText sought(LastComponent(path));
-    int found = -1;
-    ForEachEntry([&](const CDirEntry& entry, int index) {
-        if (found < 0 && entry.GetName() == sought)
-            found = index;
-    });
+    CNameMatch match(sought);
+    ForEachEntry([&](const CDirEntry& entry, int index) { match.Offer(entry.GetName(), index); });
+    const int found = match.GetPosition();
     if (found < 0)
         return;
     if (CDirEntry* pOld = GetCurrentEntry()) {

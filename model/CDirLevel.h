@@ -32,8 +32,8 @@ public:
     int GetCurrent() const { return m_current; }
     CDirEntry* GetCurrentEntry() const { return GetEntry(m_current); }
 
-    // Makes current the entry named like the last component of `path`
-    // (ignoring case): it turns yellow with state 2, the old current entry
+    // Makes current the entry named like the last component of `path` (the
+    // one named exactly so, else the first named so ignoring case): it turns yellow with state 2, the old current entry
     // grey with state 0. Nothing changes when no entry has that name.
     void SelectByName(const char* path);
     // Moves the current position by delta; a move past either end lands on

@@ -68,17 +68,16 @@ public:
     void Swap(TYPE* pA, TYPE* pB) { SwapItems(pA, pB); }
 
     // The position of the first item whose leading CText member equals
-    // `text` ignoring case; 0 when there is none.
+    // `text` exactly, else of the first that equals it ignoring case; 0
+    // when there is none.
     int FindText(const CText& text) const
     {
         static_assert(std::is_standard_layout_v<TYPE>, "FindText reads the item's first member as a CText");
+        CNameMatch match(text);
         int index = 0;
-        for (TYPE* pItem : *this) {
-            if (*reinterpret_cast<const CText*>(pItem) == text)
-                return index;
-            ++index;
-        }
-        return 0;
+        for (TYPE* pItem : *this)
+            match.Offer(*reinterpret_cast<const CText*>(pItem), index++);
+        return match.GetPosition() < 0 ? 0 : match.GetPosition();
     }
 
     Iterator begin() const { return Iterator(First()); }

@@ -136,6 +136,16 @@ bool operator!=(const CText& a, const CText& b)
     return !(a == b);
 }
 
+void CNameMatch::Offer(const CText& name, int position)
+{
+    if (m_exact >= 0)
+        return;
+    if (std::strcmp(name.GetText(), m_sought.GetText()) == 0)
+        m_exact = position;
+    else if (m_folded < 0 && name == m_sought)
+        m_folded = position;
+}
+
 CText operator+(const CText& a, const CText& b)
 {
     return CText(a.GetText(), a.GetLength(), b.GetText(), b.GetLength());

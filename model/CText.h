@@ -47,6 +47,24 @@ bool operator==(const CText& a, const CText& b);
 bool operator!=(const CText& a, const CText& b);
 CText operator+(const CText& a, const CText& b);
 
+// Looks a name up among names offered one by one with their positions. On
+// Linux, names that differ only in case live side by side (Docs and docs),
+// so the first name equal byte for byte wins; the first equal ignoring case
+// is taken only when no name is equal byte for byte.
+class CNameMatch
+{
+public:
+    explicit CNameMatch(const CText& sought) : m_sought(sought) {}
+    void Offer(const CText& name, int position);
+    // The position found; -1 when no name matched.
+    int GetPosition() const { return m_exact >= 0 ? m_exact : m_folded; }
+
+private:
+    CText m_sought;
+    int m_exact = -1;
+    int m_folded = -1;
+};
+
 // Output writes the characters without a terminator. Input reads up to 127
 // characters, stopping after a NUL (consumed, not stored) or at the end of
 // the stream, and assigns what was read.

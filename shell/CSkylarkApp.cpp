@@ -1,8 +1,11 @@
 #include "shell/CSkylarkApp.h"
 
+#include <cstdio>
+
 #include "browser/CSkylarkView.h"
 #include "platform/docview/CMultiDocTemplate.h"
 #include "platform/docview/CommandLine.h"
+#include "platform/core/FileApi.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CChildFrame.h"
 #include "shell/CMainFrame.h"
@@ -52,7 +55,20 @@ BOOL CSkylarkApp::InitInstance()
     // screen's rectangle that it was made with.
     pMainFrame->ShowWindow(m_nCmdShow == SW_SHOWNORMAL ? SW_SHOWMAXIMIZED : m_nCmdShow);
     pMainFrame->UpdateWindow();
+    ReportUnreadableDrive(pMainFrame);
     return TRUE;
+}
+
+// A drive C: that is missing, no directory or unreadable would show as an
+// empty browser: the reason goes to standard error once and to the status
+// bar.
+void CSkylarkApp::ReportUnreadableDrive(CFrameWnd* pFrame)
+{
+    char reason[1024];
+    if (AfxCheckDriveC(reason, static_cast<int>(sizeof reason)))
+        return;
+    std::fprintf(stderr, "skylark: %s\n", reason);
+    pFrame->SetMessageText(reason);
 }
 
 void CSkylarkApp::OnAppAbout()

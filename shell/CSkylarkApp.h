@@ -2,6 +2,8 @@
 
 #include "platform/docview/CWinApp.h"
 
+class CFrameWnd;
+
 // The application: registers the program's resources for its lifetime,
 // makes the one document template and the main frame at start-up and
 // carries out the command line. The framework takes the name from the
@@ -18,6 +20,9 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
+
+private:
+    static void ReportUnreadableDrive(CFrameWnd* pFrame);
 };
 
 extern CSkylarkApp theApp;

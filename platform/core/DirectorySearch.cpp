@@ -150,6 +150,8 @@ bool DirectorySearch::Report(const dirent& entry, WIN32_FIND_DATAA& data) const
     data.dwFileAttributes = Attributes(entry.d_name, directory, readOnly);
     if (known == Known::Status)
         FillStatus(status, data);
+    else
+        data.dwReserved1 = FIND_DATA_NO_DETAILS;
     DrivePath::CopyReportedName(entry.d_name, data.cFileName, sizeof data.cFileName);
     return true;
 }

@@ -5,8 +5,13 @@
 #include "platform/core/private/FileTimeMath.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -96,6 +101,21 @@ BOOL FindClose(HANDLE handle)
     DirectorySearch* search = SearchOf(handle);
     delete search;
     return search != nullptr ? TRUE : FALSE;
+}
+
+BOOL AfxCheckDriveC(LPSTR pszReason, int cchReason)
+{
+    const std::string root = DrivePath::DriveRoot();
+    const int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return TRUE;
+    }
+    const int error = errno;
+    if (pszReason != nullptr && cchReason > 0)
+        std::snprintf(pszReason, static_cast<std::size_t>(cchReason), "Drive C: (%s) cannot be read: %s.", root.c_str(),
+                      std::strerror(error));
+    return FALSE;
 }
 
 BOOL GetDiskFreeSpaceA(LPCSTR root, DWORD* sectorsPerCluster, DWORD* bytesPerSector,

@@ -44,6 +44,11 @@ struct WIN32_FIND_DATAA {
     CHAR cAlternateFileName[14];
 };
 typedef WIN32_FIND_DATAA WIN32_FIND_DATA;
+// dwReserved1 of a reported entry holds FIND_DATA_NO_DETAILS when the
+// entry's status was not read (it could not be, as in a directory that may
+// be read but not entered, or a directories-only search did not need it):
+// its size and times are then unknown, not 0. Otherwise it is 0.
+#define FIND_DATA_NO_DETAILS 0x1u
 typedef WIN32_FIND_DATAA* LPWIN32_FIND_DATAA;
 
 // A search on drive C: (see platform/core/DrivePath.h for how paths and names
@@ -107,6 +112,12 @@ enum FINDEX_SEARCH_OPS {
 #define FIND_FIRST_EX_LARGE_FETCH 0x2
 HANDLE FindFirstFileExA(LPCSTR pattern, FINDEX_INFO_LEVELS infoLevel, LPVOID data,
                         FINDEX_SEARCH_OPS searchOp, LPVOID searchFilter, DWORD flags);
+
+// Whether drive C:'s directory can be read: TRUE, or FALSE with the one
+// line that says why, naming the directory and the system's reason ("Drive
+// C: (/srv/x) cannot be read: No such file or directory."), in a buffer of
+// cchReason characters, cut to fit. Checked afresh on every call.
+BOOL AfxCheckDriveC(LPSTR pszReason, int cchReason);
 
 // The four counts of the drive's file system (statvfs of its directory): a
 // cluster is one fragment, told as 512-byte sectors where it divides evenly;

@@ -25,8 +25,17 @@ BOOL CArchive::ReadFile(LPCTSTR lpszPathName)
     if (fd < 0)
         return FALSE;
     struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(fd, &status) != 0) {
+        const int error = errno;
         ::close(fd);
+        errno = error;
+        return FALSE;
+    }
+    // The reason a document's message names: a directory, or a file that
+    // is no file to read (a FIFO, a device).
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        errno = S_ISDIR(status.st_mode) ? EISDIR : ENOTSUP;
         return FALSE;
     }
     m_fd = fd;

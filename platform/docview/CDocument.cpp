@@ -2,6 +2,8 @@
 
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/docview/CArchive.h"
@@ -133,14 +135,23 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
         SetModifiedFlag(FALSE);
         return !std::filesystem::is_directory(path, error);
     }
+    // errno is kept from the call that failed, for the message that names
+    // the reason; the save file's own clean-up may set it again.
     QSaveFile file(QString::fromLocal8Bit(lpszPathName));
-    if (!file.open(QIODevice::WriteOnly))
+    const auto failed = [&file] {
+        const int error = errno;
+        file.cancelWriting();
+        errno = error;
         return FALSE;
+    };
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return failed();
     if (!bytes.empty() && file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
                               static_cast<qint64>(bytes.size()))
-        return FALSE;
+        return failed();
     if (!file.commit())
-        return FALSE;
+        return failed();
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -204,8 +215,10 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
         AfxMessageBox(message, MB_ICONEXCLAMATION);
         return FALSE;
     }
+    errno = 0;
     if (!OnSaveDocument(name)) {
-        AfxMessageBox("Failed to save document.", MB_ICONEXCLAMATION);
+        const int error = errno;
+        AfxMessageBox(AfxDocumentFailureMessage("Failed to save document.", name, error), MB_ICONEXCLAMATION);
         return FALSE;
     }
     if (bReplace)
@@ -232,3 +245,15 @@ void CDocument::OnFileClose()
 void CDocument::OnFileSave() { DoFileSave(); }
 
 void CDocument::OnFileSaveAs() { DoSave(nullptr); }
+
+CString AfxDocumentFailureMessage(LPCTSTR lpszHeadline, LPCTSTR lpszPathName, int nError)
+{
+    CString message;
+    message.Format("%s\n%s", lpszHeadline != nullptr ? lpszHeadline : "", lpszPathName != nullptr ? lpszPathName : "");
+    if (nError != 0) {
+        message += "\n";
+        message += std::strerror(nError);
+        message += ".";
+    }
+    return message;
+}

@@ -85,3 +85,10 @@ private:
 
     DECLARE_MESSAGE_MAP()
 };
+
+// The message of a document file that could not be opened or saved: the
+// headline ("Failed to open document."), the file's name and, when errno
+// was set (nError not 0), the system's reason, one per line. The framework
+// sets errno wherever it refuses a file itself (a directory: EISDIR; a
+// FIFO or a device: ENOTSUP).
+CString AfxDocumentFailureMessage(LPCTSTR lpszHeadline, LPCTSTR lpszPathName, int nError);

@@ -1,10 +1,12 @@
 #include "platform/docview/CMultiDocTemplate.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/frames/CFrameWnd.h"
 #include "platform/frames/MessageBox.h"
 #include "platform/docview/private/PositionList.h"
+#include "platform/docview/CDocument.h"
 
 IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)
 
@@ -82,7 +84,7 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeV
         delete pDoc;
         return nullptr;
     }
-    const auto giveUp = [&](const char* message) -> CDocument* {
+    const auto giveUp = [&](LPCTSTR message) -> CDocument* {
         AfxMessageBox(message);
         pDoc->m_bAutoDelete = FALSE;
         pFrame->DestroyWindow();
@@ -96,8 +98,11 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeV
             return giveUp(kFailedToCreate);
         ++m_nUntitledCount;
     } else {
-        if (!pDoc->OnOpenDocument(lpszPathName))
-            return giveUp(kFailedToOpen);
+        errno = 0;
+        if (!pDoc->OnOpenDocument(lpszPathName)) {
+            const int error = errno;
+            return giveUp(AfxDocumentFailureMessage(kFailedToOpen, lpszPathName, error));
+        }
         pDoc->SetPathName(lpszPathName);
     }
     InitialUpdateFrame(pFrame, pDoc, bMakeVisible);

@@ -4,9 +4,12 @@
 // configuration directory ($XDG_CONFIG_HOME, else ~/.config), at
 // <registry key>/<application name>.conf, or <application name>.conf when
 // no registry key was set. Sections and entries keep the names the program
-// gives them. A store that is missing, unreadable or malformed reads as
-// defaults; a store that cannot be written is left alone. Neither stops the
-// program.
+// gives them. A store that is missing, unreadable, malformed or larger
+// than 64 KiB reads as defaults; a store that cannot be used or written is
+// left alone. Neither stops the program. A write changes only the line of
+// its entry (or adds it), and only when the stored value differs: comments
+// and lines the program does not know stay, and through a symbolic link
+// the file it names is the one rewritten.
 
 #include "platform/core/CString.h"
 

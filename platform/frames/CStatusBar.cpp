@@ -7,6 +7,7 @@
 
 #include "platform/frames/CFrameWnd.h"
 #include "platform/windows/KeyboardIndicators.h"
+#include "platform/surface/private/ShownText.h"
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
@@ -145,7 +146,7 @@ void CStatusBar::ShowPaneText(Pane& pane)
 {
     if (pane.pLabel == nullptr)
         return;
-    pane.pLabel->setText(QString::fromLatin1(static_cast<LPCTSTR>(pane.strText)));
+    pane.pLabel->setText(AfxShownText(pane.strText, pane.strText.GetLength()));
     const bool bordered = (pane.nStyle & SBPS_NOBORDERS) == 0;
     pane.pLabel->setFrameStyle(bordered ? (QFrame::Panel | (pane.nStyle & SBPS_POPOUT ? QFrame::Raised : QFrame::Sunken))
                                         : QFrame::NoFrame);
@@ -182,7 +183,7 @@ void CStatusBar::GetItemRect(int nIndex, LPRECT lpRect) const
         const Pane& pane = m_panes[static_cast<std::size_t>(i)];
         if (pane.nStyle & SBPS_STRETCH)
             continue;
-        const int width = metrics.horizontalAdvance(QString::fromLatin1(static_cast<LPCTSTR>(pane.strIndicator))) +
+        const int width = metrics.horizontalAdvance(AfxShownText(pane.strIndicator, pane.strIndicator.GetLength())) +
                           2 * kTextPadding + 2 * pane.pLabel->frameWidth();
         if (i == nIndex) {
             *lpRect = CRect(right - width, top, right, bottom);

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/list/private/ImageListData.h"
+#include "platform/surface/private/ShownText.h"
 
 namespace {
 
@@ -343,9 +344,8 @@ QString ListModel::CellText(int nItem, int nSubItem) const
 {
     char buffer[kCellTextMax];
     const int nLen = CopyItemText(nItem, nSubItem, buffer, kCellTextMax);
-    // Names are the file system's bytes: valid UTF-8 shows as such, every
-    // invalid byte as U+FFFD, none dropped.
-    return QString::fromUtf8(buffer, nLen);
+    // Names are the file system's bytes, shown as the surface shows them.
+    return AfxShownText(buffer, nLen);
 }
 
 QVariant ListModel::CellImage(int nItem) const

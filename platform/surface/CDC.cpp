@@ -6,20 +6,20 @@
 
 #include "platform/surface/private/CDCImpl.h"
 #include "platform/core/CString.h"
+#include "platform/surface/private/ShownText.h"
 
 IMPLEMENT_DYNAMIC(CDC, CObject)
 
 namespace {
 
-// The system's texts are 8-bit and hold file names as the file system has
-// them: valid UTF-8 shows as such and every byte that is not part of a
-// valid sequence as U+FFFD, none dropped, as the list control shows them.
-QString DecodeText(LPCTSTR text, int count)
+// The system's texts as the surface shows them (see ShownText.h); a count
+// below 0 takes the text up to its terminator.
+QString DecodeText(LPCTSTR text, int count, AfxLineBreaks breaks = AfxLineBreaks::Marked)
 {
     if (text == nullptr)
         return QString();
     const qsizetype n = count < 0 ? static_cast<qsizetype>(std::strlen(text)) : count;
-    return QString::fromUtf8(text, n);
+    return AfxShownText(text, n, breaks);
 }
 
 QRect BoxOf(int x1, int y1, int x2, int y2)
@@ -328,7 +328,9 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
 {
     if (m_hDC == nullptr || lpszString == nullptr || lpRect == nullptr)
         return 0;
-    return m_hDC->DrawText(DecodeText(lpszString, nCount), lpRect, nFormat);
+    // Several lines break where the text does; one line marks its breaks.
+    const AfxLineBreaks breaks = (nFormat & DT_SINGLELINE) ? AfxLineBreaks::Marked : AfxLineBreaks::Kept;
+    return m_hDC->DrawText(DecodeText(lpszString, nCount, breaks), lpRect, nFormat);
 }
 
 int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat)

@@ -239,3 +239,37 @@ TEST_F(BrowserTest, RepeatCountMovesOneStep)
     EXPECT_EQ(host.View().GetParentLevel().GetCurrent(), 1);
     EXPECT_EQ(PathOf(host.View().GetCurrentLevel()), "C:\\" + NamesOf(host.View().GetParentLevel())[1]);
 }
+
+// Siblings Docs and docs: the box, the path and the column on the right
+// follow the one the keys chose, at every step and both ways.
+TEST_F(BrowserTest, SiblingsDifferingOnlyInCaseStayApart)
+{
+    m_tree.Dir("Docs/Upper");
+    m_tree.Dir("docs/lower");
+    m_tree.Activate();
+    CBrowserHost host(m_document, 640, 480);
+    host.Paint();
+    LearnOrder(host.View());
+    const std::string f = m_first, s = m_second;
+    const auto child = [](const std::string& name) { return name == "Docs" ? std::string("Upper") : "lower"; };
+    const std::vector<std::string> root{f, s};
+    struct Row {
+        UINT key;
+        ColumnState after;
+    };
+    const Row rows[] = {
+        {VK_RIGHT, {"C:", root, 0, "C:\\" + f, {child(f)}}},
+        {VK_DOWN, {"C:", root, 1, "C:\\" + s, {child(s)}}},
+        {VK_UP, {"C:", root, 0, "C:\\" + f, {child(f)}}},
+        {VK_UP, {"C:", root, 1, "C:\\" + s, {child(s)}}},
+        {VK_RIGHT, {"C:\\" + s, {child(s)}, 0, "C:\\" + s + "\\" + child(s), {}}},
+        {VK_LEFT, {"C:", root, 1, "C:\\" + s, {child(s)}}},
+        {VK_LEFT, {"", {"C:"}, 0, "C:", root}},
+    };
+    int step = 0;
+    for (const Row& row : rows) {
+        host.Key(row.key);
+        host.Paint();
+        ExpectColumns(host.View(), row.after, "step " + std::to_string(++step));
+    }
+}

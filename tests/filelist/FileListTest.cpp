@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 
 #include "filelist/FileViewCommands.h"
@@ -140,6 +141,38 @@ TEST_F(FileListTest, DirectoryWithoutReadPermissionEmptiesTheList)
     if (result == UnprivilegedResult::CannotDropPrivileges)
         GTEST_SKIP() << "cannot drop privileges to uid/gid 65534";
     EXPECT_EQ(result, UnprivilegedResult::Passed) << "the locked directory was listed, or the root was not";
+}
+
+// A directory that may be read but not entered names its files but gives
+// none of their details: the rows show blank cells, add nothing to the
+// total, and sorting by the blank columns keeps every row.
+TEST_F(FileListTest, FilesWhoseDetailsCannotBeReadShowBlankCells)
+{
+    m_tree.File("Shut/one.txt", "12345");
+    m_tree.File("Shut/two.txt", "67");
+    m_tree.Chmod("Shut", 0444);
+    m_tree.Chmod("", 0755);
+    m_tree.Activate();
+    CFileView* pView = CreateView();
+    const auto check = [&]() {
+        g_totalBytes = 9;
+        Announce("C:\\Shut");
+        CListCtrl& list = pView->GetListCtrl();
+        bool blank = list.GetItemCount() == 2 && g_totalBytes == 0;
+        for (int nColumn : {1, 2, 0, 1}) {
+            ClickColumn(pView, nColumn);
+            std::vector<std::string> names = Names(pView);
+            std::sort(names.begin(), names.end());
+            blank = blank && names == std::vector<std::string>{"one.txt", "two.txt"};
+            for (int i = 0; i < list.GetItemCount(); ++i)
+                blank = blank && list.GetItemText(i, 1).IsEmpty() && list.GetItemText(i, 2).IsEmpty();
+        }
+        return blank;
+    };
+    const UnprivilegedResult result = RunUnprivileged(check);
+    if (result == UnprivilegedResult::CannotDropPrivileges)
+        GTEST_SKIP() << "cannot drop privileges to uid/gid 65534";
+    EXPECT_EQ(result, UnprivilegedResult::Passed) << "a file without details showed values or counted";
 }
 
 TEST_F(FileListTest, HintZeroRepaintsAndKeepsTheItems)

@@ -82,3 +82,29 @@ TEST(FileItemCompare, ComparesOneKeyPerColumnAndNothingElse)
         EXPECT_EQ(CompareFileItems(a, a, c.nColumn), 0) << c.nColumn;
     }
 }
+
+// A record without details sorts before every known size and time, equal to
+// another without details; by name it sorts as any other.
+TEST(FileItemCompare, RecordsWithoutDetailsSortFirstByTheirBlankColumns)
+{
+    CFileItem none, other, known;
+    none.m_hasDetails = FALSE;
+    other.m_hasDetails = FALSE;
+    none.m_name = "b";
+    other.m_name = "a";
+    known.m_name = "c";
+    none.m_size = 7; // never read: not compared
+    known.m_size = 0;
+    known.m_lastWrite = FILETIME{0, 0};
+    const auto n = reinterpret_cast<LPARAM>(&none);
+    const auto o = reinterpret_cast<LPARAM>(&other);
+    const auto k = reinterpret_cast<LPARAM>(&known);
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    for (LPARAM nColumn : {1, 2}) {
+        EXPECT_EQ(sign(CompareFileItems(n, k, nColumn)), -1) << nColumn;
+        EXPECT_EQ(sign(CompareFileItems(k, n, nColumn)), 1) << nColumn;
+        EXPECT_EQ(CompareFileItems(n, o, nColumn), 0) << nColumn;
+    }
+    EXPECT_EQ(sign(CompareFileItems(n, o, 0)), 1);
+    EXPECT_EQ(sign(CompareFileItems(n, k, 0)), -1);
+}

@@ -89,6 +89,32 @@ TEST(CDirLevel, SelectByNameMarksTheLastComponentIgnoringCase)
     EXPECT_EQ(level.GetCurrent(), 0);
 }
 
+// Linux holds names that differ only in case side by side: the entry named
+// exactly wins wherever it stands; ignoring case is only the fallback.
+TEST(CDirLevel, SelectByNamePrefersTheExactNameOverOneDifferingInCase)
+{
+    const struct {
+        std::initializer_list<const char*> names;
+        const char* path;
+        int expected;
+    } cases[] = {
+        {{"Docs", "docs"}, "C:\\docs", 1},
+        {{"Docs", "docs"}, "C:\\Docs", 0},
+        {{"docs", "Docs"}, "C:\\Docs", 1},
+        {{"DOCS", "Docs", "docs"}, "C:\\docs", 2},
+        {{"Docs", "docs"}, "C:\\DOCS", 0},
+        {{"a", "DOCS"}, "C:\\docs", 1},
+    };
+    for (const auto& c : cases) {
+        CDirLevel level;
+        AddNames(level, c.names);
+        level.MoveCurrent(-1);
+        level.SelectByName(c.path);
+        EXPECT_EQ(level.GetCurrent(), c.expected) << c.path;
+        EXPECT_EQ(level.GetEntry(c.expected)->GetState(), 2) << c.path;
+    }
+}
+
 TEST(CDirLevel, SelectByNameOfTheDriveChangesNothingOnTheDriveLevel)
 {
     CDirLevel drive;

@@ -212,17 +212,22 @@ TEST_F(LinkedListTest, SwapExchangesPlacesAndKeepsOwnership)
     EXPECT_EQ(std::count(m_deleted.begin(), m_deleted.end(), 3), 0);
 }
 
-TEST(LinkedList, FindTextMatchesTheLeadingTextIgnoringCase)
+// The exact name wins over an earlier one that differs only in case.
+TEST(LinkedList, FindTextPrefersTheExactTextThenIgnoresCase)
 {
     Named windows{CText("Windows"), 0}, program{CText("Program Files"), 1}, again{CText("WINDOWS"), 2};
     CLinkedList<Named> list;
     list.AddTail(&windows, 1);
     list.AddTail(&program, 1);
     list.AddTail(&again, 1);
-    EXPECT_EQ(list.FindText(CText("PROGRAM FILES")), 1);
-    EXPECT_EQ(list.FindText(CText("windows")), 0);
-    EXPECT_EQ(list.FindText(CText("Program")), 0);
-    EXPECT_EQ(list.FindText(CText()), 0);
+    const struct {
+        const char* sought;
+        int expected;
+    } cases[] = {
+        {"PROGRAM FILES", 1}, {"windows", 0}, {"Windows", 0}, {"WINDOWS", 2}, {"Program", 0}, {"", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(list.FindText(CText(c.sought)), c.expected) << c.sought;
 }
 
 TEST_F(LinkedListTest, IteratorSeeksFromEitherEndAndStopsOnTheSentinels)

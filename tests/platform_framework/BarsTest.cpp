@@ -223,6 +223,14 @@ TEST_F(BarsTest, StatusBarShowsTheMessageAndLockIndicators)
     EXPECT_EQ(m_statusBar.GetPaneText(0), "Ready");
     m_statusBar.SetPaneText(0, "Busy");
     EXPECT_EQ(m_statusBar.GetPaneText(0), "Busy");
+    // A message naming a file shows its name as the browser does.
+    QLabel* pMessage = nullptr;
+    for (QLabel* pLabel : m_statusBar.GetSafeWidget()->findChildren<QLabel*>())
+        if (pLabel->text() == QLatin1String("Busy"))
+            pMessage = pLabel;
+    ASSERT_NE(pMessage, nullptr);
+    m_statusBar.SetPaneText(0, "Drive C: (/srv/caf\xC3\xA9\n) cannot be read");
+    EXPECT_EQ(pMessage->text(), QString::fromUtf16(u"Drive C: (/srv/caf\u00E9\u2B1A) cannot be read"));
 
     // Indicators keep the width of their text; the message pane takes the rest.
     CRect panes[4];

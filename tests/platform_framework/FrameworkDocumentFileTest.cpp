@@ -98,20 +98,51 @@ TEST_F(FrameworkFileTest, OpeningLeavesTheFileAsItIsAndTitlesTheDocumentWithItsN
     EXPECT_TRUE(MessageBoxRecorder::Texts().empty());
 }
 
+// The message names the file and the reason it could not be read.
 TEST_F(FrameworkFileTest, FileThatCannotBeReadMakesNoDocument)
 {
     fs::create_directories(m_dir / "folder");
     ASSERT_EQ(::mkfifo((m_dir / "fifo").c_str(), 0600), 0);
+    File("plain", "x");
+    const struct {
+        fs::path path;
+        const char* reason;
+    } cases[] = {
+        {m_dir / "missing.txt", "No such file or directory."},
+        {m_dir / "plain" / "below", "Not a directory."},
+        {m_dir / "folder", "Is a directory."},
+        {m_dir / "fifo", "Operation not supported."},
+        {fs::path("/dev/zero"), "Operation not supported."},
+    };
     // A FIFO must not block the open, and a device must not be read for ever.
     ::alarm(20);
-    for (const fs::path& path : {m_dir / "missing.txt", m_dir / "folder", m_dir / "fifo", fs::path("/dev/zero")}) {
+    for (const auto& c : cases) {
         MessageBoxRecorder::Texts().clear();
-        EXPECT_EQ(m_app.OpenDocumentFile(path.c_str()), nullptr) << path;
+        EXPECT_EQ(m_app.OpenDocumentFile(c.path.c_str()), nullptr) << c.path;
         EXPECT_EQ(m_app.GetOpenDocumentCount(), 0);
         EXPECT_EQ(m_pFrame->GetChildFrames().size(), 0u);
-        EXPECT_EQ(MessageBoxRecorder::Texts(), std::vector<std::string>{"Failed to open document."});
+        EXPECT_EQ(MessageBoxRecorder::Texts(),
+                  std::vector<std::string>{"Failed to open document.\n" + c.path.string() + "\n" + c.reason});
     }
     ::alarm(0);
+}
+
+// A save that the system refuses says which file and why, and changes
+// nothing: the document keeps its name.
+TEST_F(FrameworkFileTest, SaveThatFailsNamesTheFileAndTheReason)
+{
+    File("plain", "x");
+    CDocument* pDoc = NewDocument();
+    for (const fs::path& path : {m_dir / "missing" / "new.txt", m_dir / "plain" / "new.txt"}) {
+        MessageBoxRecorder::Texts().clear();
+        g_answer = path.string();
+        Command(ID_FILE_SAVE_AS);
+        EXPECT_FALSE(fs::exists(path));
+        EXPECT_EQ(std::string(pDoc->GetTitle()), "Wren1");
+        const char* reason = path.parent_path().filename() == "plain" ? "Not a directory." : "No such file or directory.";
+        EXPECT_EQ(MessageBoxRecorder::Texts(),
+                  std::vector<std::string>{"Failed to save document.\n" + path.string() + "\n" + reason});
+    }
 }
 
 TEST_F(FrameworkFileTest, FileWithoutReadPermissionMakesNoDocument)

@@ -1,13 +1,14 @@
 // The settings store: "PreviewPages" of "Settings" under the registry key
 // and the application's name in the user's configuration directory, read at
-// start, written back at exit only when not 0; a malformed or unreadable
-// store gives the defaults.
+// start, written back at exit only when not 0 and changed; a malformed,
+// unreadable or oversized store gives the defaults and is left alone.
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -110,6 +111,71 @@ TEST_F(FrameworkSettingsTest, MalformedOrUnusableStoreGivesTheDefaults)
     EXPECT_EQ(Run(5), 0u);
     ::alarm(0);
     EXPECT_TRUE(fs::is_fifo(Store()));
+}
+
+// Each row: the store before a run, the pages at exit, what the run read
+// and the store after it. Lines the program does not know stay as they
+// were; a value that did not change is not written at all.
+TEST_F(FrameworkSettingsTest, WritesOnlyAChangedValueAndKeepsEveryOtherLine)
+{
+    const struct {
+        const char* before;
+        UINT atExit;
+        UINT read;
+        const char* after;
+    } cases[] = {
+        {"; mine\n[Settings]\nPreviewPages=2\n", 2, 2, "; mine\n[Settings]\nPreviewPages=2\n"},
+        {"[Settings]\nPreviewPages = 0x2 \r\nOther=x\n", 2, 2, "[Settings]\nPreviewPages = 0x2 \r\nOther=x\n"},
+        {"# note\n[Settings]\nOther=x\nPreviewPages=1\n\n[More]\nPreviewPages=9\n", 2, 1,
+         "# note\n[Settings]\nOther=x\nPreviewPages=2\n\n[More]\nPreviewPages=9\n"},
+        {"[Settings]\nOther=x\n\n[More]\nk=v", 2, 0, "[Settings]\nOther=x\nPreviewPages=2\n\n[More]\nk=v\n"},
+        {"; only a comment\n", 2, 0, "; only a comment\n\n[Settings]\nPreviewPages=2\n"},
+    };
+    for (const auto& c : cases) {
+        WriteStore(c.before);
+        EXPECT_EQ(Run(c.atExit), c.read) << c.before;
+        EXPECT_EQ(ReadStore(), c.after) << c.before;
+    }
+}
+
+// Through a symbolic link the store is the file it names: that file is
+// rewritten with its other lines and the link stays a link.
+TEST_F(FrameworkSettingsTest, AStoreBehindASymbolicLinkKeepsTheLinkAndTheTargetsLines)
+{
+    const fs::path target = m_dir / "dotfiles" / "skylark.ini";
+    fs::create_directories(target.parent_path());
+    std::ofstream(target, std::ios::binary) << "; kept in git\n[Settings]\nPreviewPages=1\nTheme=dark\n";
+    fs::create_directories(Store().parent_path());
+    fs::create_symlink(target, Store());
+
+    EXPECT_EQ(Run(1), 1u);
+    EXPECT_EQ(Run(2), 1u);
+    EXPECT_TRUE(fs::is_symlink(Store()));
+    EXPECT_EQ(ReadStore(), "; kept in git\n[Settings]\nPreviewPages=2\nTheme=dark\n");
+
+    // A link to a file not made yet: the file is made where it points.
+    fs::remove(target);
+    EXPECT_EQ(Run(3), 0u);
+    EXPECT_TRUE(fs::is_symlink(Store()));
+    EXPECT_EQ(ReadStore(), "[Settings]\nPreviewPages=3\n");
+}
+
+// A store larger than any the program writes is damaged: the defaults are
+// used and the file is left as it is, however large (a sparse file of
+// 1 GiB costs no disk).
+TEST_F(FrameworkSettingsTest, AStoreLargerThanAnyTheProgramWritesIsLeftAlone)
+{
+    const std::string head = "[Settings]\nPreviewPages=7\n";
+    for (const std::uintmax_t size : {std::uintmax_t{64 * 1024 + 1}, std::uintmax_t{1} << 30}) {
+        WriteStore(head);
+        fs::resize_file(Store(), size);
+        const auto written = fs::last_write_time(Store());
+        EXPECT_EQ(Run(5), 0u) << size;
+        EXPECT_EQ(fs::file_size(Store()), size);
+        EXPECT_EQ(fs::last_write_time(Store()), written);
+    }
+    WriteStore(head + std::string(64 * 1024 - head.size(), ';'));
+    EXPECT_EQ(Run(0), 7u) << "at the limit";
 }
 
 TEST_F(FrameworkSettingsTest, NamesCannotLeadOutOfTheConfigurationDirectory)

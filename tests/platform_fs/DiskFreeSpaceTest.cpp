@@ -1,5 +1,7 @@
 #include "platform/core/FileApi.h"
 #include "tests/support/FixtureTree.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,46 @@ TEST(DiskFreeSpace, ThirtyTwoBitCountsAreClamped)
     }));
     DWORD count = 0;
     EXPECT_FALSE(GetDiskFreeSpaceA("D:\\", &count, &count, &count, &count));
+}
+
+} // namespace
+
+namespace {
+
+// Drive C: as a missing path, a file, a directory the user may not read:
+// each is refused with one line naming it and the system's reason.
+TEST(DriveCheck, ADriveThatCannotBeReadIsNamedWithTheReason)
+{
+    FixtureTree tree;
+    tree.File("plain", "x");
+    tree.Dir("shut");
+    tree.Chmod("shut", 0);
+    tree.Chmod("", 0755);
+    char reason[256] = "";
+    {
+        ScopedEnv drive("SKYLARK_DRIVE_C", tree.Root());
+        EXPECT_TRUE(AfxCheckDriveC(reason, sizeof reason));
+    }
+    const struct {
+        std::string root;
+        const char* why;
+    } cases[] = {
+        {tree.Root() + "/missing", "No such file or directory"},
+        {tree.Root() + "/plain", "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        ScopedEnv drive("SKYLARK_DRIVE_C", c.root);
+        EXPECT_FALSE(AfxCheckDriveC(reason, sizeof reason));
+        EXPECT_EQ(std::string(reason), "Drive C: (" + c.root + ") cannot be read: " + c.why + ".");
+    }
+    ScopedEnv drive("SKYLARK_DRIVE_C", tree.Root() + "/shut");
+    const UnprivilegedResult result = RunUnprivileged([&] {
+        return !AfxCheckDriveC(reason, sizeof reason)
+               && std::string(reason) == "Drive C: (" + tree.Root() + "/shut) cannot be read: Permission denied.";
+    });
+    if (result == UnprivilegedResult::CannotDropPrivileges)
+        GTEST_SKIP() << "cannot drop privileges to uid/gid 65534";
+    EXPECT_EQ(result, UnprivilegedResult::Passed);
 }
 
 } // namespace

@@ -78,7 +78,10 @@ TEST_F(ListViewTest, OnlyVisibleCellsAskForTheirText)
     pView->DestroyWindow();
 }
 
-TEST_F(ListViewTest, CellTextComesFromTheHandlerAndKeepsInvalidBytesVisible)
+// Invalid bytes show as U+FFFD; control and bidirectional formatting
+// characters as the dotted square U+2B1A, so none vanishes and none turns
+// the rest of a name around; every other character as it is.
+TEST_F(ListViewTest, CellTextComesFromTheHandlerAndKeepsInvalidBytesAndHiddenCharactersVisible)
 {
     CTestListView* pView = CreateView();
     CListCtrl& list = pView->GetListCtrl();
@@ -96,6 +99,12 @@ TEST_F(ListViewTest, CellTextComesFromTheHandlerAndKeepsInvalidBytesVisible)
         {"plain.txt", "plain.txt"},
         {"caf\xC3\xA9.doc", QString::fromUtf16(u"caf\u00E9.doc")},
         {"a\xFF\xFE" "b", QString::fromUtf16(u"a\uFFFD\uFFFDb")},
+        {"RLO-\xE2\x80\xAEgpj.exe", QString::fromUtf16(u"RLO-\u2B1Agpj.exe")},
+        {"new\nline\r\ttab\x01\x1F\x7F", QString::fromUtf16(u"new\u2B1Aline\u2B1A\u2B1Atab\u2B1A\u2B1A\u2B1A")},
+        {"c1\xC2\x80\xC2\x85\xC2\x9F\xC2\xA0", QString::fromUtf16(u"c1\u2B1A\u2B1A\u2B1A\u00A0")},
+        {"\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C\xE2\x80\xAA\xE2\x81\xA6\xE2\x81\xA9",
+         QString::fromUtf16(u"\u2B1A\u2B1A\u2B1A\u2B1A\u2B1A\u2B1A")},
+        {"zero\xE2\x80\x8Bwidth \xE2\x80\xAF\xE2\x81\xAA \xD7\x90", QString::fromUtf16(u"zero\u200Bwidth \u202F\u206A \u05D0")},
     };
     AfxPumpMessages();
     ListModel* pModel = WidgetOf(list)->Model();

@@ -161,6 +161,52 @@ TEST(Text, DrawTextCentresOneLineClipsItAndTurnsPrefixesIntoUnderlines)
     EXPECT_EQ(moved.InkBox(), CRect(ink.left + 50, ink.top, ink.right + 50, ink.bottom));
 }
 
+// A control or bidirectional formatting character is drawn and measured as
+// the dotted square U+2B1A on one line; text laid out on several lines
+// still breaks at its line ends.
+TEST(Text, HiddenCharactersAreDrawnAsAVisibleMark)
+{
+    Font arial(110, "Arial");
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a\nb\rc", "a\xE2\xAC\x9A" "b\xE2\xAC\x9A" "c"},
+        {"RLO-\xE2\x80\xAEgpj.exe", "RLO-\xE2\xAC\x9Agpj.exe"},
+        {"x\x7F\x01\xC2\x9By", "x\xE2\xAC\x9A\xE2\xAC\x9A\xE2\xAC\x9Ay"},
+    };
+    const auto setUp = [&arial](MemorySurface& s) {
+        s.dc.SelectObject(&arial.font);
+        s.dc.SetBkMode(TRANSPARENT);
+    };
+    const auto samePixels = [](MemorySurface& a, MemorySurface& b) {
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 240; ++x)
+                if (a.dc.GetPixel(x, y) != b.dc.GetPixel(x, y))
+                    return false;
+        return true;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        MemorySurface written(240, 60), marked(240, 60), boxed(240, 60);
+        for (MemorySurface* s : {&written, &marked, &boxed})
+            setUp(*s);
+        EXPECT_EQ(written.dc.GetTextExtent(c.text, -1), marked.dc.GetTextExtent(c.shown, -1));
+        written.dc.TextOut(10, 10, c.text, -1);
+        marked.dc.TextOut(10, 10, c.shown, -1);
+        EXPECT_FALSE(marked.InkBox().IsRectEmpty());
+        EXPECT_TRUE(samePixels(written, marked));
+        CRect box(10, 10, 230, 50);
+        boxed.dc.DrawText(c.text, -1, &box, DT_SINGLELINE | DT_NOPREFIX);
+        EXPECT_TRUE(samePixels(boxed, marked));
+    }
+    MemorySurface s(240, 60);
+    setUp(s);
+    CRect box(0, 0, 240, 60);
+    EXPECT_EQ(s.dc.DrawText("one\r\ntwo", -1, &box, DT_CALCRECT | DT_NOPREFIX), 2 * s.dc.GetTextExtent("one", 3).cy);
+}
+
 TEST(Text, CourierIsFixedPitchAndArialIsNot)
 {
     MemorySurface s(10, 10);

@@ -33,6 +33,8 @@ const std::vector<std::string> kHostileNames = {
     "%s%n%x",
     "line\nbreak",
     "tab\there",
+    "RLO-\xE2\x80\xAEgpj.exe",
+    "c1-\xC2\x85-del-\x7F",
     "\xFF\xFE-not-utf8",
     "caf\xC3\xA9-\xE9-mixed",
     std::string(255, 'n'),

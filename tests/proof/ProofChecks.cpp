@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "browser/CSkylarkView.h"
 
@@ -126,12 +128,33 @@ int InvalidUtf8Bytes(const std::string& text)
     return invalid;
 }
 
+namespace {
+// Control characters (C0, DEL, C1) and the bidirectional formatting
+// characters, by their UTF-8 sequences.
+bool IsHiddenSequence(const std::string& sequence)
+{
+    static const std::set<std::string> kFormatting = {
+        "\xE2\x80\x8E", "\xE2\x80\x8F", "\xD8\x9C", "\xE2\x80\xAA", "\xE2\x80\xAB", "\xE2\x80\xAC",
+        "\xE2\x80\xAD", "\xE2\x80\xAE", "\xE2\x81\xA6", "\xE2\x81\xA7", "\xE2\x81\xA8", "\xE2\x81\xA9"};
+    const auto first = static_cast<unsigned char>(sequence[0]);
+    if (sequence.size() == 1)
+        return first < 0x20 || first == 0x7F;
+    if (sequence.size() == 2 && first == 0xC2)
+        return static_cast<unsigned char>(sequence[1]) < 0xA0;
+    return kFormatting.count(sequence) != 0;
+}
+} // namespace
+
 std::string ShownFormOf(const std::string& bytes)
 {
     std::string shown;
     for (std::size_t i = 0; i < bytes.size();) {
         const std::size_t length = ValidSequenceAt(bytes, i);
-        shown += length == 0 ? std::string("\xEF\xBF\xBD") : bytes.substr(i, length);
+        const std::string sequence = bytes.substr(i, length);
+        if (length == 0)
+            shown += "\xEF\xBF\xBD";
+        else
+            shown += IsHiddenSequence(sequence) ? std::string("\xE2\xAC\x9A") : sequence;
         i += length == 0 ? 1 : length;
     }
     return shown;

@@ -46,7 +46,8 @@ public:
 // The invalid UTF-8 bytes of a text: each is one U+FFFD where it is shown.
 int InvalidUtf8Bytes(const std::string& text);
 // What a control shows for a name: UTF-8 as it is, each byte that is not
-// part of a valid sequence as U+FFFD.
+// part of a valid sequence as U+FFFD, each control or bidirectional
+// formatting character as U+2B1A.
 std::string ShownFormOf(const std::string& bytes);
 // How many U+FFFD a UTF-8 text holds.
 int ReplacementCharacters(const std::string& utf8);

@@ -16,6 +16,7 @@
 #include "platform/frames/CToolBar.h"
 #include "platform/testing/FrameworkTesting.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -259,4 +260,26 @@ TEST_F(ShellTest, MalformedSettingsGiveTheDefaults)
         m_app->m_pMainWnd->SendMessage(WM_CLOSE);
         AfxPumpMessages();
     }
+}
+
+// A drive C: that cannot be read says so once on standard error at start,
+// with the same text in the status bar (a good one shows Ready, above).
+TEST_F(ShellTest, ADriveThatCannotBeReadIsReportedOnceAtStart)
+{
+    const std::string missing = m_drive.Root() + "/missing";
+    const std::string line = "Drive C: (" + missing + ") cannot be read: No such file or directory.";
+    ScopedEnv drive("SKYLARK_DRIVE_C", missing);
+    testing::internal::CaptureStderr();
+    const BOOL started = Start();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(started);
+    auto* pStatus = dynamic_cast<CStatusBar*>(MainFrame()->GetControlBar(AFX_IDW_STATUS_BAR));
+    ASSERT_NE(pStatus, nullptr);
+    EXPECT_EQ(std::string(pStatus->GetPaneText(0)), line);
+    std::vector<std::string> ours;
+    std::size_t begin = 0;
+    for (std::size_t end; (end = errors.find('\n', begin)) != std::string::npos; begin = end + 1)
+        if (errors.compare(begin, 9, "skylark: ") == 0)
+            ours.push_back(errors.substr(begin, end - begin));
+    EXPECT_EQ(ours, std::vector<std::string>{"skylark: " + line});
 }
