@@ -132,9 +132,8 @@ bool DirectorySearch::Before(const Name& a, const Name& b) const
         return a.rank < b.rank;
     const std::string_view keyA(m_keyBytes.data() + a.keyAt, a.keyLength);
     const std::string_view keyB(m_keyBytes.data() + b.keyAt, b.keyLength);
-    if (const int order = keyA.compare(keyB); order != 0)
-        return order < 0;
-    return std::string_view(NameOf(a), a.nameLength) < std::string_view(NameOf(b), b.nameLength);
+    return NameOrder::KeyedBefore(keyA, std::string_view(NameOf(a), a.nameLength), keyB,
+                                  std::string_view(NameOf(b), b.nameLength));
 }
 
 DirectorySearch::~DirectorySearch()

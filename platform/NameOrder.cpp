@@ -82,3 +82,20 @@ void NameOrder::AppendKey(std::string_view name, std::string& key)
         at += length;
     }
 }
+
+bool NameOrder::KeyedBefore(std::string_view keyA, std::string_view nameA, std::string_view keyB,
+                            std::string_view nameB)
+{
+    if (const int order = keyA.compare(keyB); order != 0)
+        return order < 0;
+    return nameA < nameB;
+}
+
+bool NameOrder::Before(std::string_view a, std::string_view b)
+{
+    std::string keyA;
+    std::string keyB;
+    AppendKey(a, keyA);
+    AppendKey(b, keyB);
+    return KeyedBefore(keyA, a, keyB, b);
+}

@@ -19,4 +19,10 @@ namespace NameOrder {
 // UTF-8, which keeps code order under a byte comparison.
 void AppendKey(std::string_view name, std::string& key);
 
+// Whether name a comes before name b, given each one's key.
+bool KeyedBefore(std::string_view keyA, std::string_view nameA, std::string_view keyB, std::string_view nameB);
+
+// The same with the keys made on the way, for callers that order a few names.
+bool Before(std::string_view a, std::string_view b);
+
 } // namespace NameOrder

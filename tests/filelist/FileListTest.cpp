@@ -70,7 +70,7 @@ TEST_F(FileListTest, DirectoryListsEveryNonDirectoryInEnumerationOrderWithItsRec
     g_totalBytes = 77;
     Announce("C:\\D");
 
-    EXPECT_EQ(Names(pView), ReaddirFiles("D"));
+    EXPECT_EQ(Names(pView), LinuxFiles("D"));
     std::map<std::string, FileRow> byName;
     for (const FileRow& row : Rows(pView))
         byName.emplace(row.name, row);
@@ -96,7 +96,7 @@ TEST_F(FileListTest, DrivePathWithOrWithoutBackslashListsTheRoot)
     CFileView* pView = CreateView();
     for (const char* path : {"C:", "C:\\"}) {
         Announce(path);
-        EXPECT_EQ(Names(pView), ReaddirFiles("")) << path;
+        EXPECT_EQ(Names(pView), LinuxFiles("")) << path;
         EXPECT_EQ(g_totalBytes, 3u) << path;
     }
     Announce("C:\\D\\");
@@ -167,7 +167,7 @@ TEST_F(FileListTest, EveryAnnouncementRebuildsInEnumerationOrderAndUndoesASort)
     m_tree.Activate();
     CFileView* pView = CreateView();
     Announce("C:\\D");
-    const auto enumerated = ReaddirFiles("D");
+    const auto enumerated = LinuxFiles("D");
     ASSERT_EQ(Names(pView), enumerated);
     ClickColumn(pView, 0);
     ASSERT_EQ(Names(pView), (std::vector<std::string>{"a.txt", "b.txt", "k.txt", "m.txt", "z.txt"}));
