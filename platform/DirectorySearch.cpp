@@ -95,6 +95,11 @@ DirectorySearch::DirectorySearch(DIR* directory, const struct stat& self, bool d
 // A read error ends the names read so far, as it ends a search.
 void DirectorySearch::ReadNames(const std::string& only)
 {
+    // A directory's size is a rough measure of how many names it holds.
+    const auto guess = static_cast<std::size_t>(std::clamp<off_t>(m_self.st_size / 32, 16, 1 << 20));
+    m_names.reserve(guess);
+    m_nameBytes.reserve(guess * 16);
+    m_keyBytes.reserve(guess * 16);
     while (const dirent* entry = ::readdir(m_directory)) {
         if (only.empty()) {
             Keep(*entry);
@@ -103,7 +108,13 @@ void DirectorySearch::ReadNames(const std::string& only)
             break;
         }
     }
-    std::sort(m_names.begin(), m_names.end(), [this](const Name& a, const Name& b) { return Before(a, b); });
+    // The dot entries go first, "." before ".."; the prefixes decide most
+    // of the other comparisons without leaving the names' array.
+    const auto others = std::partition(m_names.begin(), m_names.end(), [](const Name& name) { return name.rank < 2; });
+    std::sort(m_names.begin(), others, [](const Name& a, const Name& b) { return a.rank < b.rank; });
+    std::sort(others, m_names.end(), [this](const Name& a, const Name& b) {
+        return a.keyPrefix != b.keyPrefix ? a.keyPrefix < b.keyPrefix : Before(a, b);
+    });
 }
 
 void DirectorySearch::Keep(const dirent& entry)
@@ -121,6 +132,10 @@ void DirectorySearch::Keep(const dirent& entry)
     kept.keyAt = static_cast<std::uint32_t>(m_keyBytes.size());
     NameOrder::AppendKey(name, m_keyBytes);
     kept.keyLength = static_cast<std::uint16_t>(m_keyBytes.size() - kept.keyAt);
+    for (std::size_t i = 0; i < 8; ++i) {
+        const auto byte = i < kept.keyLength ? static_cast<unsigned char>(m_keyBytes[kept.keyAt + i]) : 0u;
+        kept.keyPrefix = kept.keyPrefix << 8 | byte;
+    }
     kept.type = entry.d_type;
     kept.rank = name == "." ? 0 : (name == ".." ? 1 : 2);
     m_names.push_back(kept);
@@ -128,8 +143,10 @@ void DirectorySearch::Keep(const dirent& entry)
 
 bool DirectorySearch::Before(const Name& a, const Name& b) const
 {
-    if (a.rank != b.rank)
-        return a.rank < b.rank;
+    // Keys hold no zero byte, so the padded prefixes order as the keys do
+    // until both agree.
+    if (a.keyPrefix != b.keyPrefix)
+        return a.keyPrefix < b.keyPrefix;
     const std::string_view keyA(m_keyBytes.data() + a.keyAt, a.keyLength);
     const std::string_view keyB(m_keyBytes.data() + b.keyAt, b.keyLength);
     return NameOrder::KeyedBefore(keyA, std::string_view(NameOf(a), a.nameLength), keyB,

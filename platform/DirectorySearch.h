@@ -38,6 +38,7 @@ private:
     // One name read from the directory: where its bytes (NUL-terminated)
     // and its order key stand in the shared buffers, and its type.
     struct Name {
+        std::uint64_t keyPrefix; // the key's first 8 bytes, big-endian, zero-padded
         std::uint32_t nameAt;
         std::uint32_t keyAt;
         std::uint16_t nameLength;
@@ -48,6 +49,7 @@ private:
     // Reads every name (only `only` when it is not empty) and sorts them.
     void ReadNames(const std::string& only);
     void Keep(const dirent& entry);
+    // The order of two names other than "." and "..".
     bool Before(const Name& a, const Name& b) const;
     const char* NameOf(const Name& name) const { return m_nameBytes.data() + name.nameAt; }
 
