@@ -2,6 +2,7 @@
 
 #include "browser/CSkylarkView.h"
 #include "filelist/CFileView.h"
+#include "filelist/FileViewCommands.h"
 #include "shell/CCommandView.h"
 
 IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
@@ -9,6 +10,7 @@ IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
 BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_WM_CREATE()
     ON_WM_SIZE()
+    ON_COMMAND(ID_VIEW_REFRESH, OnViewRefresh)
 END_MESSAGE_MAP()
 
 BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs)
@@ -53,4 +55,14 @@ void CChildFrame::OnSize(UINT nType, int cx, int cy)
     m_wndOuterSplitter.SetRowInfo(0, cy - kCommandRowHeight, kMinRowHeight);
     m_wndOuterSplitter.SetRowInfo(1, kCommandRowHeight, kMinRowHeight);
     m_wndOuterSplitter.RecalcLayout();
+}
+
+void CChildFrame::OnViewRefresh()
+{
+    if (!m_bPanesCreated)
+        return;
+    if (auto* pList = dynamic_cast<CFileView*>(m_wndInnerSplitter.GetPane(0, 1)))
+        pList->RefreshList();
+    if (auto* pBrowser = dynamic_cast<CSkylarkView*>(m_wndInnerSplitter.GetPane(0, 0)))
+        pBrowser->Refresh();
 }
