@@ -1,8 +1,21 @@
 #include "platform/NameOrder.h"
 
-#include <QChar>
+#include <clocale>
+#include <cwctype>
+#include <locale.h>
 
 namespace {
+
+// Unicode's simple upper-case mapping, from the C library's own UTF-8
+// locale so that neither the user's locale nor the toolkit changes the
+// order; ASCII alone when that locale is missing.
+char32_t UpperCase(char32_t code)
+{
+    static const locale_t s_utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    if (s_utf8 == static_cast<locale_t>(nullptr))
+        return code >= 'a' && code <= 'z' ? code - ('a' - 'A') : code;
+    return static_cast<char32_t>(::towupper_l(static_cast<wint_t>(code), s_utf8));
+}
 
 bool IsContinuation(unsigned char byte)
 {
@@ -78,7 +91,7 @@ void NameOrder::AppendKey(std::string_view name, std::string& key)
             ++at;
             continue;
         }
-        AppendUtf8(QChar::toUpper(code), key);
+        AppendUtf8(UpperCase(code), key);
         at += length;
     }
 }
