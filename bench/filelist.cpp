@@ -4,7 +4,9 @@
 //   freed, the directory enumerated again, one record and one item per
 //   file, the total), for 1,000, 10,000 and 100,000 files; against a plain
 //   readdir plus fstatat loop over the same directory, and against
-//   `ls -l --sort=none` on it;
+//   `ls -l --sort=none` on it; the same with the views taking the rows;
+// - a repaint of the list with 100,000 files listed, against a repaint with
+//   10 files listed (the list is not read again by a repaint);
 // - the heap the list holds per listed file beyond the file's name, after
 //   a first refill of 100,000 files and the views' taking of the rows.
 // Prints ns/file for each, the ratios, and bytes/file.
@@ -37,6 +39,7 @@ namespace {
 constexpr int kRounds = 7;
 constexpr double kRefillTarget = 2.0;
 constexpr double kBytesTarget = 256.0;
+constexpr double kRepaintTarget = 1.2;
 constexpr int kSizes[] = {1000, 10000, 100000};
 
 // Names of 19 characters, long enough to live outside the string object.
@@ -95,6 +98,7 @@ int main(int argc, char** argv)
     const std::string& root = tree.Root();
     for (int files : kSizes)
         MakeDirectory(root + "/n" + std::to_string(files), files);
+    MakeDirectory(root + "/n10", 10);
     tree.Activate();
 
     AfxPlatformInit(argc, argv);
@@ -137,10 +141,12 @@ int main(int argc, char** argv)
             refill(path);
             AfxPumpMessages();
             BareListing(directory);
-            const double refillNs = MedianNsPer(kRounds, files, [&] { refill(path); });
+            // The directory listed is read again as Refresh or a change on
+            // disk reads it; an announcement of it alone reads nothing.
+            const double refillNs = MedianNsPer(kRounds, files, [&] { pView->RefreshList(); });
             AfxPumpMessages();
             const double shownNs = MedianNsPer(kRounds, files, [&] {
-                refill(path);
+                pView->RefreshList();
                 AfxPumpMessages();
             });
             volatile unsigned long long sink = 0;
@@ -158,9 +164,31 @@ int main(int argc, char** argv)
                         ("refill the list with " + shown + " files, against a readdir plus fstatat loop").c_str());
             PrintMetric(("filelist_refill_" + count + "_vs_ls").c_str(), refillNs, "ns/file", lsNs, kNoTarget,
                         ("refill the list with " + shown + " files, against ls -l --sort=none").c_str());
-            PrintMetric(("filelist_shown_" + count).c_str(), shownNs, "ns/file", bareNs, kNoTarget,
+            if (shownNs / bareNs > kRefillTarget)
+                status = 1;
+            PrintMetric(("filelist_shown_" + count).c_str(), shownNs, "ns/file", bareNs, kRefillTarget,
                         ("refill with " + shown + " files and the views taking the rows, against readdir plus fstatat").c_str());
         }
+        // A repaint as a resize or an uncovering asks for it: the whole
+        // list drawn again, with the browser's announcement of the same
+        // directory in between.
+        const auto repaintMs = [&](const char* path) {
+            refill(path);
+            AfxPumpMessages();
+            return MedianNsPer(kRounds, 1, [&] {
+                refill(path);
+                pView->Invalidate();
+                pView->UpdateWindow();
+            }) / 1e6;
+        };
+        const double smallMs = repaintMs("C:\\n10");
+        const double largeMs = repaintMs("C:\\n100000");
+        std::printf("filelist_repaint: %.2f ms with 100,000 files listed, %.2f ms with 10 (ratio %.2f, target <= %.1f)\n",
+                    largeMs, smallMs, largeMs / smallMs, kRepaintTarget);
+        PrintMetric("filelist_repaint", largeMs, "ms", smallMs, kRepaintTarget,
+                    "repaint of the list with 100,000 files listed, against one with 10 files listed");
+        if (largeMs / smallMs > kRepaintTarget)
+            status = 1;
         std::printf("filelist_total_bytes: %llu\n", static_cast<unsigned long long>(g_totalBytes));
         std::printf("filelist_refill_ratio: %.2f (target <= %.0f)\n", largestRatio, kRefillTarget);
         std::printf("filelist_bytes_per_file_beyond_name: %.0f (target <= %.0f)\n", bytesPerFile, kBytesTarget);

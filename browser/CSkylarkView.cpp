@@ -9,8 +9,19 @@
 
 IMPLEMENT_DYNCREATE(CSkylarkView, CView)
 
+namespace {
+
+// What the watches of the two columns' directories post.
+constexpr UINT WM_BROWSER_PARENT_CHANGED = WM_USER + 0x111;
+constexpr UINT WM_BROWSER_CURRENT_CHANGED = WM_USER + 0x112;
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(CSkylarkView, CView)
     ON_WM_ERASEBKGND()
+    ON_WM_DESTROY()
+    ON_MESSAGE(WM_BROWSER_PARENT_CHANGED, OnParentDirectoryChanged)
+    ON_MESSAGE(WM_BROWSER_CURRENT_CHANGED, OnCurrentDirectoryChanged)
     ON_WM_KEYDOWN()
     ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, CView::OnFilePrint)
@@ -72,6 +83,63 @@ int CSkylarkView::ScanCurrentLevel()
     m_rescanCurrent = FALSE;
     m_currentLevel.FillSubdirectories(CDirEntry::kStateCurrentLevel);
     return 0;
+}
+
+void CSkylarkView::MarkParentStale()
+{
+    if (m_parentLevel.GetPath() == g_emptyText)
+        return;
+    m_parentLevel.Clear();
+    m_rescanParent = TRUE;
+}
+
+void CSkylarkView::MarkCurrentStale()
+{
+    m_currentLevel.Clear();
+    m_rescanCurrent = TRUE;
+}
+
+void CSkylarkView::WatchShownDirectories()
+{
+    m_parentWatch.Watch(this, WM_BROWSER_PARENT_CHANGED, m_parentLevel.GetPath().GetText());
+    m_currentWatch.Watch(this, WM_BROWSER_CURRENT_CHANGED, m_currentLevel.GetPath().GetText());
+}
+
+void CSkylarkView::Refresh()
+{
+    if (g_painting)
+        return;
+    MarkParentStale();
+    MarkCurrentStale();
+    Invalidate(TRUE);
+    UpdateWindow();
+}
+
+// A notice that comes while a browser paints is dropped: the levels must
+// not change under a paint, and that paint reads them anyway.
+LRESULT CSkylarkView::OnParentDirectoryChanged(WPARAM, LPARAM)
+{
+    if (g_painting)
+        return 0;
+    MarkParentStale();
+    Invalidate(TRUE);
+    return 0;
+}
+
+LRESULT CSkylarkView::OnCurrentDirectoryChanged(WPARAM, LPARAM)
+{
+    if (g_painting)
+        return 0;
+    MarkCurrentStale();
+    Invalidate(TRUE);
+    return 0;
+}
+
+void CSkylarkView::OnDestroy()
+{
+    m_parentWatch.Release();
+    m_currentWatch.Release();
+    CView::OnDestroy();
 }
 
 BOOL CSkylarkView::OnEraseBkgnd(CDC*)

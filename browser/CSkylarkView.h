@@ -4,6 +4,7 @@
 #include "model/CDirLevel.h"
 #include "platform/surface/CFont.h"
 #include "platform/docview/CView.h"
+#include "platform/windows/CDirectoryWatch.h"
 
 class CDC;
 class CPen;
@@ -15,7 +16,9 @@ class CPrintInfo;
 // subdirectories on the right. The arrow keys only change paths, empty the
 // levels that change and mark them stale; every paint rescans what is
 // stale, lays both columns out, plays a pending transition and draws the
-// picture through one offscreen surface.
+// picture through one offscreen surface. The directories of both columns
+// are watched: when one changes on disk, its level is emptied and marked
+// stale as a key would, and the next paint reads it again.
 class CSkylarkView : public CView
 {
     DECLARE_DYNCREATE(CSkylarkView)
@@ -34,7 +37,13 @@ public:
     BOOL IsRescanParent() const { return m_rescanParent; }
     BOOL IsRescanCurrent() const { return m_rescanCurrent; }
 
+    // Reads both columns again and repaints at once (View > Refresh).
+    void Refresh();
+
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnDestroy();
+    afx_msg LRESULT OnParentDirectoryChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCurrentDirectoryChanged(WPARAM wParam, LPARAM lParam);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 
 protected:
@@ -53,6 +62,13 @@ private:
     int ScanCurrentLevel();
 
     static void AddDriveEntry(CDirLevel& level);
+
+    // Empties a column and marks it stale, as the keys do; the drive level
+    // keeps its drive entry.
+    void MarkParentStale();
+    void MarkCurrentStale();
+    // Watches the directories the columns show now, and no others.
+    void WatchShownDirectories();
 
     // Keys (CSkylarkViewKeys.cpp).
     void GoToParent();
@@ -95,6 +111,8 @@ private:
     CDirLevel m_prevCurrentLevel;
     BOOL m_rescanParent = FALSE;
     BOOL m_rescanCurrent = FALSE;
+    CDirectoryWatch m_parentWatch;
+    CDirectoryWatch m_currentWatch;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -52,6 +52,7 @@ void CSkylarkView::OnDraw(CDC* pDC)
         AnimateAscend(&surface, client);
 
     DrawLevels(&surface);
+    WatchShownDirectories();
     // The guard is released before the surface copies its picture out.
     painting.Release();
 }

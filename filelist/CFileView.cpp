@@ -12,9 +12,17 @@
 
 IMPLEMENT_DYNCREATE(CFileView, CListView)
 
+namespace {
+
+// What the watch of the listed directory posts when it changed on disk.
+constexpr UINT WM_FILELIST_DIRECTORY_CHANGED = WM_USER + 0x110;
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(CFileView, CListView)
     ON_WM_CREATE()
     ON_WM_DESTROY()
+    ON_MESSAGE(WM_FILELIST_DIRECTORY_CHANGED, OnDirectoryChanged)
     ON_NOTIFY_REFLECT(LVN_GETDISPINFO, OnGetDispInfo)
     ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
     ON_COMMAND_RANGE(ID_VIEW_LARGEICON, ID_VIEW_DETAILS, OnViewType)
@@ -22,7 +30,6 @@ BEGIN_MESSAGE_MAP(CFileView, CListView)
 END_MESSAGE_MAP()
 
 namespace {
-
 // The view type of each View menu command, from ID_VIEW_LARGEICON on.
 constexpr DWORD kViewTypes[] = {LVS_ICON, LVS_SMALLICON, LVS_LIST, LVS_REPORT};
 constexpr UINT kViewTypeCount = sizeof kViewTypes / sizeof kViewTypes[0];
@@ -101,6 +108,7 @@ int CFileView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CFileView::OnDestroy()
 {
+    m_watch.Release();
     FreeFileItems();
     CListView::OnDestroy();
 }
@@ -119,10 +127,38 @@ void CFileView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
         return;
     }
     const CString path(reinterpret_cast<LPCSTR>(lHint));
+    if (m_bListed && path == m_listedPath) {
+        g_totalBytes = m_listedBytes;
+        return;
+    }
+    m_nSortColumn = -1;
+    Refill(path);
+}
+
+void CFileView::Refill(const CString& path)
+{
     g_totalBytes = 0;
     FreeFileItems();
     GetListCtrl().DeleteAllItems();
     FillFileList(path);
+    m_bListed = TRUE;
+    m_listedPath = path;
+    m_listedBytes = g_totalBytes;
+    m_watch.Watch(this, WM_FILELIST_DIRECTORY_CHANGED, path);
+    if (m_nSortColumn >= 0)
+        GetListCtrl().SortItems(CompareFileItems, static_cast<DWORD_PTR>(m_nSortColumn));
+}
+
+void CFileView::RefreshList()
+{
+    if (m_bListed)
+        Refill(m_listedPath);
+}
+
+LRESULT CFileView::OnDirectoryChanged(WPARAM, LPARAM)
+{
+    RefreshList();
+    return 0;
 }
 
 void CFileView::FillFileList(LPCSTR lpszPath)
@@ -196,6 +232,7 @@ void CFileView::OnGetDispInfo(NMHDR* pNMHDR, LRESULT*)
 void CFileView::OnColumnClick(NMHDR* pNMHDR, LRESULT*)
 {
     const int nColumn = reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iSubItem;
+    m_nSortColumn = nColumn;
     GetListCtrl().SortItems(CompareFileItems, static_cast<DWORD_PTR>(nColumn));
 }
 

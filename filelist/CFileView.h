@@ -3,14 +3,19 @@
 #include "platform/list/CImageList.h"
 #include "platform/list/CListView.h"
 #include "platform/core/FileApi.h"
+#include "platform/windows/CDirectoryWatch.h"
+#include "platform/core/CString.h"
 
 // The pane that lists the files (never the subdirectories) of the browser's
-// current directory in three report columns. It keeps no directory of its
-// own: every path the browser of its window announces through the
-// document refills it from scratch, in the order the file system reports
-// the files. Each item carries one CFileItem, owned by the view; texts are
-// made when the control asks for them, and a click on a heading sorts by
-// that column's records.
+// current directory in three report columns, in the order the file system
+// reports them. It is read when the browser of its window announces a
+// directory other than the one listed, when that directory changes on
+// disk, and on Refresh; an announcement of the directory listed keeps the
+// rows, their sort, selection and scroll position, and gives the total of
+// its files back to g_totalBytes. Each item carries one CFileItem, owned by
+// the view; texts are made when the control asks for them, and a click on
+// a heading sorts by that column's records (a sort that a re-reading of the
+// same directory keeps).
 class CFileView : public CListView
 {
     DECLARE_DYNCREATE(CFileView)
@@ -19,6 +24,9 @@ public:
     ~CFileView() override;
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    // Reads the directory listed again (View > Refresh).
+    void RefreshList();
 
 protected:
     // Hint 0 only repaints; any other hint is the address of the directory
@@ -35,7 +43,11 @@ protected:
     // Deletes every item's record; the items stay, with no record.
     void FreeFileItems();
 
+    // Lists the directory from scratch, watches it and keeps its total.
+    void Refill(const CString& path);
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg LRESULT OnDirectoryChanged(WPARAM wParam, LPARAM lParam);
     afx_msg void OnDestroy();
     afx_msg void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult);
@@ -49,6 +61,12 @@ private:
     // Whether an announcement comes from this window's own browser: one
     // sent from a view of another frame is not this list's to follow.
     BOOL IsFromOwnFrame(CView* pSender) const;
+
+    BOOL m_bListed = FALSE;
+    CString m_listedPath;
+    ULONGLONG m_listedBytes = 0;
+    int m_nSortColumn = -1; // the heading clicked last in this directory; -1 for none
+    CDirectoryWatch m_watch;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -9,4 +9,6 @@ enum : UINT {
     ID_VIEW_SMALLICON = 32772,
     ID_VIEW_LIST = 32773,
     ID_VIEW_DETAILS = 32774,
+    // Reads the active window's directories again and repaints it.
+    ID_VIEW_REFRESH = 32775,
 };

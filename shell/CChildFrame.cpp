@@ -4,6 +4,7 @@
 
 #include "browser/CSkylarkView.h"
 #include "filelist/CFileView.h"
+#include "filelist/FileViewCommands.h"
 #include "shell/CCommandView.h"
 
 IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
@@ -11,6 +12,7 @@ IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
 BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_WM_CREATE()
     ON_WM_SIZE()
+    ON_COMMAND(ID_VIEW_REFRESH, OnViewRefresh)
 END_MESSAGE_MAP()
 
 BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs)
@@ -62,4 +64,14 @@ void CChildFrame::OnSize(UINT nType, int cx, int cy)
     m_wndInnerSplitter.SetColumnInfo(0, BrowserWidthFor(cx), 0);
     m_wndOuterSplitter.RecalcLayout();
     m_wndInnerSplitter.RecalcLayout();
+}
+
+void CChildFrame::OnViewRefresh()
+{
+    if (!m_bPanesCreated)
+        return;
+    if (auto* pList = dynamic_cast<CFileView*>(m_wndInnerSplitter.GetPane(0, 1)))
+        pList->RefreshList();
+    if (auto* pBrowser = dynamic_cast<CSkylarkView*>(m_wndInnerSplitter.GetPane(0, 0)))
+        pBrowser->Refresh();
 }

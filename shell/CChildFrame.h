@@ -37,6 +37,9 @@ protected:
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // The file list is read again first, so that the browser's repaint
+    // shows its new total.
+    afx_msg void OnViewRefresh();
 
     CSplitterWnd m_wndOuterSplitter;
     CSplitterWnd m_wndInnerSplitter;

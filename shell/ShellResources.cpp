@@ -63,6 +63,8 @@ constexpr AfxMenuEntry kDocumentMenu[] = {
     {K::Item, "View Small Icons", ID_VIEW_SMALLICON},
     {K::Item, "View List", ID_VIEW_LIST},
     {K::Item, "View Details", ID_VIEW_DETAILS},
+    {K::Separator, nullptr, 0},
+    {K::Item, "&Refresh\tF5", ID_VIEW_REFRESH},
     {K::End, nullptr, 0},
     {K::Popup, "&Window", 0},
     {K::Item, "&New Window", ID_WINDOW_NEW},
@@ -90,6 +92,7 @@ constexpr ACCEL kAccelerators[] = {
     {FVIRTKEY | FSHIFT, VK_DELETE, ID_EDIT_CUT},
     {FVIRTKEY | FCONTROL, VK_INSERT, ID_EDIT_COPY},
     {FVIRTKEY | FSHIFT, VK_INSERT, ID_EDIT_PASTE},
+    {FVIRTKEY, VK_F5, ID_VIEW_REFRESH},
     {FVIRTKEY, VK_F6, ID_NEXT_PANE},
     {FVIRTKEY | FSHIFT, VK_F6, ID_PREV_PANE},
 };
@@ -158,6 +161,7 @@ constexpr AfxStringEntry kStrings[] = {
     {ID_VIEW_SMALLICON, "Display items by using small icons\nSmall Icons"},
     {ID_VIEW_LIST, "Display items in a list\nList"},
     {ID_VIEW_DETAILS, "Display detailed information about each item\nDetails"},
+    {ID_VIEW_REFRESH, "Read the window's directories again\nRefresh"},
 
     // The system menu of a window and the Window menu's list of windows.
     {61184, "Change the window size"},

@@ -2,6 +2,9 @@
 
 #include "platform/core/DrivePath.h"
 #include "platform/core/private/FileTimeMath.h"
+#include "platform/core/NameOrder.h"
+
+#include <algorithm>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -79,13 +82,75 @@ DirectorySearch* DirectorySearch::Open(const std::string& directory, const std::
         ::close(fd);
         return nullptr;
     }
-    return new DirectorySearch(stream, self, name, directoriesOnly);
+    auto* search = new DirectorySearch(stream, self, directoriesOnly);
+    search->ReadNames(name);
+    return search;
 }
 
-DirectorySearch::DirectorySearch(DIR* directory, const struct stat& self, const std::string& name,
-                                 bool directoriesOnly)
-    : m_directory(directory), m_self(self), m_name(name), m_directoriesOnly(directoriesOnly)
+DirectorySearch::DirectorySearch(DIR* directory, const struct stat& self, bool directoriesOnly)
+    : m_directory(directory), m_self(self), m_directoriesOnly(directoriesOnly)
 {
+}
+
+// A read error ends the names read so far, as it ends a search.
+void DirectorySearch::ReadNames(const std::string& only)
+{
+    // A directory's size is a rough measure of how many names it holds.
+    const auto guess = static_cast<std::size_t>(std::clamp<off_t>(m_self.st_size / 32, 16, 1 << 20));
+    m_names.reserve(guess);
+    m_nameBytes.reserve(guess * 16);
+    m_keyBytes.reserve(guess * 16);
+    while (const dirent* entry = ::readdir(m_directory)) {
+        if (only.empty()) {
+            Keep(*entry);
+        } else if (only == entry->d_name) {
+            Keep(*entry);
+            break;
+        }
+    }
+    // The dot entries go first, "." before ".."; the prefixes decide most
+    // of the other comparisons without leaving the names' array.
+    const auto others = std::partition(m_names.begin(), m_names.end(), [](const Name& name) { return name.rank < 2; });
+    std::sort(m_names.begin(), others, [](const Name& a, const Name& b) { return a.rank < b.rank; });
+    std::sort(others, m_names.end(), [this](const Name& a, const Name& b) {
+        return a.keyPrefix != b.keyPrefix ? a.keyPrefix < b.keyPrefix : Before(a, b);
+    });
+}
+
+void DirectorySearch::Keep(const dirent& entry)
+{
+    // An entry whose type already tells it is no directory is never asked
+    // for by a directories-only search.
+    if (m_directoriesOnly && entry.d_type != DT_DIR && entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
+        return;
+    const std::string_view name(entry.d_name);
+    Name kept{};
+    kept.nameAt = static_cast<std::uint32_t>(m_nameBytes.size());
+    kept.nameLength = static_cast<std::uint16_t>(name.size());
+    m_nameBytes.append(name);
+    m_nameBytes += '\0';
+    kept.keyAt = static_cast<std::uint32_t>(m_keyBytes.size());
+    NameOrder::AppendKey(name, m_keyBytes);
+    kept.keyLength = static_cast<std::uint16_t>(m_keyBytes.size() - kept.keyAt);
+    for (std::size_t i = 0; i < 8; ++i) {
+        const auto byte = i < kept.keyLength ? static_cast<unsigned char>(m_keyBytes[kept.keyAt + i]) : 0u;
+        kept.keyPrefix = kept.keyPrefix << 8 | byte;
+    }
+    kept.type = entry.d_type;
+    kept.rank = name == "." ? 0 : (name == ".." ? 1 : 2);
+    m_names.push_back(kept);
+}
+
+bool DirectorySearch::Before(const Name& a, const Name& b) const
+{
+    // Keys hold no zero byte, so the padded prefixes order as the keys do
+    // until both agree.
+    if (a.keyPrefix != b.keyPrefix)
+        return a.keyPrefix < b.keyPrefix;
+    const std::string_view keyA(m_keyBytes.data() + a.keyAt, a.keyLength);
+    const std::string_view keyB(m_keyBytes.data() + b.keyAt, b.keyLength);
+    return NameOrder::KeyedBefore(keyA, std::string_view(NameOf(a), a.nameLength), keyB,
+                                  std::string_view(NameOf(b), b.nameLength));
 }
 
 DirectorySearch::~DirectorySearch()
@@ -96,62 +161,52 @@ DirectorySearch::~DirectorySearch()
 
 bool DirectorySearch::Next(WIN32_FIND_DATAA& data)
 {
-    while (!m_finished) {
-        const dirent* entry = ::readdir(m_directory);
-        if (entry == nullptr)
-            break;
-        if (!m_name.empty()) {
-            if (m_name != entry->d_name)
-                continue;
-            m_finished = true;
-        }
-        if (Report(*entry, data))
+    while (m_next < m_names.size()) {
+        const Name& name = m_names[m_next++];
+        if (Report(NameOf(name), name.type, data))
             return true;
     }
-    m_finished = true;
     return false;
 }
 
-DirectorySearch::Known DirectorySearch::ReadStatus(const dirent& entry, struct stat& status) const
+DirectorySearch::Known DirectorySearch::ReadStatus(const char* name, unsigned char type,
+                                                   struct stat& status) const
 {
     const int fd = ::dirfd(m_directory);
-    if (::fstatat(fd, entry.d_name, &status, StatFlags(entry.d_type)) == 0)
+    if (::fstatat(fd, name, &status, StatFlags(type)) == 0)
         return Known::Status;
     // A broken link: report the link itself.
-    if (entry.d_type != DT_REG && entry.d_type != DT_DIR
-        && ::fstatat(fd, entry.d_name, &status, AT_NO_AUTOMOUNT | AT_SYMLINK_NOFOLLOW) == 0)
+    if (type != DT_REG && type != DT_DIR
+        && ::fstatat(fd, name, &status, AT_NO_AUTOMOUNT | AT_SYMLINK_NOFOLLOW) == 0)
         return Known::Status;
     return errno == ENOENT ? Known::Gone : Known::TypeOnly;
 }
 
-bool DirectorySearch::Report(const dirent& entry, WIN32_FIND_DATAA& data) const
+bool DirectorySearch::Report(const char* name, unsigned char type, WIN32_FIND_DATAA& data) const
 {
     struct stat status;
     Known known = Known::TypeOnly;
-    if (IsDotEntry(entry.d_name)) {
+    if (IsDotEntry(name)) {
         // The dot entries tell of the searched directory itself; ".." is
         // never looked up, so nothing above the drive's directory is read.
         status = m_self;
         known = Known::Status;
-    } else if (m_directoriesOnly && entry.d_type != DT_DIR && entry.d_type != DT_LNK
-               && entry.d_type != DT_UNKNOWN) {
-        return false;
-    } else if (!m_directoriesOnly || entry.d_type != DT_DIR) {
-        known = ReadStatus(entry, status);
+    } else if (!m_directoriesOnly || type != DT_DIR) {
+        known = ReadStatus(name, type, status);
     }
     if (known == Known::Gone)
         return false;
-    const bool directory = known == Known::Status ? S_ISDIR(status.st_mode) : entry.d_type == DT_DIR;
+    const bool directory = known == Known::Status ? S_ISDIR(status.st_mode) : type == DT_DIR;
     if (m_directoriesOnly && !directory)
         return false;
 
     ClearFields(data);
     const bool readOnly = known == Known::Status && (status.st_mode & 0222) == 0;
-    data.dwFileAttributes = Attributes(entry.d_name, directory, readOnly);
+    data.dwFileAttributes = Attributes(name, directory, readOnly);
     if (known == Known::Status)
         FillStatus(status, data);
     else
         data.dwReserved1 = FIND_DATA_NO_DETAILS;
-    DrivePath::CopyReportedName(entry.d_name, data.cFileName, sizeof data.cFileName);
+    DrivePath::CopyReportedName(name, data.cFileName, sizeof data.cFileName);
     return true;
 }

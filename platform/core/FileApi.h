@@ -55,7 +55,8 @@ typedef WIN32_FIND_DATAA* LPWIN32_FIND_DATAA;
 // map to Linux). The pattern's last component "*.*" or "*" (or nothing, as
 // in "C:" and "C:\dir\") lists every entry of the directory, "." and ".."
 // included; any other last component finds only the entry of exactly that
-// name. Entries come in the file system's order. A directory, or a link to
+// name. Entries come in the drive's index order: "." and ".." first, then
+// by name without regard to case (platform/NameOrder.h). A directory, or a link to
 // one, carries FILE_ATTRIBUTE_DIRECTORY; names starting with a dot carry
 // FILE_ATTRIBUTE_HIDDEN, entries without any write permission
 // FILE_ATTRIBUTE_READONLY, and an entry with none of these is

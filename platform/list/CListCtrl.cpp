@@ -307,6 +307,15 @@ BOOL CListCtrl::EnsureVisible(int nItem, BOOL bPartialOK)
     return TRUE;
 }
 
+int CListCtrl::GetTopIndex() const
+{
+    ListWidget* pList = List();
+    if (pList == nullptr)
+        return 0;
+    const QModelIndex top = pList->CurrentView()->indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : 0;
+}
+
 // ---- Notifications ---------------------------------------------------------
 
 void CListCtrl::SendGetDispInfo(NMLVDISPINFO& info) const

@@ -130,6 +130,7 @@ public:
     UINT GetItemState(int nItem, UINT nMask) const;
     BOOL SetItemState(int nItem, UINT nState, UINT nMask);
     BOOL EnsureVisible(int nItem, BOOL bPartialOK);
+    int GetTopIndex() const;
 
     // Changes the style as CWnd::ModifyStyle does and shows the list in the
     // new view type, selection mode and heading style at once. (CWnd's is

@@ -13,9 +13,10 @@ trap 'sk_stop; rm -rf "$WORK"' EXIT
 drive=$WORK/drive
 export SKYLARK_DRIVE_C=$drive
 
-# The subdirectories of a directory in the order the file system reports them.
+# The subdirectories of a directory in the order the drive reports them: by
+# name without regard to case, ties by bytes (the names here are ASCII).
 subdirs() {
-  ls -f -1 "$1" | while IFS= read -r n; do
+  ls -f -1 "$1" | LC_ALL=C sort -f | while IFS= read -r n; do
     if [ "$n" != . ] && [ "$n" != .. ] && [ -d "$1/$n" ]; then echo "$n"; fi
   done
 }

@@ -77,7 +77,7 @@ std::vector<std::string> FileListTest::Names(CFileView* pView) const
     return names;
 }
 
-std::vector<std::string> FileListTest::ReaddirFiles(const std::string& relative) const
+std::vector<std::string> FileListTest::LinuxFiles(const std::string& relative) const
 {
     const std::string directory = m_tree.PathOf(relative);
     const LinuxListing listing = ListLinuxDirectory(directory);

@@ -36,8 +36,8 @@ protected:
 
     std::vector<FileRow> Rows(CFileView* pView) const;
     std::vector<std::string> Names(CFileView* pView) const;
-    // The non-directories of a fixture directory in the order readdir gives them.
-    std::vector<std::string> ReaddirFiles(const std::string& relative) const;
+    // The non-directories of a fixture directory in the drive's index order.
+    std::vector<std::string> LinuxFiles(const std::string& relative) const;
     // Sorts by a column as a click on its heading does.
     void ClickColumn(CFileView* pView, int nColumn);
 

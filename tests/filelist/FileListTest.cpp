@@ -1,12 +1,16 @@
 // The file list's set-up and refill: what a directory gives (rows in the
 // file system's order, their records, the total), what gives nothing, the
-// updates that refill or only repaint, the window each list follows, the
-// page images and the view-type commands.
+// updates that refill or only repaint, what keeps the rows, the disk's
+// changes, the window each list follows, the page images and the view-type
+// commands.
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <map>
+#include <thread>
 
 #include "filelist/FileViewCommands.h"
 #include "model/TotalBytes.h"
@@ -15,6 +19,7 @@
 #include "platform/docview/CCreateContext.h"
 #include "platform/testing/FrameworkTesting.h"
 #include "tests/filelist/FileListFixture.h"
+#include "tests/support/KernelWatches.h"
 #include "tests/support/Unprivileged.h"
 
 namespace {
@@ -62,6 +67,28 @@ public:
     CView* m_pView = nullptr;
 };
 
+// Pumps messages until the condition holds; false when it still does not
+// after a long while (the change notices come a fraction of a second late).
+bool PumpUntil(const std::function<bool()>& done)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        AfxPumpMessages();
+    }
+    return true;
+}
+
+std::vector<int> SelectedItems(CListCtrl& list)
+{
+    std::vector<int> selected;
+    for (int i = list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = list.GetNextItem(i, LVNI_SELECTED))
+        selected.push_back(i);
+    return selected;
+}
+
 } // namespace
 
 TEST_F(FileListTest, DirectoryListsEveryNonDirectoryInEnumerationOrderWithItsRecordAndTheTotal)
@@ -72,7 +99,7 @@ TEST_F(FileListTest, DirectoryListsEveryNonDirectoryInEnumerationOrderWithItsRec
     g_totalBytes = 77;
     Announce("C:\\D");
 
-    EXPECT_EQ(Names(pView), ReaddirFiles("D"));
+    EXPECT_EQ(Names(pView), LinuxFiles("D"));
     std::map<std::string, FileRow> byName;
     for (const FileRow& row : Rows(pView))
         byName.emplace(row.name, row);
@@ -98,7 +125,7 @@ TEST_F(FileListTest, DrivePathWithOrWithoutBackslashListsTheRoot)
     CFileView* pView = CreateView();
     for (const char* path : {"C:", "C:\\"}) {
         Announce(path);
-        EXPECT_EQ(Names(pView), ReaddirFiles("")) << path;
+        EXPECT_EQ(Names(pView), LinuxFiles("")) << path;
         EXPECT_EQ(g_totalBytes, 3u) << path;
     }
     Announce("C:\\D\\");
@@ -194,21 +221,103 @@ TEST_F(FileListTest, HintZeroRepaintsAndKeepsTheItems)
     EXPECT_EQ(g_totalBytes, 3u);
 }
 
-TEST_F(FileListTest, EveryAnnouncementRebuildsInEnumerationOrderAndUndoesASort)
+TEST_F(FileListTest, AnotherDirectoryRefillsInEnumerationOrderAndUndoesASort)
 {
+    size_t size = 0;
     for (const char* name : {"m.txt", "b.txt", "z.txt", "a.txt", "k.txt"})
-        m_tree.File(std::string("D/") + name, name);
+        m_tree.File(std::string("D/") + name, std::string(++size, 'x'));
+    m_tree.File("E/e.txt", "e");
     m_tree.Activate();
     CFileView* pView = CreateView();
     Announce("C:\\D");
-    const auto enumerated = ReaddirFiles("D");
+    const auto enumerated = LinuxFiles("D");
     ASSERT_EQ(Names(pView), enumerated);
-    ClickColumn(pView, 0);
-    ASSERT_EQ(Names(pView), (std::vector<std::string>{"a.txt", "b.txt", "k.txt", "m.txt", "z.txt"}));
+    ClickColumn(pView, 1);
+    ASSERT_NE(Names(pView), enumerated);
 
+    Announce("C:\\E");
     Announce("C:\\D");
     EXPECT_EQ(Names(pView), enumerated);
-    EXPECT_EQ(g_totalBytes, 25u);
+    EXPECT_EQ(g_totalBytes, 15u);
+}
+
+// Repaints of the browser announce the directory listed again and again;
+// the list keeps what the user made of it, and the total stays its own
+// even after another window's list changed it.
+TEST_F(FileListTest, AnnouncingTheListedDirectoryKeepsRowsSortSelectionAndScroll)
+{
+    for (int i = 0; i < 120; ++i)
+        m_tree.File("D/f" + std::to_string(i), std::string(static_cast<size_t>(i % 13), 'x'));
+    m_tree.Activate();
+    CFileView* pView = CreateView();
+    CListCtrl& list = pView->GetListCtrl();
+    Announce("C:\\D");
+    ClickColumn(pView, 1);
+    list.SetItemState(90, LVIS_SELECTED, LVIS_SELECTED);
+    list.EnsureVisible(90, FALSE);
+    AfxPumpMessages();
+    const std::vector<std::string> sorted = Names(pView);
+    const DWORD_PTR record = list.GetItemData(90);
+    const int top = list.GetTopIndex();
+    ASSERT_GT(top, 0);
+    const ULONGLONG total = g_totalBytes;
+
+    const std::function<void()> events[] = {
+        [&] { Announce("C:\\D"); },
+        [&] { pView->Invalidate(); },
+        [&] { pView->MoveWindow(0, 0, 300, 200); },
+        [&] { pView->MoveWindow(0, 0, 480, 240); },
+        [&] { g_totalBytes = 7; Announce("C:\\D"); },
+    };
+    for (const auto& event : events) {
+        event();
+        AfxPumpMessages();
+        EXPECT_EQ(Names(pView), sorted);
+        EXPECT_EQ(list.GetItemData(90), record);
+        EXPECT_EQ(SelectedItems(list), std::vector<int>{90});
+        EXPECT_EQ(list.GetTopIndex(), top);
+        EXPECT_EQ(g_totalBytes, total);
+    }
+}
+
+TEST_F(FileListTest, TheDisksChangesAndRefreshRefillTheListAndKeepItsSort)
+{
+    m_tree.File("D/b.txt", "bb");
+    m_tree.File("D/a.txt", "a");
+    m_tree.Activate();
+    CFileView* pView = CreateView();
+    Announce("C:\\D");
+    ClickColumn(pView, 1); // by size: a.txt first
+    ASSERT_EQ(Names(pView), (std::vector<std::string>{"a.txt", "b.txt"}));
+
+    m_tree.File("D/c.txt", "");
+    EXPECT_TRUE(PumpUntil([&] { return Names(pView).size() == 3; })) << "the new file never showed";
+    EXPECT_EQ(Names(pView), (std::vector<std::string>{"c.txt", "a.txt", "b.txt"}));
+    m_tree.Remove("D/a.txt");
+    EXPECT_TRUE(PumpUntil([&] { return Names(pView).size() == 2; })) << "the removed file stayed";
+    EXPECT_EQ(g_totalBytes, 2u);
+
+    // A change the notice has not brought yet is read at once by Refresh.
+    m_tree.File("D/dddd.txt", "dddd");
+    pView->RefreshList();
+    EXPECT_EQ(Names(pView), (std::vector<std::string>{"c.txt", "b.txt", "dddd.txt"}));
+    EXPECT_EQ(g_totalBytes, 6u);
+}
+
+TEST_F(FileListTest, OnlyTheListedDirectoryIsWatched)
+{
+    m_tree.File("D/d.txt");
+    m_tree.File("E/e.txt");
+    m_tree.Activate();
+    const int before = KernelWatchCount();
+    CFileView* pView = CreateView();
+    for (const char* path : {"C:\\D", "C:\\E", "C:", "C:\\D"}) {
+        Announce(path);
+        EXPECT_EQ(KernelWatchCount(), before + 1) << path;
+    }
+    pView->DestroyWindow();
+    AfxPumpMessages();
+    EXPECT_EQ(KernelWatchCount(), before);
 }
 
 TEST_F(FileListTest, EachListFollowsTheBrowserOfItsOwnFrame)
@@ -237,6 +346,10 @@ TEST_F(FileListTest, EachListFollowsTheBrowserOfItsOwnFrame)
     EXPECT_EQ(Names(pFirst), std::vector<std::string>{"one.txt"});
     EXPECT_EQ(Names(pSecond), std::vector<std::string>{"two.txt"});
     EXPECT_EQ(g_totalBytes, 2u);
+
+    // The first browser's next paint shows its own list's total again.
+    Announce("C:\\One", pFirstBrowser);
+    EXPECT_EQ(g_totalBytes, 1u);
 }
 
 TEST_F(FileListTest, ReportListWithThreeColumnsAndBothPageImages)

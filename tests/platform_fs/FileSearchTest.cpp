@@ -107,14 +107,56 @@ protected:
     FixtureTree m_tree;
 };
 
-TEST_F(FileSearch, ReportsEveryEntryInReaddirOrder)
+std::vector<std::string> Sorted(std::vector<std::string> names)
+{
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(FileSearch, ReportsEveryEntryOnce)
 {
     // The FIFO must not be opened: a read of it would block for ever.
     ::alarm(20);
     const Found found = Search("C:\\*.*");
     ::alarm(0);
     ASSERT_TRUE(found.opened);
-    EXPECT_EQ(found.Names(), ReaddirNames(m_tree.Root()));
+    EXPECT_EQ(Sorted(found.Names()), Sorted(ReaddirNames(m_tree.Root())));
+}
+
+// The drive's index order: the dot entries, then names upper-cased
+// character by character and compared by code (ASCII upper-cased, UTF-8
+// characters by their upper-cased code point, stray bytes by their value),
+// ties by the exact bytes.
+TEST(FileSearchOrder, NamesComeInTheDrivesIndexOrder)
+{
+    const std::vector<std::string> order = {
+        "!bang", "123", "A", "a", "a b", "ab", "Abc", "abd", "ABE", "azz", "a_b", "b", "Zebra",
+        "[x", "_x", "`x", "{x", "~x",
+        "\xC3\x89" "clair", // "Éclair": U+00C9 comes after every ASCII letter
+        "\xC3\xA9" "clair", // "éclair": upper-cased the same, so after by its bytes
+        "\xC9x",             // a stray byte 0xC9 stands for code 0xC9
+        "\xE0\x80\x80",      // an overlong form: three stray bytes, 0xE0 first
+        "\xFF",              // a stray byte 0xFF, before "ÿ" (upper-cased to U+0178)
+        "\xC3\xBF",          // "ÿ"
+        "\xCE\xA9",          // "Ω"
+        "\xCF\x89",          // "ω": upper-cased to "Ω", after it by its bytes
+        "\xF0\x9F\x98\x80", // U+1F600, a four-byte character
+    };
+    FixtureTree tree;
+    // Made in an order far from the expected one, so that no file system
+    // reports them sorted by chance.
+    const std::size_t count = order.size();
+    for (std::size_t i = 0; i < count; ++i)
+        tree.File(order[i * 7 % count]);
+    tree.Dir("sub");
+    tree.Activate();
+    std::vector<std::string> expected = {".", ".."};
+    expected.insert(expected.end(), order.begin(), order.end());
+    // "sub" stands between "b" and "Zebra".
+    expected.insert(std::find(expected.begin(), expected.end(), "Zebra"), "sub");
+    EXPECT_EQ(Search("C:\\*.*").Names(), expected);
+    EXPECT_EQ(Search("C:\\*.*", FindExSearchLimitToDirectories).Names(),
+              (std::vector<std::string>{".", "..", "sub"}));
 }
 
 TEST_F(FileSearch, ClassifiesEachKindOfEntry)
@@ -167,7 +209,7 @@ TEST_F(FileSearch, ReportsFullSixtyFourBitSizes)
 
 TEST_F(FileSearch, RootFormsAndDrivesOtherThanC)
 {
-    const std::vector<std::string> root = ReaddirNames(m_tree.Root());
+    const std::vector<std::string> root = Search("C:\\*.*").Names();
     for (const char* pattern : {"C:", "c:", "C:\\", "c:\\", "C:\\*.*", "c:\\*", "C:\\\\*.*"}) {
         SCOPED_TRACE(pattern);
         EXPECT_EQ(Search(pattern).Names(), root);
@@ -183,8 +225,9 @@ TEST_F(FileSearch, RootFormsAndDrivesOtherThanC)
 
 TEST_F(FileSearch, SubdirectoriesAndExactNames)
 {
-    const std::vector<std::string> dir = ReaddirNames(m_tree.PathOf("dir"));
-    for (const char* pattern : {"C:\\dir\\*.*", "C:\\dir\\*", "c:\\dir\\", "C:\\linkdir\\*.*"}) {
+    EXPECT_EQ(Sorted(Search("C:\\dir\\*.*").Names()), Sorted(ReaddirNames(m_tree.PathOf("dir"))));
+    const std::vector<std::string> dir = Search("C:\\dir\\*.*").Names();
+    for (const char* pattern : {"C:\\dir\\*", "c:\\dir\\", "C:\\linkdir\\*.*"}) {
         SCOPED_TRACE(pattern);
         EXPECT_EQ(Search(pattern).Names(), dir);
     }

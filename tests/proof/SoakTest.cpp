@@ -11,6 +11,7 @@
 #include <chrono>
 #include <random>
 
+#include "tests/support/KernelWatches.h"
 #include "tests/proof/ProofChecks.h"
 #include "tests/proof/ProofSession.h"
 #include "tests/support/FixtureTree.h"
@@ -105,6 +106,11 @@ TEST(Soak, RandomArrowKeysInOneAndTwoWindowsWhileTheTreeChanges)
 
     const auto start = std::chrono::steady_clock::now();
     int faults = 0, checked = 0;
+    // Each window watches the two directories its browser shows and the
+    // one its list shows (the list's is the browser's current one): a walk
+    // that left watches behind would grow past that.
+    const int watchesBefore = KernelWatchCount();
+    int mostWatches = 0;
     {
         CProofSession session(320, 240);
         std::vector<CChildFrame*> windows{session.NewDocumentWindow()};
@@ -118,6 +124,7 @@ TEST(Soak, RandomArrowKeysInOneAndTwoWindowsWhileTheTreeChanges)
             }
             CChildFrame* pKeyed = windows[random() % windows.size()];
             PressKey(pKeyed, kArrows[random() % 4]);
+            mostWatches = std::max(mostWatches, KernelWatchCount() - watchesBefore);
             for (CChildFrame* pWindow : windows) {
                 const CSkylarkView& browser = BrowserOf(pWindow);
                 if (!BrowserPathsExist(tree.Root(), browser))
@@ -140,6 +147,8 @@ TEST(Soak, RandomArrowKeysInOneAndTwoWindowsWhileTheTreeChanges)
     }
     ::kill(mutator, SIGKILL);
     ::waitpid(mutator, nullptr, 0);
+    EXPECT_LE(mostWatches, 4) << "watches grew during the walk";
+    EXPECT_EQ(KernelWatchCount(), watchesBefore) << "watches outlived their windows";
     std::printf("soak: %d window states checked in %.1f s\n", checked,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }

@@ -75,7 +75,7 @@ TEST_F(ResourceTest, MenusHoldEveryItemWithItsMnemonicShortcutAndCommand)
         "[&Edit", "&Undo\tCtrl+Z = 57643", "-", "Cu&t\tCtrl+X = 57635", "&Copy\tCtrl+C = 57634",
         "&Paste\tCtrl+V = 57637", "]",
         "[&View", "&Toolbar = 59392", "&Status Bar = 59393", "View Large Icons = 32771", "View Small Icons = 32772",
-        "View List = 32773", "View Details = 32774", "]",
+        "View List = 32773", "View Details = 32774", "-", "&Refresh\tF5 = 32775", "]",
         "[&Window", "&New Window = 57648", "&Cascade = 57650", "&Tile = 57651", "&Arrange Icons = 57649", "]",
         "[&Help", "&About Skylark... = 57664", "]",
     };
@@ -94,7 +94,7 @@ TEST_F(ResourceTest, AcceleratorsAreTheVirtualKeyTable)
         {FCONTROL, 'N', 57600}, {FCONTROL, 'O', 57601}, {FCONTROL, 'S', 57603},     {FCONTROL, 'P', 57607},
         {FCONTROL, 'Z', 57643}, {FCONTROL, 'X', 57635}, {FCONTROL, 'C', 57634},     {FCONTROL, 'V', 57637},
         {FALT, VK_BACK, 57643}, {FSHIFT, VK_DELETE, 57635}, {FCONTROL, VK_INSERT, 57634},
-        {FSHIFT, VK_INSERT, 57637}, {0, VK_F6, 57680}, {FSHIFT, VK_F6, 57681},
+        {FSHIFT, VK_INSERT, 57637}, {0, VK_F5, 32775}, {0, VK_F6, 57680}, {FSHIFT, VK_F6, 57681},
     };
     const AfxAcceleratorResource* pTable = AfxFindAcceleratorResource(IDR_MAINFRAME);
     ASSERT_NE(pTable, nullptr);
@@ -156,7 +156,7 @@ TEST_F(ResourceTest, StringsHoldThePromptsTooltipsAndTheDocumentString)
     // a prompt and a tooltip, and so has every command the framework may
     // show that no menu offers.
     EXPECT_EQ(AfxFindStringResource(ID_VIEW_LARGEICON), nullptr);
-    for (UINT nID : {UINT(ID_VIEW_SMALLICON), UINT(ID_VIEW_LIST), UINT(ID_VIEW_DETAILS)}) {
+    for (UINT nID : {UINT(ID_VIEW_SMALLICON), UINT(ID_VIEW_LIST), UINT(ID_VIEW_DETAILS), UINT(ID_VIEW_REFRESH)}) {
         const LPCTSTR text = AfxFindStringResource(nID);
         ASSERT_NE(text, nullptr) << nID;
         EXPECT_NE(std::string(text).find('\n'), std::string::npos) << nID;

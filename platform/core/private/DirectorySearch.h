@@ -1,14 +1,18 @@
 #pragma once
 
-// One open search of the file API: a Linux directory read entry by entry in
-// the order the file system reports them, each entry turned into a
-// WIN32_FIND_DATAA. The search handle of FindFirstFileA points at one.
+// One open search of the file API: a Linux directory whose names are read
+// at once and put in the drive's index order (platform/NameOrder.h), "."
+// and ".." first; each entry is then turned into a WIN32_FIND_DATAA as it is
+// asked for. The search handle of FindFirstFileA points at one.
 
 #include "platform/core/FileApi.h"
 
 #include <dirent.h>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
+#include <vector>
 
 class DirectorySearch
 {
@@ -29,20 +33,39 @@ public:
     bool Next(WIN32_FIND_DATAA& data);
 
 private:
-    DirectorySearch(DIR* directory, const struct stat& self, const std::string& name,
-                    bool directoriesOnly);
+    DirectorySearch(DIR* directory, const struct stat& self, bool directoriesOnly);
+
+    // One name read from the directory: where its bytes (NUL-terminated)
+    // and its order key stand in the shared buffers, and its type.
+    struct Name {
+        std::uint64_t keyPrefix; // the key's first 8 bytes, big-endian, zero-padded
+        std::uint32_t nameAt;
+        std::uint32_t keyAt;
+        std::uint16_t nameLength;
+        std::uint16_t keyLength;
+        unsigned char type;
+        unsigned char rank; // 0 for ".", 1 for "..", 2 for every other name
+    };
+    // Reads every name (only `only` when it is not empty) and sorts them.
+    void ReadNames(const std::string& only);
+    void Keep(const dirent& entry);
+    // The order of two names other than "." and "..".
+    bool Before(const Name& a, const Name& b) const;
+    const char* NameOf(const Name& name) const { return m_nameBytes.data() + name.nameAt; }
 
     // What is known of one entry: its status, only its directory bit, or
     // that it is gone.
     enum class Known { Status, TypeOnly, Gone };
-    Known ReadStatus(const dirent& entry, struct stat& status) const;
-    bool Report(const dirent& entry, WIN32_FIND_DATAA& data) const;
+    Known ReadStatus(const char* name, unsigned char type, struct stat& status) const;
+    bool Report(const char* name, unsigned char type, WIN32_FIND_DATAA& data) const;
 
     static constexpr unsigned kTag = 0x5345'4152u;
     unsigned m_tag = kTag;
     DIR* m_directory;
     struct stat m_self;
-    std::string m_name;
     bool m_directoriesOnly;
-    bool m_finished = false;
+    std::string m_nameBytes;
+    std::string m_keyBytes;
+    std::vector<Name> m_names;
+    std::size_t m_next = 0;
 };

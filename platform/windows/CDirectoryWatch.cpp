@@ -1,0 +1,193 @@
+#include "platform/windows/CDirectoryWatch.h"
+
+#include "platform/windows/CWnd.h"
+#include "platform/core/DrivePath.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sys/inotify.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kWatchedEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE
+                                    | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+
+// The one inotify instance of the process, its reader and the coalescing
+// timer; it lives as a child of the application object, so it goes with it.
+class WatchHub : public QObject
+{
+public:
+    // Made on first use while an application object exists.
+    static WatchHub* Instance()
+    {
+        QPointer<WatchHub>& hub = Pointer();
+        if (hub == nullptr && QCoreApplication::instance() != nullptr)
+            hub = new WatchHub(QCoreApplication::instance());
+        return hub;
+    }
+    // Null when none is made (or it went with the application).
+    static WatchHub* Existing() { return Pointer(); }
+
+    // The kernel's watch number for the Linux directory, shared with every
+    // other watch on it; -1 when it cannot be watched.
+    int Add(CDirectoryWatch* pWatch, const std::string& linuxPath)
+    {
+        if (m_fd < 0)
+            return -1;
+        const int wd = ::inotify_add_watch(m_fd, linuxPath.c_str(), kWatchedEvents);
+        if (wd < 0)
+            return -1;
+        std::vector<CDirectoryWatch*>& watchers = m_watchers[wd];
+        if (std::find(watchers.begin(), watchers.end(), pWatch) == watchers.end())
+            watchers.push_back(pWatch);
+        return wd;
+    }
+
+    void Remove(CDirectoryWatch* pWatch, int wd)
+    {
+        m_pending.erase(pWatch);
+        const auto found = m_watchers.find(wd);
+        if (found == m_watchers.end())
+            return;
+        std::vector<CDirectoryWatch*>& watchers = found->second;
+        watchers.erase(std::remove(watchers.begin(), watchers.end(), pWatch), watchers.end());
+        if (watchers.empty()) {
+            m_watchers.erase(found);
+            ::inotify_rm_watch(m_fd, wd);
+        }
+    }
+
+    // A watch that has lost its kernel watch may still have a notice due.
+    void Forget(CDirectoryWatch* pWatch) { m_pending.erase(pWatch); }
+
+private:
+    static QPointer<WatchHub>& Pointer()
+    {
+        static QPointer<WatchHub> s_hub;
+        return s_hub;
+    }
+
+    explicit WatchHub(QObject* parent)
+        : QObject(parent), m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(CDirectoryWatch::kCoalesceMs);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { Deliver(); });
+        if (m_fd < 0)
+            return;
+        m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
+        QObject::connect(m_notifier, &QSocketNotifier::activated, this, [this] { ReadEvents(); });
+    }
+
+    ~WatchHub() override
+    {
+        for (auto& [wd, watchers] : m_watchers) {
+            for (CDirectoryWatch* pWatch : watchers)
+                pWatch->OnKernelWatchGone();
+        }
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    void ReadEvents()
+    {
+        alignas(inotify_event) char buffer[16384];
+        for (;;) {
+            const ssize_t length = ::read(m_fd, buffer, sizeof buffer);
+            if (length <= 0)
+                break;
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                Note(*event);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        if (!m_pending.empty() && !m_timer.isActive())
+            m_timer.start();
+    }
+
+    void Note(const inotify_event& event)
+    {
+        if ((event.mask & IN_Q_OVERFLOW) != 0) {
+            // Changes were lost: everything watched may have changed.
+            for (auto& [wd, watchers] : m_watchers)
+                m_pending.insert(watchers.begin(), watchers.end());
+            return;
+        }
+        const auto found = m_watchers.find(event.wd);
+        if (found == m_watchers.end())
+            return;
+        m_pending.insert(found->second.begin(), found->second.end());
+        if ((event.mask & IN_IGNORED) != 0) {
+            // The directory went away (or lives elsewhere now); whoever
+            // watches it again gets a new kernel watch.
+            for (CDirectoryWatch* pWatch : found->second)
+                pWatch->OnKernelWatchGone();
+            m_watchers.erase(found);
+        }
+    }
+
+    void Deliver()
+    {
+        const std::set<CDirectoryWatch*> due = std::move(m_pending);
+        m_pending.clear();
+        for (CDirectoryWatch* pWatch : due)
+            pWatch->Post();
+    }
+
+    int m_fd;
+    QSocketNotifier* m_notifier = nullptr;
+    QTimer m_timer;
+    std::map<int, std::vector<CDirectoryWatch*>> m_watchers;
+    std::set<CDirectoryWatch*> m_pending;
+};
+
+} // namespace
+
+CDirectoryWatch::~CDirectoryWatch()
+{
+    Release();
+}
+
+void CDirectoryWatch::Watch(CWnd* pWnd, UINT message, const char* path)
+{
+    const std::string wanted = path != nullptr ? path : "";
+    if (wanted == m_path && pWnd == m_pWnd && message == m_message && (m_wd >= 0 || wanted.empty()))
+        return;
+    Release();
+    m_pWnd = pWnd;
+    m_message = message;
+    m_path = wanted;
+    std::string linuxPath;
+    WatchHub* pHub = WatchHub::Instance();
+    if (pHub == nullptr || wanted.empty() || !DrivePath::ResolveDirectory(wanted.c_str(), linuxPath))
+        return;
+    m_wd = pHub->Add(this, linuxPath);
+}
+
+void CDirectoryWatch::Release()
+{
+    if (WatchHub* pHub = WatchHub::Existing()) {
+        if (m_wd >= 0)
+            pHub->Remove(this, m_wd);
+        else
+            pHub->Forget(this);
+    }
+    m_wd = -1;
+    m_path.clear();
+}
+
+void CDirectoryWatch::Post()
+{
+    if (m_pWnd != nullptr && m_pWnd->GetSafeHwnd() != nullptr)
+        m_pWnd->PostMessage(m_message, 0, 0);
+}
