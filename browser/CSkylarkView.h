@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/BrowserResources.h"
+#include "browser/CTypeAhead.h"
 #include "model/CDirLevel.h"
 #include "platform/CFont.h"
 #include "platform/CView.h"
@@ -36,6 +37,9 @@ public:
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
 
 protected:
     // Another browser's announcements are ignored, so that two browsers on
@@ -54,10 +58,17 @@ private:
 
     static void AddDriveEntry(CDirLevel& level);
 
-    // Keys (CSkylarkViewKeys.cpp).
+    // Keys and the mouse (CSkylarkViewKeys.cpp).
+    BOOL IsAtDrive() const;
     void GoToParent();
     void GoToSibling(int delta);
+    // Makes the left column's entry at `index` current, as Up and Down do;
+    // nothing when it is current already.
+    void GoToSiblingAt(int index);
+    void ShowCurrentSibling();
     BOOL GoIntoFirstSubdirectory();
+    void GoIntoSubdirectory(const CDirEntry& entry);
+    void GoWhereClicked(CPoint point);
     void TakeSnapshots();
 
     // Columns (CSkylarkViewLevels.cpp): the layouts give boxes, states and
@@ -95,6 +106,9 @@ private:
     CDirLevel m_prevCurrentLevel;
     BOOL m_rescanParent = FALSE;
     BOOL m_rescanCurrent = FALSE;
+    CTypeAhead m_typeAhead;
+    // Wheel movement short of one notch, kept for the next message.
+    int m_wheelRest = 0;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -231,28 +231,26 @@ TEST_F(KeyTest, CharactersFollowTheirKeyDown)
 TEST_F(KeyTest, CharactersArriveAsUtf8BytesAtTheirKeysTime)
 {
     struct Case {
-        QString text;
-        ulong time;
+        const char* text;
+        DWORD time;
         std::vector<UINT> bytes;
     };
     const Case cases[] = {
-        {QStringLiteral("d"), 100, {'d'}},
-        {QString::fromUtf8("\xc3\xa9"), 4000, {0xC3, 0xA9}},
-        {QString::fromUtf8("\xe2\x82\xac"), 0xFFFFFFF0ul, {0xE2, 0x82, 0xAC}},
-        {QString::fromUtf8("\xf0\x9f\x8c\xb2"), 7, {0xF0, 0x9F, 0x8C, 0xB2}},
+        {"d", 100, {'d'}},
+        {"\xc3\xa9", 4000, {0xC3, 0xA9}},
+        {"\xe2\x82\xac", 0xFFFFFFF0u, {0xE2, 0x82, 0xAC}},
+        {"\xf0\x9f\x8c\xb2", 7, {0xF0, 0x9F, 0x8C, 0xB2}},
     };
     auto* pView = CreateChild<InputView>(CRect(0, 0, 50, 50));
     for (const Case& c : cases) {
         pView->chars.clear();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c.text);
-        press.setTimestamp(c.time);
-        QApplication::sendEvent(pView->GetSafeWidget(), &press);
+        AfxSimulateTyping(pView, c.text, c.time);
         std::vector<UINT> bytes;
         for (const auto& [nChar, time] : pView->chars) {
             bytes.push_back(nChar);
-            EXPECT_EQ(static_cast<DWORD>(time), static_cast<DWORD>(c.time)) << c.text.toStdString();
+            EXPECT_EQ(static_cast<DWORD>(time), c.time) << c.text;
         }
-        EXPECT_EQ(bytes, c.bytes) << c.text.toStdString();
+        EXPECT_EQ(bytes, c.bytes) << c.text;
     }
 }
 
