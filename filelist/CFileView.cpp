@@ -9,6 +9,7 @@
 #include "filelist/FileItemText.h"
 #include "filelist/FileViewCommands.h"
 #include "model/TotalBytes.h"
+#include "platform/ShellExecute.h"
 
 IMPLEMENT_DYNCREATE(CFileView, CListView)
 
@@ -17,6 +18,7 @@ BEGIN_MESSAGE_MAP(CFileView, CListView)
     ON_WM_DESTROY()
     ON_NOTIFY_REFLECT(LVN_GETDISPINFO, OnGetDispInfo)
     ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
+    ON_NOTIFY_REFLECT(LVN_ITEMACTIVATE, OnItemActivate)
     ON_COMMAND_RANGE(ID_VIEW_LARGEICON, ID_VIEW_DETAILS, OnViewType)
     ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_LARGEICON, ID_VIEW_DETAILS, OnUpdateViewType)
 END_MESSAGE_MAP()
@@ -43,15 +45,20 @@ BOOL IsDirectory(const WIN32_FIND_DATA& findData)
     return (findData.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-// "C:" and C:\ both search the root: a backslash is added unless the path
-// already ends with one.
+// A name in a directory: "C:" and C:\ both stand for the root, so a
+// backslash is added unless the path already ends with one.
+CString ChildPathOf(LPCSTR lpszDirectory, LPCSTR lpszName)
+{
+    CString path(lpszDirectory);
+    if (path.IsEmpty() || path[path.GetLength() - 1] != '\\')
+        path += '\\';
+    path += lpszName;
+    return path;
+}
+
 CString SearchPatternOf(LPCSTR lpszPath)
 {
-    CString pattern(lpszPath);
-    if (pattern.IsEmpty() || pattern[pattern.GetLength() - 1] != '\\')
-        pattern += '\\';
-    pattern += "*.*";
-    return pattern;
+    return ChildPathOf(lpszPath, "*.*");
 }
 
 // Null when memory runs out, for the record or for its name.
@@ -117,11 +124,11 @@ void CFileView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
         CListView::OnUpdate(pSender, lHint, pHint);
         return;
     }
-    const CString path(reinterpret_cast<LPCSTR>(lHint));
+    m_directory = reinterpret_cast<LPCSTR>(lHint);
     g_totalBytes = 0;
     FreeFileItems();
     GetListCtrl().DeleteAllItems();
-    FillFileList(path);
+    FillFileList(m_directory);
 }
 
 void CFileView::FillFileList(LPCSTR lpszPath)
@@ -196,6 +203,17 @@ void CFileView::OnColumnClick(NMHDR* pNMHDR, LRESULT*)
 {
     const int nColumn = reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iSubItem;
     GetListCtrl().SortItems(CompareFileItems, static_cast<DWORD_PTR>(nColumn));
+}
+
+// The shell starts the opener and returns; it reports itself a file that
+// no application opens.
+void CFileView::OnItemActivate(NMHDR* pNMHDR, LRESULT*)
+{
+    const auto* pRecord = reinterpret_cast<const CFileItem*>(reinterpret_cast<NMITEMACTIVATE*>(pNMHDR)->lParam);
+    if (pRecord == nullptr)
+        return;
+    const CString path = ChildPathOf(m_directory, pRecord->m_name);
+    ShellExecute(m_hWnd, "open", path, nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void CFileView::OnViewType(UINT nID)

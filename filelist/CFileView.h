@@ -5,10 +5,11 @@
 #include "platform/FileApi.h"
 
 // The pane that lists the files (never the subdirectories) of the browser's
-// current directory in three report columns. It keeps no directory of its
-// own: every path the browser of its window announces through the
-// document refills it from scratch, in the order the file system reports
-// the files. Each item carries one CFileItem, owned by the view; texts are
+// current directory in three report columns. Every path the browser of its
+// window announces through the document refills it from scratch, in the
+// order the file system reports the files; the path is kept only to open a
+// file: Enter or a double-click on an item opens the file with the
+// desktop's default application. Each item carries one CFileItem, owned by the view; texts are
 // made when the control asks for them, and a click on a heading sorts by
 // that column's records.
 class CFileView : public CListView
@@ -39,6 +40,7 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnItemActivate(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnViewType(UINT nID);
     afx_msg void OnUpdateViewType(CCmdUI* pCmdUI);
 
@@ -49,6 +51,9 @@ private:
     // Whether an announcement comes from this window's own browser: one
     // sent from a view of another frame is not this list's to follow.
     BOOL IsFromOwnFrame(CView* pSender) const;
+
+    // The directory listed, as announced.
+    CString m_directory;
 
     DECLARE_MESSAGE_MAP()
 };
