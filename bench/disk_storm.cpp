@@ -23,6 +23,7 @@
 #include "platform/docview/CCreateContext.h"
 #include "platform/windows/PlatformInit.h"
 #include "platform/docview/Resources.h"
+#include "platform/testing/FrameworkTesting.h"
 
 namespace {
 

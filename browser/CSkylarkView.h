@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/BrowserResources.h"
+#include "browser/CTypeAhead.h"
 #include "model/CDirLevel.h"
 #include "platform/surface/CFont.h"
 #include "platform/docview/CView.h"
@@ -45,6 +46,9 @@ public:
     afx_msg LRESULT OnParentDirectoryChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCurrentDirectoryChanged(WPARAM wParam, LPARAM lParam);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
 
 protected:
     // Another browser's announcements are ignored, so that two browsers on
@@ -70,10 +74,17 @@ private:
     // Watches the directories the columns show now, and no others.
     void WatchShownDirectories();
 
-    // Keys (CSkylarkViewKeys.cpp).
+    // Keys and the mouse (CSkylarkViewKeys.cpp).
+    BOOL IsAtDrive() const;
     void GoToParent();
     void GoToSibling(int delta);
+    // Makes the left column's entry at `index` current, as Up and Down do;
+    // nothing when it is current already.
+    void GoToSiblingAt(int index);
+    void ShowCurrentSibling();
     BOOL GoIntoFirstSubdirectory();
+    void GoIntoSubdirectory(const CDirEntry& entry);
+    void GoWhereClicked(CPoint point);
     void TakeSnapshots();
 
     // Columns (CSkylarkViewLevels.cpp): the layouts give boxes, states and
@@ -113,6 +124,9 @@ private:
     BOOL m_rescanCurrent = FALSE;
     CDirectoryWatch m_parentWatch;
     CDirectoryWatch m_currentWatch;
+    CTypeAhead m_typeAhead;
+    // Wheel movement short of one notch, kept for the next message.
+    int m_wheelRest = 0;
 
     DECLARE_MESSAGE_MAP()
 };

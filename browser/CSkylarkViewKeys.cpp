@@ -1,29 +1,38 @@
-// The browser's keyboard: the arrow keys change paths with text arithmetic
+// The browser's keyboard and mouse: they change paths with text arithmetic
 // alone, empty the levels that change, mark them stale and ask for a
-// repaint; they never read the file system and never draw.
+// repaint; they never read the file system and never draw. Where the mouse
+// points is found in the boxes the last paint's layout gave the entries.
 
 #include "browser/BrowserGlobals.h"
 #include "browser/CSkylarkView.h"
+#include "browser/ColumnGeometry.h"
 #include "browser/StripLastComponent.h"
 
 namespace {
 
 const CText kSeparator("\\");
 
+CText ChildPath(const CDirLevel& level, const CDirEntry& entry)
+{
+    return level.GetPath() + kSeparator + entry.GetName();
+}
+
 CText ChildPath(const CDirLevel& level)
 {
-    return level.GetPath() + kSeparator + level.GetCurrentEntry()->GetName();
+    return ChildPath(level, *level.GetCurrentEntry());
 }
 
 } // namespace
 
 // One key-down message moves one step, whatever its repeat count.
+// Backspace goes up as Left does and Enter down as Right does.
 void CSkylarkView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (!g_painting) {
         switch (nChar) {
         case VK_LEFT:
-            if (m_parentLevel.GetPath() == g_emptyText)
+        case VK_BACK:
+            if (IsAtDrive())
                 return;
             GoToParent();
             break;
@@ -33,7 +42,14 @@ void CSkylarkView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
                 return;
             GoToSibling(nChar == VK_UP ? -1 : +1);
             break;
+        case VK_HOME:
+        case VK_END:
+            if (m_parentLevel.GetCount() < 2)
+                return;
+            GoToSiblingAt(nChar == VK_HOME ? 0 : m_parentLevel.GetCount() - 1);
+            break;
         case VK_RIGHT:
+        case VK_RETURN:
             GoIntoFirstSubdirectory();
             break;
         default:
@@ -41,6 +57,65 @@ void CSkylarkView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         }
     }
     CView::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+// Typed characters find a sibling by the beginning of its name; control
+// characters (Backspace, Enter, Tab, Escape) are left to their keys.
+void CSkylarkView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (!g_painting && nChar >= 0x20 && nChar != 0x7F && nChar <= 0xFF) {
+        const int found = m_typeAhead.Type(static_cast<char>(nChar), static_cast<DWORD>(GetMessageTime()),
+                                           m_parentLevel);
+        if (found >= 0)
+            GoToSiblingAt(found);
+    }
+    CView::OnChar(nChar, nRepCnt, nFlags);
+}
+
+// The press has already activated the pane (WM_MOUSEACTIVATE); a press
+// where no name is only does that.
+void CSkylarkView::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (!g_painting)
+        GoWhereClicked(point);
+    CView::OnLButtonDown(nFlags, point);
+}
+
+// One notch toward the user moves as Down, one away as Up.
+BOOL CSkylarkView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
+{
+    if (g_painting)
+        return CView::OnMouseWheel(nFlags, zDelta, pt);
+    m_wheelRest += zDelta;
+    const int notches = m_wheelRest / WHEEL_DELTA;
+    m_wheelRest %= WHEEL_DELTA;
+    if (notches != 0 && m_parentLevel.GetCount() >= 2)
+        GoToSibling(-notches);
+    return TRUE;
+}
+
+// A name on the right goes into it, a name on the left becomes current,
+// the margin left of the left column (where the parent path stands) goes
+// up. The right column is drawn last, so its names win where boxes overlap.
+void CSkylarkView::GoWhereClicked(CPoint point)
+{
+    if (const int index = m_currentLevel.EntryAt(point); index >= 0) {
+        GoIntoSubdirectory(*m_currentLevel.GetEntry(index));
+        return;
+    }
+    if (const int index = m_parentLevel.EntryAt(point); index >= 0) {
+        GoToSiblingAt(index);
+        return;
+    }
+    CRect client;
+    GetClientRect(&client);
+    if (point.x < ParentBoxLeft(client.Width()) && !IsAtDrive())
+        GoToParent();
+}
+
+BOOL CSkylarkView::IsAtDrive() const
+{
+    return m_parentLevel.GetPath() == g_emptyText;
 }
 
 void CSkylarkView::TakeSnapshots()
@@ -74,6 +149,21 @@ void CSkylarkView::GoToParent()
 void CSkylarkView::GoToSibling(int delta)
 {
     m_parentLevel.MoveCurrent(delta);
+    ShowCurrentSibling();
+}
+
+void CSkylarkView::GoToSiblingAt(int index)
+{
+    const int current = m_parentLevel.GetCurrent();
+    if (index == current || index < 0 || index >= m_parentLevel.GetCount())
+        return;
+    m_parentLevel.MoveCurrent(index - current);
+    ShowCurrentSibling();
+}
+
+// The right column follows the left column's current entry.
+void CSkylarkView::ShowCurrentSibling()
+{
     m_currentLevel.SetPath(ChildPath(m_parentLevel));
     m_rescanParent = FALSE;
     m_rescanCurrent = TRUE;
@@ -85,8 +175,16 @@ BOOL CSkylarkView::GoIntoFirstSubdirectory()
 {
     if (m_currentLevel.GetCount() == 0 || m_currentLevel.GetCurrentEntry() == nullptr)
         return FALSE;
+    GoIntoSubdirectory(*m_currentLevel.GetCurrentEntry());
+    return TRUE;
+}
+
+// `entry` belongs to the right column, which this empties: its name is
+// taken before anything changes.
+void CSkylarkView::GoIntoSubdirectory(const CDirEntry& entry)
+{
     TakeSnapshots();
-    const CText childPath = ChildPath(m_currentLevel);
+    const CText childPath = ChildPath(m_currentLevel, entry);
     m_parentLevel.SetPath(m_currentLevel.GetPath());
     m_currentLevel.SetPath(childPath);
     m_parentLevel.Clear();
@@ -95,5 +193,4 @@ BOOL CSkylarkView::GoIntoFirstSubdirectory()
     m_rescanCurrent = TRUE;
     g_animateDescend = TRUE;
     Invalidate(TRUE);
-    return TRUE;
 }

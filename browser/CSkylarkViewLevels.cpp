@@ -24,11 +24,12 @@ void CSkylarkView::LayoutParentLevel(CDC* pSurface, const CRect& client)
 {
     const int pitch = EntryPitch(client.Height(), m_parentLevel.GetCount());
     const int xP = ParentColumnX(client.Width());
+    const int boxLeft = ParentBoxLeft(client.Width());
     const int current = m_parentLevel.GetCurrent();
     m_parentLevel.ForEachEntry([&](CDirEntry& entry, int index) {
         const int y = pitch * (index + 1);
         const CSize extent = NameExtent(pSurface, entry.GetName());
-        entry.SetBox(RECT{xP - 5, y - extent.cy / 2 - 3, xP + extent.cx + 5, y + extent.cy / 2 + 3});
+        entry.SetBox(RECT{boxLeft, y - extent.cy / 2 - 3, xP + extent.cx + 5, y + extent.cy / 2 + 3});
         if (index == current) {
             entry.SetState(CDirEntry::kStateSelected);
             entry.SetColour(kBrowserYellow);

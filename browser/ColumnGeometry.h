@@ -23,6 +23,13 @@ inline int ParentColumnX(int width)
     return ScaleWidth(width, 0.3f);
 }
 
+// The left edge of every box of the left column, a little left of its
+// names; what lies left of it is the margin where the parent path stands.
+inline int ParentBoxLeft(int width)
+{
+    return ParentColumnX(width) - 5;
+}
+
 inline int CurrentColumnX(int width)
 {
     return ScaleWidth(width, 0.7f);

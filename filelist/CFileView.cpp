@@ -9,6 +9,7 @@
 #include "filelist/FileItemText.h"
 #include "filelist/FileViewCommands.h"
 #include "model/TotalBytes.h"
+#include "platform/frames/ShellExecute.h"
 
 IMPLEMENT_DYNCREATE(CFileView, CListView)
 
@@ -25,6 +26,7 @@ BEGIN_MESSAGE_MAP(CFileView, CListView)
     ON_MESSAGE(WM_FILELIST_DIRECTORY_CHANGED, OnDirectoryChanged)
     ON_NOTIFY_REFLECT(LVN_GETDISPINFO, OnGetDispInfo)
     ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
+    ON_NOTIFY_REFLECT(LVN_ITEMACTIVATE, OnItemActivate)
     ON_COMMAND_RANGE(ID_VIEW_LARGEICON, ID_VIEW_DETAILS, OnViewType)
     ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_LARGEICON, ID_VIEW_DETAILS, OnUpdateViewType)
 END_MESSAGE_MAP()
@@ -50,15 +52,20 @@ BOOL IsDirectory(const WIN32_FIND_DATA& findData)
     return (findData.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-// "C:" and C:\ both search the root: a backslash is added unless the path
-// already ends with one.
+// A name in a directory: "C:" and C:\ both stand for the root, so a
+// backslash is added unless the path already ends with one.
+CString ChildPathOf(LPCSTR lpszDirectory, LPCSTR lpszName)
+{
+    CString path(lpszDirectory);
+    if (path.IsEmpty() || path[path.GetLength() - 1] != '\\')
+        path += '\\';
+    path += lpszName;
+    return path;
+}
+
 CString SearchPatternOf(LPCSTR lpszPath)
 {
-    CString pattern(lpszPath);
-    if (pattern.IsEmpty() || pattern[pattern.GetLength() - 1] != '\\')
-        pattern += '\\';
-    pattern += "*.*";
-    return pattern;
+    return ChildPathOf(lpszPath, "*.*");
 }
 
 // Null when memory runs out, for the record or for its name.
@@ -234,6 +241,17 @@ void CFileView::OnColumnClick(NMHDR* pNMHDR, LRESULT*)
     const int nColumn = reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iSubItem;
     m_nSortColumn = nColumn;
     GetListCtrl().SortItems(CompareFileItems, static_cast<DWORD_PTR>(nColumn));
+}
+
+// The shell starts the opener and returns; it reports itself a file that
+// no application opens.
+void CFileView::OnItemActivate(NMHDR* pNMHDR, LRESULT*)
+{
+    const auto* pRecord = reinterpret_cast<const CFileItem*>(reinterpret_cast<NMITEMACTIVATE*>(pNMHDR)->lParam);
+    if (pRecord == nullptr)
+        return;
+    const CString path = ChildPathOf(m_listedPath, pRecord->m_name);
+    ShellExecute(m_hWnd, "open", path, nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void CFileView::OnViewType(UINT nID)

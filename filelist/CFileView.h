@@ -15,7 +15,8 @@
 // its files back to g_totalBytes. Each item carries one CFileItem, owned by
 // the view; texts are made when the control asks for them, and a click on
 // a heading sorts by that column's records (a sort that a re-reading of the
-// same directory keeps).
+// same directory keeps). Enter or a double-click on an item opens the file with the
+// desktop's default application.
 class CFileView : public CListView
 {
     DECLARE_DYNCREATE(CFileView)
@@ -51,6 +52,7 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnItemActivate(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnViewType(UINT nID);
     afx_msg void OnUpdateViewType(CCmdUI* pCmdUI);
 

@@ -72,6 +72,34 @@ void CDirLevel::MoveCurrent(int delta)
         m_current = delta <= 0 ? count - 1 : 0;
 }
 
+int CDirLevel::FindByPrefix(const CText& prefix, int start) const
+{
+    const int count = GetCount();
+    if (count == 0 || prefix.GetLength() == 0)
+        return -1;
+    const int first = ((start % count) + count) % count;
+    int found = -1;
+    int foundRank = count;
+    ForEachEntry([&](const CDirEntry& entry, int index) {
+        const int rank = (index - first + count) % count;
+        if (rank < foundRank && prefix.IsPrefixOf(entry.GetName())) {
+            found = index;
+            foundRank = rank;
+        }
+    });
+    return found;
+}
+
+int CDirLevel::EntryAt(POINT point) const
+{
+    int found = -1;
+    ForEachEntry([&](const CDirEntry& entry, int index) {
+        if (CRect(*entry.GetBox()).PtInRect(point))
+            found = index;
+    });
+    return found;
+}
+
 void CDirLevel::CopyFrom(const CDirLevel& source)
 {
     if (&source == this)

@@ -41,6 +41,13 @@ public:
     // first). On an empty level a positive move gives position 0, which no
     // entry holds.
     void MoveCurrent(int delta);
+    // The first entry from position `start` on, going round past the last
+    // entry to the first, whose name begins with `prefix` (ignoring case);
+    // -1 when none does or the prefix is empty.
+    int FindByPrefix(const CText& prefix, int start) const;
+    // The entry whose box holds the point, the last one in list order when
+    // boxes overlap (it is drawn over the others); -1 when none does.
+    int EntryAt(POINT point) const;
     // Makes this level a deep copy of `source`: path, current position and
     // every entry's name, state, colour and box.
     void CopyFrom(const CDirLevel& source);

@@ -26,6 +26,7 @@ QWidget* CListCtrl::CreateWidget(QWidget* pParent, const CREATESTRUCT& cs)
     auto* pList = new ListWidget(pParent);
     pList->Model()->SetInfoProvider([this](NMLVDISPINFO& info) { SendGetDispInfo(info); });
     QObject::connect(pList, &ListWidget::columnClicked, pList, [this](int nColumn) { SendColumnClick(nColumn); });
+    QObject::connect(pList, &ListWidget::itemActivated, pList, [this](int nItem) { SendItemActivate(nItem); });
     pList->SetActivateHandler([this] { SendMouseActivate(); });
     pList->ApplyStyle(static_cast<DWORD>(cs.style));
     return pList;
@@ -334,6 +335,17 @@ void CListCtrl::SendColumnClick(int nColumn) const
     info.hdr.code = LVN_COLUMNCLICK;
     info.iItem = -1;
     info.iSubItem = nColumn;
+    AfxSendNotify(GetNotifyWindow(), &info.hdr);
+}
+
+void CListCtrl::SendItemActivate(int nItem) const
+{
+    NMITEMACTIVATE info{};
+    info.hdr.hwndFrom = GetNotifyWindow();
+    info.hdr.idFrom = static_cast<UINT_PTR>(GetNotifyWindow()->GetDlgCtrlID());
+    info.hdr.code = LVN_ITEMACTIVATE;
+    info.iItem = nItem;
+    info.lParam = static_cast<LPARAM>(GetItemData(nItem));
     AfxSendNotify(GetNotifyWindow(), &info.hdr);
 }
 

@@ -6,7 +6,7 @@
 // the control then stores none and asks its owner with LVN_GETDISPINFO for
 // each cell it draws or measures, and only for those.
 //
-// Notifications (LVN_GETDISPINFO, LVN_COLUMNCLICK) go through AfxSendNotify
+// Notifications (LVN_GETDISPINFO, LVN_COLUMNCLICK, LVN_ITEMACTIVATE) go through AfxSendNotify
 // from the control's notify window: the control itself, or the CListView
 // that wraps it, so that they reach that window's own table first
 // (ON_NOTIFY_REFLECT).
@@ -43,6 +43,7 @@ enum : int { LVSIL_NORMAL = 0, LVSIL_SMALL = 1, LVSIL_STATE = 2 };
 // Notification codes.
 enum : UINT {
     LVN_COLUMNCLICK = static_cast<UINT>(-108),
+    LVN_ITEMACTIVATE = static_cast<UINT>(-114),
     LVN_GETDISPINFO = static_cast<UINT>(-150),
 };
 
@@ -80,6 +81,20 @@ struct NMLISTVIEW {
     LPARAM lParam;
 };
 typedef NMLISTVIEW* LPNMLISTVIEW;
+
+// LVN_ITEMACTIVATE: an item was double-clicked or Enter was pressed on it.
+struct NMITEMACTIVATE {
+    NMHDR hdr;
+    int iItem;
+    int iSubItem;
+    UINT uNewState;
+    UINT uOldState;
+    UINT uChanged;
+    POINT ptAction;
+    LPARAM lParam;
+    UINT uKeyFlags;
+};
+typedef NMITEMACTIVATE* LPNMITEMACTIVATE;
 
 // Negative when the first item sorts before the second.
 typedef int (*PFNLVCOMPARE)(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
@@ -152,6 +167,7 @@ private:
     ListWidget* List() const;
     void SendGetDispInfo(NMLVDISPINFO& info) const;
     void SendColumnClick(int nColumn) const;
+    void SendItemActivate(int nItem) const;
     void SendMouseActivate();
     void UpdateImageSizes();
 

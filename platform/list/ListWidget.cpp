@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QListView>
 #include <QStackedLayout>
 #include <QTreeView>
@@ -115,6 +116,15 @@ bool ListWidget::eventFilter(QObject* pWatched, QEvent* pEvent)
         if (m_onActivate)
             m_onActivate();
         break;
+    case QEvent::KeyPress: {
+        // Enter on the focused item activates it, as a double-click does;
+        // the key itself goes on to the window.
+        const int key = static_cast<QKeyEvent*>(pEvent)->key();
+        auto* pView = qobject_cast<QAbstractItemView*>(pWatched);
+        if (pView != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter) && pView->currentIndex().isValid())
+            emit itemActivated(pView->currentIndex().row());
+        break;
+    }
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         if (auto* pView = qobject_cast<QAbstractItemView*>(pWatched))
@@ -128,6 +138,9 @@ bool ListWidget::eventFilter(QObject* pWatched, QEvent* pEvent)
 
 void ListWidget::SetUpView(QAbstractItemView* pView)
 {
+    connect(pView, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        emit itemActivated(index.row());
+    });
     pView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pView->setTextElideMode(Qt::ElideRight);
     pView->setFocusPolicy(Qt::StrongFocus);

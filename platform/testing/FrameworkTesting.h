@@ -38,6 +38,9 @@ void AfxPumpMessages();
 // presses after the first. Modifiers are AFX_KEY_* bits.
 enum : UINT { AFX_KEY_SHIFT = 1, AFX_KEY_CONTROL = 2, AFX_KEY_ALT = 4 };
 void AfxSimulateKey(CWnd* pWnd, UINT nVirtKey, int repeat = 1, UINT modifiers = 0);
+// Typing: each character of the UTF-8 text as one key press and release
+// stamped with the given message time.
+void AfxSimulateTyping(CWnd* pWnd, LPCTSTR lpszText, DWORD time);
 // A left click (press and release) at a client point of the window.
 void AfxSimulateClick(CWnd* pWnd, POINT pt);
 

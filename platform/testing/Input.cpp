@@ -67,6 +67,28 @@ void AfxSimulateKey(CWnd* pWnd, UINT nVirtKey, int repeat, UINT modifiers)
     }
 }
 
+void AfxSimulateTyping(CWnd* pWnd, LPCTSTR lpszText, DWORD time)
+{
+    QWidget* widget = pWnd != nullptr ? pWnd->GetSafeWidget() : nullptr;
+    if (widget == nullptr || lpszText == nullptr)
+        return;
+    const QPointer<QWidget> target(widget);
+    const QString text = QString::fromUtf8(lpszText);
+    for (int i = 0; i < text.size() && target; ++i) {
+        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length - 1;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        press.setTimestamp(time);
+        QApplication::sendEvent(target, &press);
+        if (!target)
+            break;
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+        release.setTimestamp(time);
+        QApplication::sendEvent(target, &release);
+    }
+}
+
 void AfxSimulateClick(CWnd* pWnd, POINT pt)
 {
     QWidget* widget = pWnd != nullptr ? pWnd->GetSafeWidget() : nullptr;

@@ -213,6 +213,8 @@ protected:                                        \
 #define ON_WM_RBUTTONDOWN() {WM_RBUTTONDOWN, 0, 0, 0, FALSE, AFX_MOUSE_THUNK(OnRButtonDown)},
 #define ON_WM_RBUTTONUP() {WM_RBUTTONUP, 0, 0, 0, FALSE, AFX_MOUSE_THUNK(OnRButtonUp)},
 #define ON_WM_MOUSEMOVE() {WM_MOUSEMOVE, 0, 0, 0, FALSE, AFX_MOUSE_THUNK(OnMouseMove)},
+#define ON_WM_MOUSEWHEEL() {WM_MOUSEWHEEL, 0, 0, 0, FALSE, AFX_THUNK(m_.result = self_->OnMouseWheel(LOWORD(m_.wParam), \
+    static_cast<short>(HIWORD(m_.wParam)), CPoint(static_cast<short>(LOWORD(m_.lParam)), static_cast<short>(HIWORD(m_.lParam)))))},
 #define ON_WM_NCDESTROY() {WM_NCDESTROY, 0, 0, 0, FALSE, AFX_THUNK(self_->OnNcDestroy())},
 #define ON_WM_SHOWWINDOW() {WM_SHOWWINDOW, 0, 0, 0, FALSE, AFX_THUNK(self_->OnShowWindow(static_cast<BOOL>(m_.wParam), static_cast<UINT>(m_.lParam)))},
 // Any message, handled as LRESULT memberFxn(WPARAM, LPARAM).

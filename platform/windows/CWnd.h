@@ -45,11 +45,18 @@ int GetSystemMetrics(int nIndex);
 enum : WORD { KF_EXTENDED = 0x0100, KF_ALTDOWN = 0x2000, KF_REPEAT = 0x4000, KF_UP = 0x8000 };
 // Mouse message key state (wParam).
 enum : UINT { MK_LBUTTON = 0x0001, MK_RBUTTON = 0x0002, MK_SHIFT = 0x0004, MK_CONTROL = 0x0008, MK_MBUTTON = 0x0010 };
+// One notch of the mouse wheel.
+inline constexpr short WHEEL_DELTA = 120;
 // WM_MOUSEACTIVATE answers.
 enum : int { MA_ACTIVATE = 1, MA_ACTIVATEANDEAT = 2, MA_NOACTIVATE = 3, MA_NOACTIVATEANDEAT = 4 };
 // State of VK_SHIFT, VK_CONTROL or VK_MENU while the key message in flight
 // was made: negative when the key is down.
 short GetKeyState(int nVirtKey);
+// When the input message in flight (or the last one) was made, in
+// milliseconds of the window system's clock, which wraps around: compare
+// two times by their unsigned difference. Messages sent by the program
+// itself keep the time of the last input.
+LONG GetMessageTime();
 
 struct CREATESTRUCT {
     LPVOID lpCreateParams;   // a CCreateContext* for frames and views
@@ -165,6 +172,9 @@ public:
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    // zDelta is WHEEL_DELTA per notch, positive away from the user; the
+    // point is in screen coordinates. TRUE when the wheel was used.
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnNcDestroy();
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <unordered_map>
 
@@ -45,6 +46,23 @@ private:
 
 // The window that had the focus last, for WM_SETFOCUS's wParam.
 CWnd* g_pFocusWnd = nullptr;
+
+// The MK_ bits of a mouse message's wParam.
+UINT MouseKeysOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    UINT keys = 0;
+    if (buttons & Qt::LeftButton)
+        keys |= MK_LBUTTON;
+    if (buttons & Qt::RightButton)
+        keys |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton)
+        keys |= MK_MBUTTON;
+    if (modifiers & Qt::ShiftModifier)
+        keys |= MK_SHIFT;
+    if (modifiers & Qt::ControlModifier)
+        keys |= MK_CONTROL;
+    return keys;
+}
 
 } // namespace
 
@@ -345,7 +363,7 @@ bool CWndImpl::OnKey(QKeyEvent* event, bool press)
 {
     if (!press && event->isAutoRepeat())
         return true; // the toolkit's auto-repeat pairs a release with each repeated press
-    AfxSetInputModifiers(event->modifiers());
+    AfxSetInputEvent(*event);
     const UINT vk = AfxVirtualKeyFromQt(event->key());
     const bool alt = (event->modifiers() & Qt::AltModifier) != 0;
     static constexpr UINT extendedKeys[] = {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_INSERT, VK_DELETE,
@@ -373,33 +391,56 @@ bool CWndImpl::OnKey(QKeyEvent* event, bool press)
             return true;
         pWnd->SendMessage(message, vk, lParam);
     }
-    const QString text = event->text();
-    if (press && !m_released && !text.isEmpty() && text.at(0).unicode() > 0 && text.at(0).unicode() < 256) {
-        const bool keyDefaulted = m_defaulted;
-        m_defaulted = false;
-        pWnd->SendMessage(WM_CHAR, text.at(0).unicode(), lParam);
-        m_defaulted = m_defaulted && keyDefaulted;
-    }
+    if (press && !m_released)
+        SendCharacters(event->text(), lParam);
     return false;
+}
+
+// The program's 8-bit text is UTF-8: a typed character goes out as one
+// WM_CHAR per byte of its encoding, as the desktop platform does for a
+// multi-byte code page.
+void CWndImpl::SendCharacters(const QString& text, LPARAM lParam)
+{
+    if (text.isEmpty() || text.at(0).unicode() == 0)
+        return;
+    const int length = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
+    const QByteArray bytes = text.left(length).toUtf8();
+    const bool keyDefaulted = m_defaulted;
+    bool charDefaulted = true;
+    for (const char byte : bytes) {
+        if (m_released)
+            return;
+        m_defaulted = false;
+        m_pWnd->SendMessage(WM_CHAR, static_cast<unsigned char>(byte), lParam);
+        charDefaulted = charDefaulted && m_defaulted;
+    }
+    m_defaulted = charDefaulted && keyDefaulted;
+}
+
+// The wheel goes to the window under the pointer, with the point in screen
+// coordinates; what the window leaves to the default handling scrolls the
+// widget as the toolkit does.
+void CWndImpl::OnWheel(QWheelEvent* event)
+{
+    AfxSetInputEvent(*event);
+    const int delta = event->angleDelta().y();
+    m_defaulted = true;
+    if (delta == 0)
+        return;
+    const QPoint global = event->globalPosition().toPoint();
+    const UINT keys = MouseKeysOf(event->buttons(), event->modifiers());
+    m_defaulted = false;
+    m_pWnd->SendMessage(WM_MOUSEWHEEL, MAKELONG(static_cast<WORD>(keys), static_cast<WORD>(static_cast<short>(delta))),
+                        MAKELONG(static_cast<WORD>(global.x()), static_cast<WORD>(global.y())));
 }
 
 bool CWndImpl::OnMouse(QObject* watched, QMouseEvent* event)
 {
-    AfxSetInputModifiers(event->modifiers());
+    AfxSetInputEvent(*event);
     QPoint pos = event->position().toPoint();
     if (watched != m_pWidget && m_pWidget != nullptr)
         pos = static_cast<QWidget*>(watched)->mapTo(m_pWidget, pos);
-    UINT keys = 0;
-    if (event->buttons() & Qt::LeftButton)
-        keys |= MK_LBUTTON;
-    if (event->buttons() & Qt::RightButton)
-        keys |= MK_RBUTTON;
-    if (event->buttons() & Qt::MiddleButton)
-        keys |= MK_MBUTTON;
-    if (event->modifiers() & Qt::ShiftModifier)
-        keys |= MK_SHIFT;
-    if (event->modifiers() & Qt::ControlModifier)
-        keys |= MK_CONTROL;
+    const UINT keys = MouseKeysOf(event->buttons(), event->modifiers());
     const bool left = event->button() == Qt::LeftButton;
     const bool right = event->button() == Qt::RightButton;
     UINT message = WM_MOUSEMOVE;
@@ -450,6 +491,11 @@ bool CWndImpl::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
         if (OnMouse(watched, static_cast<QMouseEvent*>(event)))
             return event->accept(), true;
+        return RunDefault(watched, event);
+    case QEvent::Wheel:
+        if (!onWidget)
+            return false; // a scroll area's viewport scrolls itself
+        OnWheel(static_cast<QWheelEvent*>(event));
         return RunDefault(watched, event);
     case QEvent::FocusIn:
         if (onWidget) {

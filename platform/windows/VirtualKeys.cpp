@@ -28,6 +28,7 @@ constexpr KeyPair kKeys[] = {
 };
 
 Qt::KeyboardModifiers g_inputModifiers;
+ulong g_inputTime = 0;
 
 } // namespace
 
@@ -56,6 +57,19 @@ int AfxQtKeyFromVirtualKey(UINT vk)
 }
 
 void AfxSetInputModifiers(Qt::KeyboardModifiers modifiers) { g_inputModifiers = modifiers; }
+
+void AfxSetInputEvent(const QInputEvent& event)
+{
+    g_inputModifiers = event.modifiers();
+    g_inputTime = event.timestamp();
+}
+
+// The toolkit's time stamps count milliseconds as the window system does;
+// like the desktop platform's message time, the value wraps around.
+LONG GetMessageTime()
+{
+    return static_cast<LONG>(static_cast<DWORD>(g_inputTime));
+}
 
 short GetKeyState(int nVirtKey)
 {

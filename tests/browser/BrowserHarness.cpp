@@ -29,6 +29,21 @@ void CBrowserHost::Key(UINT nChar, int repeat)
     m_pView->SendMessage(WM_KEYDOWN, nChar, static_cast<LPARAM>(MAKELONG(static_cast<WORD>(repeat), 0)));
 }
 
+void CBrowserHost::Type(const char* text, DWORD time)
+{
+    AfxSimulateTyping(m_pView, text, time);
+}
+
+void CBrowserHost::Click(POINT point)
+{
+    AfxSimulateClick(m_pView, point);
+}
+
+void CBrowserHost::Wheel(int delta)
+{
+    m_pView->SendMessage(WM_MOUSEWHEEL, MAKELONG(0, static_cast<WORD>(static_cast<short>(delta))), 0);
+}
+
 void CBrowserHost::Paint()
 {
     m_pView->Invalidate(TRUE);

@@ -2,7 +2,8 @@
 
 // Hosting a browser view in tests: a plain top-level window with the view
 // as its child, attached to a document of the test's own, on a fixture
-// drive C:. Keys go in as WM_KEYDOWN messages; paints are asked for with
+// drive C:. Keys go in as WM_KEYDOWN messages, typing and clicks as the
+// toolkit's input; paints are asked for with
 // Invalidate + UpdateWindow, so they run through the real paint path.
 
 #include <cstdint>
@@ -84,6 +85,12 @@ public:
     CSkylarkView& View() { return *m_pView; }
     // A key-down message with the given repeat count.
     void Key(UINT nChar, int repeat = 1);
+    // Characters typed at one message time, as the toolkit delivers them.
+    void Type(const char* text, DWORD time);
+    // A left click at a client point, as the toolkit delivers it.
+    void Click(POINT point);
+    // A wheel message of `delta` (WHEEL_DELTA per notch).
+    void Wheel(int delta);
     // Asks for a paint of the whole view and delivers it now.
     void Paint();
 

@@ -6,6 +6,7 @@
 #include "tests/browser/BrowserTestFixture.h"
 #include "platform/core/FileApi.h"
 #include "tests/support/KernelWatches.h"
+#include "platform/testing/FrameworkTesting.h"
 
 #include <algorithm>
 #include <chrono>

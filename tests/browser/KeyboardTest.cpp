@@ -180,7 +180,7 @@ TEST_F(BrowserTest, KeyTableGuardsSnapshotsClearsAndFlags)
         {"left at the drive", VK_LEFT, {"", 1, "C:", 2, F, F, F, F, "", 0, "", 0}, false},
         {"up with one sibling", VK_UP, {"", 1, "C:", 2, F, F, F, F, "", 0, "", 0}, false},
         {"down with one sibling", VK_DOWN, {"", 1, "C:", 2, F, F, F, F, "", 0, "", 0}, false},
-        {"another key", VK_HOME, {"", 1, "C:", 2, F, F, F, F, "", 0, "", 0}, false},
+        {"another key", VK_INSERT, {"", 1, "C:", 2, F, F, F, F, "", 0, "", 0}, false},
         {"right", VK_RIGHT, {"C:", 0, f, 0, T, T, T, F, "", 1, "C:", 2}, true},
         {"up wraps to the last", VK_UP, {"C:", 2, s, 0, F, T, F, F, "", 1, "C:", 2}, true},
         {"right into the leaf", VK_RIGHT, {s, 0, leaf, 0, T, T, T, F, "C:", 2, s, 1}, true},
@@ -271,5 +271,72 @@ TEST_F(BrowserTest, SiblingsDifferingOnlyInCaseStayApart)
         host.Key(row.key);
         host.Paint();
         ExpectColumns(host.View(), row.after, "step " + std::to_string(++step));
+    }
+}
+
+namespace {
+
+// Where one step leaves the browser after its paint, and the transition
+// the paint played.
+struct PlaceAfter {
+    std::string leftPath;
+    std::string currentName;
+    std::string rightPath;
+    Transition transition;
+};
+
+void ExpectPlace(CSkylarkView& view, const CFrameCounter& counter, const PlaceAfter& e, const std::string& step)
+{
+    const CDirEntry* pCurrent = view.GetParentLevel().GetCurrentEntry();
+    ASSERT_NE(pCurrent, nullptr) << step;
+    EXPECT_EQ(PathOf(view.GetParentLevel()), e.leftPath) << step;
+    EXPECT_EQ(pCurrent->GetName().GetText(), e.currentName) << step;
+    EXPECT_EQ(PathOf(view.GetCurrentLevel()), e.rightPath) << step;
+    EXPECT_EQ(counter.m_frames, FramesOf(e.transition)) << step;
+}
+
+} // namespace
+
+// Typed letters, Home and End move among the siblings as Up and Down do;
+// Enter goes down as Right does and Backspace up as Left does.
+TEST_F(BrowserTest, LettersHomeEndEnterAndBackspace)
+{
+    for (const char* dir : {"apple", "Berry", "blue", "cherry/pit"})
+        m_tree.Dir(dir);
+    m_tree.Activate();
+    CBrowserHost host(m_document, 640, 480);
+    host.Paint();
+    host.Key(VK_RIGHT);
+    host.Paint();
+    const std::vector<std::string> names = NamesOf(host.View().GetParentLevel());
+    ASSERT_EQ(names.size(), 4u);
+
+    CFrameCounter counter;
+    counter.m_pWatched = &host.View();
+    struct Step {
+        const char* name;
+        UINT key;         // 0: type `text` instead
+        const char* text;
+        DWORD time;
+        PlaceAfter after;
+    };
+    const Step steps[] = {
+        {"typed ch", 0, "ch", 1000, {"C:", "cherry", "C:\\cherry", Transition::None}},
+        {"home", VK_HOME, "", 0, {"C:", names.front(), "C:\\" + names.front(), Transition::None}},
+        {"end", VK_END, "", 0, {"C:", names.back(), "C:\\" + names.back(), Transition::None}},
+        {"typed BL", 0, "BL", 5000, {"C:", "blue", "C:\\blue", Transition::None}},
+        {"typed c after a pause", 0, "c", 9000, {"C:", "cherry", "C:\\cherry", Transition::None}},
+        {"enter", VK_RETURN, "", 0, {"C:\\cherry", "pit", "C:\\cherry\\pit", Transition::Descend}},
+        {"backspace", VK_BACK, "", 0, {"C:", "cherry", "C:\\cherry", Transition::Ascend}},
+        {"typed a name that is not there", 0, "zz", 20000, {"C:", "cherry", "C:\\cherry", Transition::None}},
+    };
+    for (const Step& step : steps) {
+        if (step.key != 0)
+            host.Key(step.key);
+        else
+            host.Type(step.text, step.time);
+        counter.m_frames = 0;
+        host.Paint();
+        ExpectPlace(host.View(), counter, step.after, step.name);
     }
 }

@@ -125,6 +125,44 @@ TEST(CDirLevel, SelectByNameOfTheDriveChangesNothingOnTheDriveLevel)
     EXPECT_EQ(drive.GetEntry(0)->GetColour(), kGrey);
 }
 
+TEST(CDirLevel, FindByPrefixGoesRoundFromTheStartIgnoringCase)
+{
+    struct Case {
+        const char* prefix;
+        int start;
+        int expected;
+    };
+    const Case cases[] = {
+        {"b", 0, 1},  {"b", 2, 2},  {"b", 3, 3},  {"B", 4, 1},    {"ba", 0, 3}, {"BAN", 3, 3}, {"c", 0, 4},
+        {"c", 5, 4},  {"c", -1, 4}, {"x", 0, -1},   {"", 0, -1},  {"cherry!", 0, -1},
+        {"\xc3\x89", 0, 5},
+    };
+    CDirLevel level;
+    AddNames(level, {"apple", "Berry", "blue", "banana", "cherry", "\xc3\x89" "clair"});
+    for (const Case& c : cases)
+        EXPECT_EQ(level.FindByPrefix(CText(c.prefix), c.start), c.expected) << c.prefix << " from " << c.start;
+    EXPECT_EQ(CDirLevel().FindByPrefix(CText("a"), 0), -1);
+}
+
+TEST(CDirLevel, EntryAtFindsTheLastBoxHoldingThePoint)
+{
+    CDirLevel level;
+    AddNames(level, {"a", "b", "c"});
+    level.GetEntry(0)->SetBox(RECT{10, 10, 50, 20});
+    level.GetEntry(1)->SetBox(RECT{10, 18, 50, 28});
+    level.GetEntry(2)->SetBox(RECT{100, 10, 120, 20});
+    struct Case {
+        POINT point;
+        int expected;
+    };
+    const Case cases[] = {
+        {{10, 10}, 0}, {{49, 17}, 0}, {{30, 18}, 1}, {{30, 19}, 1}, {{30, 27}, 1},
+        {{50, 12}, -1}, {{30, 28}, -1}, {{9, 12}, -1}, {{110, 15}, 2}, {{80, 15}, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(level.EntryAt(c.point), c.expected) << c.point.x << "," << c.point.y;
+}
+
 TEST(CDirLevel, MoveCurrentWrapsToTheFarEnd)
 {
     struct Case {

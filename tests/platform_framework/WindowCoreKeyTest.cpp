@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QWidget>
 #include <vector>
 
@@ -121,6 +122,29 @@ BEGIN_MESSAGE_MAP(ModifierView, KeyView)
     ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
+// Characters with the message time each arrived at, and wheel turns.
+class InputView : public CView
+{
+public:
+    std::vector<std::pair<UINT, LONG>> chars;
+    std::vector<std::pair<short, CPoint>> wheels;
+
+protected:
+    void OnDraw(CDC*) override {}
+    afx_msg void OnChar(UINT nChar, UINT, UINT) { chars.emplace_back(nChar, GetMessageTime()); }
+    afx_msg BOOL OnMouseWheel(UINT, short zDelta, CPoint pt)
+    {
+        wheels.emplace_back(zDelta, pt);
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(InputView, CView)
+    ON_WM_CHAR()
+    ON_WM_MOUSEWHEEL()
+END_MESSAGE_MAP()
+
 void SendQtKey(CWnd* pWnd, int qtKey)
 {
     QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
@@ -201,6 +225,49 @@ TEST_F(KeyTest, CharactersFollowTheirKeyDown)
         EXPECT_EQ(pView->keys[0].message, static_cast<UINT>(WM_KEYDOWN));
         EXPECT_EQ(chars, c.ch != 0 ? std::vector<UINT>{c.ch} : std::vector<UINT>{}) << c.vk;
     }
+}
+
+// The program's text is UTF-8: a character beyond ASCII arrives as the
+// bytes of its encoding, each stamped with its key's time.
+TEST_F(KeyTest, CharactersArriveAsUtf8BytesAtTheirKeysTime)
+{
+    struct Case {
+        const char* text;
+        DWORD time;
+        std::vector<UINT> bytes;
+    };
+    const Case cases[] = {
+        {"d", 100, {'d'}},
+        {"\xc3\xa9", 4000, {0xC3, 0xA9}},
+        {"\xe2\x82\xac", 0xFFFFFFF0u, {0xE2, 0x82, 0xAC}},
+        {"\xf0\x9f\x8c\xb2", 7, {0xF0, 0x9F, 0x8C, 0xB2}},
+    };
+    auto* pView = CreateChild<InputView>(CRect(0, 0, 50, 50));
+    for (const Case& c : cases) {
+        pView->chars.clear();
+        AfxSimulateTyping(pView, c.text, c.time);
+        std::vector<UINT> bytes;
+        for (const auto& [nChar, time] : pView->chars) {
+            bytes.push_back(nChar);
+            EXPECT_EQ(static_cast<DWORD>(time), c.time) << c.text;
+        }
+        EXPECT_EQ(bytes, c.bytes) << c.text;
+    }
+}
+
+TEST_F(KeyTest, WheelArrivesWithItsNotchesAndScreenPoint)
+{
+    auto* pView = CreateChild<InputView>(CRect(10, 20, 60, 70));
+    const QPointF local(5, 6);
+    const QPointF global = pView->GetSafeWidget()->mapToGlobal(local);
+    for (const int delta : {120, -240, 0}) {
+        QWheelEvent wheel(local, global, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(pView->GetSafeWidget(), &wheel);
+    }
+    const CPoint screen(static_cast<int>(global.x()), static_cast<int>(global.y()));
+    EXPECT_EQ(pView->wheels, (std::vector<std::pair<short, CPoint>>{{120, screen}, {-240, screen}}))
+        << "a turn without vertical movement is no message";
 }
 
 TEST_F(KeyTest, ModifierStateIsKnownWhileTheKeyIsHandled)

@@ -46,6 +46,8 @@ public:
 
 signals:
     void columnClicked(int nColumn);
+    // A double-click on an item, or Enter while an item is focused.
+    void itemActivated(int nItem);
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;

@@ -14,6 +14,7 @@
 // WM_ERASEBKGND (inside BeginPaint) and WM_PAINT.
 
 #include <QEvent>
+#include <QInputEvent>
 #include <QImage>
 #include <QObject>
 #include <QRegion>
@@ -72,6 +73,8 @@ private:
     void DeliverPaint();
     bool OnKey(QKeyEvent* event, bool press);
     bool OnMouse(QObject* watched, QMouseEvent* event);
+    void OnWheel(QWheelEvent* event);
+    void SendCharacters(const QString& text, LPARAM lParam);
     bool RunDefault(QObject* watched, QEvent* event);
     void OnWidgetDestroyed();
 
@@ -106,6 +109,8 @@ UINT AfxVirtualKeyFromQt(int qtKey);
 int AfxQtKeyFromVirtualKey(UINT vk);
 // The modifiers of the input event being handled.
 void AfxSetInputModifiers(Qt::KeyboardModifiers modifiers);
+// The modifiers and the time of the input event being handled.
+void AfxSetInputEvent(const QInputEvent& event);
 
 // Window events for the registration point's observer (StandIns.cpp).
 void AfxNotifyFrame(CWnd* pWnd, const QRect& rc);

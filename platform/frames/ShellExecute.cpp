@@ -1,0 +1,69 @@
+#include "platform/frames/ShellExecute.h"
+
+#include <cstring>
+#include <string>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "platform/core/DrivePath.h"
+#include "platform/frames/MessageBox.h"
+
+namespace {
+
+// The Linux path of a file named by a path of drive C:; empty when the
+// path names no file there.
+std::string LinuxFileOf(LPCTSTR lpFile)
+{
+    DrivePath::SearchTarget target;
+    if (lpFile == nullptr || !DrivePath::ResolvePattern(lpFile, target) || target.everything)
+        return std::string();
+    std::string path = target.directory;
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    path += target.name;
+    return QFileInfo(QString::fromLocal8Bit(path.c_str())).isFile() ? path : std::string();
+}
+
+// An opener still running when the program ends is stopped with it (the
+// application it started runs on); that is no failure to report.
+void ReportNotOpened(const QString& fileName)
+{
+    if (QCoreApplication::closingDown())
+        return;
+    const std::string text = "No application could open \"" + fileName.toStdString() + "\".";
+    AfxMessageBox(text.c_str(), MB_OK | MB_ICONWARNING);
+}
+
+} // namespace
+
+INT_PTR ShellExecute(HWND, LPCTSTR lpOperation, LPCTSTR lpFile, LPCTSTR, LPCTSTR, int)
+{
+    if (lpOperation != nullptr && std::strcmp(lpOperation, "open") != 0)
+        return SE_ERR_NOASSOC;
+    const std::string linuxPath = LinuxFileOf(lpFile);
+    if (linuxPath.empty() || qApp == nullptr)
+        return SE_ERR_FNF;
+
+    // The opener lives with the application, not with the window that asked:
+    // closing the window neither kills it nor loses its answer. Its output
+    // goes where the program's goes, so that no full pipe can stop it.
+    auto* pOpener = new QProcess(qApp);
+    pOpener->setProcessChannelMode(QProcess::ForwardedChannels);
+    pOpener->setStandardInputFile(QProcess::nullDevice());
+    const QString fileName = QFileInfo(QString::fromLocal8Bit(linuxPath.c_str())).fileName();
+    QObject::connect(pOpener, &QProcess::errorOccurred, pOpener, [pOpener, fileName](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        pOpener->deleteLater();
+        ReportNotOpened(fileName);
+    });
+    QObject::connect(pOpener, &QProcess::finished, pOpener, [pOpener, fileName](int exitCode, QProcess::ExitStatus status) {
+        pOpener->deleteLater();
+        if (status != QProcess::NormalExit || exitCode != 0)
+            ReportNotOpened(fileName);
+    });
+    pOpener->start(QStringLiteral("xdg-open"), {QString::fromLocal8Bit(linuxPath.c_str())});
+    return SE_SHELL_STARTED;
+}
