@@ -11,11 +11,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QApplication>
-
 #include "platform/CWinApp.h"
 #include "platform/CWnd.h"
 #include "platform/CommandLine.h"
+#include "platform/ToolkitLifetime.h"
 
 namespace {
 
@@ -83,7 +82,7 @@ int AfxWinMain(int argc, char** argv)
         return 1;
     }
     int qtArgc = argc;
-    QApplication application(qtArgc, argv);
+    AfxApplication application(qtArgc, argv);
     // The toolkit takes its own options out of argv.
     pApp->SetCommandLine(qtArgc, argv);
     if (!pApp->InitInstance()) {

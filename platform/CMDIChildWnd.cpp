@@ -10,6 +10,7 @@
 #include "platform/CMDIFrameWnd.h"
 #include "platform/CWinApp.h"
 #include "platform/ResourceImages.h"
+#include "platform/ToolkitLifetime.h"
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
@@ -217,11 +218,6 @@ void CMDIChildWnd::OnDestroy()
 
 void CMDIChildWnd::PostNcDestroy()
 {
-    // The subwindow outlives the client widget for a moment: it may be in
-    // the middle of its own close handling.
-    if (QMdiSubWindow* sub = SubWindowOf(m_pFrameImpl)) {
-        sub->hide();
-        sub->deleteLater();
-    }
+    AfxDestroyToolkitObject(SubWindowOf(m_pFrameImpl));
     CFrameWnd::PostNcDestroy();
 }

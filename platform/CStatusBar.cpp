@@ -7,6 +7,7 @@
 
 #include "platform/CFrameWnd.h"
 #include "platform/KeyboardIndicators.h"
+#include "platform/ToolkitLifetime.h"
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
@@ -118,7 +119,7 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
         pane.strText = pane.strIndicator;
     }
     for (Pane& pane : m_panes)
-        delete pane.pLabel;
+        AfxDestroyToolkitObject(pane.pLabel);
     m_panes = std::move(panes);
     RebuildPanes();
     return bAllFound;
