@@ -14,6 +14,7 @@
 #include "platform/CWinApp.h"
 #include "platform/CWnd.h"
 #include "platform/CommandLine.h"
+#include "platform/DisplayConnection.h"
 #include "platform/ToolkitLifetime.h"
 
 namespace {
@@ -83,13 +84,18 @@ int AfxWinMain(int argc, char** argv)
     }
     int qtArgc = argc;
     AfxApplication application(qtArgc, argv);
+    AfxWatchDisplayConnection();
     // The toolkit takes its own options out of argv.
     pApp->SetCommandLine(qtArgc, argv);
+    int status = 0;
     if (!pApp->InitInstance()) {
         if (pApp->m_pMainWnd != nullptr)
             pApp->m_pMainWnd->DestroyWindow();
         pApp->ExitInstance();
-        return pApp->m_nInitFailureExitCode;
+        status = pApp->m_nInitFailureExitCode;
+    } else {
+        status = pApp->Run();
     }
-    return pApp->Run();
+    AfxEndWatchingDisplayConnection();
+    return status;
 }
