@@ -22,7 +22,11 @@ AfxDeliveryScope::~AfxDeliveryScope() { --g_deliveryDepth; }
 bool AfxInToolkitDelivery()
 {
     // Inside a running loop everything is called by the toolkit (the idle
-    // work of the loop's about-to-block signal included).
+    // work of the loop's about-to-block signal included). Without the
+    // application object (objects of static lifetime going at the very end)
+    // nothing could delete later.
+    if (QCoreApplication::instance() == nullptr)
+        return false;
     return g_deliveryDepth > 0 || QThread::currentThread()->loopLevel() > 0;
 }
 

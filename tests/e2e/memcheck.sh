@@ -2,9 +2,10 @@
 # The release program under Valgrind's memcheck, which sees memory faults
 # inside the toolkit too (the sanitizers see only the program's own code).
 # Three sessions: keys with transitions, New Window, Tile, a Close that
-# arrives during a transition and File Exit without a document; File Exit
-# with a document; closing the main window. Any invalid read or write, use
-# of freed memory, jump on uninitialised values or definite leak fails.
+# arrives during a transition and File Exit without a document; File New by
+# its accelerator and File Exit with documents; closing the main window.
+# Any invalid read or write, use of freed memory, jump on uninitialised
+# values or definite leak fails.
 # Usage: memcheck.sh path/to/release/skylark artefact-dir suppressions-file
 source "$(dirname "$0")/lib.sh"
 SUPPRESSIONS=${3:?usage: memcheck.sh skylark artefact-dir suppressions-file}
@@ -48,9 +49,11 @@ sk_exit_cleanly
 check_reports "the first session"
 
 start_skylark
+sk_key ctrl+n
+sk_find_window '^Skylark - Wren2$' >/dev/null || sk_fail "Ctrl+N opened no Wren2"
 sk_key Down
 sk_exit_cleanly
-check_reports "File Exit with a document"
+check_reports "File Exit with documents"
 
 start_skylark
 sk_key Right
