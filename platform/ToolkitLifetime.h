@@ -13,8 +13,6 @@
 
 #include <QApplication>
 
-class QObject;
-
 // The toolkit application of every process using the framework: it knows
 // whether an event (and with it any signal it caused) is being delivered.
 class AfxApplication : public QApplication
