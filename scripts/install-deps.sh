@@ -12,7 +12,7 @@ packages=(
   fontconfig fonts-liberation fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick poppler-utils
+  xvfb xauth xdotool x11-utils imagemagick poppler-utils valgrind
   # a light window manager, for the test of the maximised main window
   openbox
   clang libclang-rt-14-dev

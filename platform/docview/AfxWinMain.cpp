@@ -16,6 +16,8 @@
 #include "platform/docview/CWinApp.h"
 #include "platform/windows/CWnd.h"
 #include "platform/docview/CommandLine.h"
+#include "platform/windows/DisplayConnection.h"
+#include "platform/windows/private/ToolkitLifetime.h"
 
 namespace {
 
@@ -83,14 +85,19 @@ int AfxWinMain(int argc, char** argv)
         return 1;
     }
     int qtArgc = argc;
-    QApplication application(qtArgc, argv);
+    AfxApplication application(qtArgc, argv);
+    AfxWatchDisplayConnection();
     // The toolkit takes its own options out of argv.
     pApp->SetCommandLine(qtArgc, argv);
+    int status = 0;
     if (!pApp->InitInstance()) {
         if (pApp->m_pMainWnd != nullptr)
             pApp->m_pMainWnd->DestroyWindow();
         pApp->ExitInstance();
-        return pApp->m_nInitFailureExitCode;
+        status = pApp->m_nInitFailureExitCode;
+    } else {
+        status = pApp->Run();
     }
-    return pApp->Run();
+    AfxEndWatchingDisplayConnection();
+    return status;
 }

@@ -80,7 +80,8 @@ CFrameWnd::~CFrameWnd()
     // must not call back into a frame that no longer exists.
     for (CControlBar* pBar : m_listControlBars)
         pBar->m_pDockSite = nullptr;
-    delete m_pFrameImpl;
+    if (m_pFrameImpl != nullptr)
+        m_pFrameImpl->Release();
     delete m_hMenuDefault;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/frames/CFrameWnd.h"
 #include "platform/frames/CMenu.h"
 #include "platform/windows/private/CWndImpl.h"
+#include "platform/windows/private/ToolkitLifetime.h"
 
 CFrameWndImpl::CFrameWndImpl(CFrameWnd* pFrame, QMainWindow* pMainWindow, QWidget* pContainer)
     : m_pFrame(pFrame), m_pMainWindow(pMainWindow), m_pContainer(pContainer)
@@ -23,12 +24,25 @@ CFrameWndImpl::CFrameWndImpl(CFrameWnd* pFrame, QMainWindow* pMainWindow, QWidge
     }
 }
 
-CFrameWndImpl::~CFrameWndImpl()
+CFrameWndImpl::~CFrameWndImpl() { Disconnect(); }
+
+void CFrameWndImpl::Disconnect()
 {
     if (qApp != nullptr)
         qApp->removeEventFilter(this);
+    if (m_pContainer != nullptr)
+        m_pContainer->removeEventFilter(this);
     for (const auto& c : m_menuConnections)
         disconnect(c);
+    m_menuConnections.clear();
+}
+
+void CFrameWndImpl::Release()
+{
+    Disconnect();
+    m_pFrame = nullptr;
+    m_pMenu = nullptr;
+    AfxDestroyToolkitObject(this);
 }
 
 void CFrameWndImpl::SetSubWindow(QMdiSubWindow* pSubWindow) { m_pSubWindow = pSubWindow; }
@@ -120,6 +134,8 @@ void CFrameWndImpl::KeepCaption()
 
 bool CFrameWndImpl::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_pFrame == nullptr)
+        return false;
     if (event->type() == QEvent::KeyPress)
         return TranslateKey(watched, event);
     if (event->type() == QEvent::WindowTitleChange && watched == m_pMainWindow.data())

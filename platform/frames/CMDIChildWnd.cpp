@@ -10,6 +10,7 @@
 #include "platform/frames/CMDIFrameWnd.h"
 #include "platform/docview/CWinApp.h"
 #include "platform/docview/private/ResourceImages.h"
+#include "platform/windows/private/ToolkitLifetime.h"
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
@@ -215,11 +216,6 @@ void CMDIChildWnd::OnDestroy()
 
 void CMDIChildWnd::PostNcDestroy()
 {
-    // The subwindow outlives the client widget for a moment: it may be in
-    // the middle of its own close handling.
-    if (QMdiSubWindow* sub = SubWindowOf(m_pFrameImpl)) {
-        sub->hide();
-        sub->deleteLater();
-    }
+    AfxDestroyToolkitObject(SubWindowOf(m_pFrameImpl));
     CFrameWnd::PostNcDestroy();
 }

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "platform/docview/Resources.h"
+#include "platform/windows/private/ToolkitLifetime.h"
 
 namespace {
 
@@ -52,9 +53,10 @@ BOOL CMenu::DestroyMenu()
 {
     if (m_pMenu == nullptr)
         return FALSE;
-    delete m_pMenu;
-    m_pMenu = nullptr;
+    // The popups first: their items are in this menu too.
     m_popups.clear();
+    AfxDestroyToolkitObject(m_pMenu);
+    m_pMenu = nullptr;
     return TRUE;
 }
 
@@ -170,8 +172,12 @@ BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags)
             return TRUE;
         }
     // A command item belongs to the popup that made it (possibly one below
-    // this menu); deleting the action takes it out of that popup.
-    delete action;
+    // this menu): it leaves every menu now, and goes when it is no longer
+    // being triggered.
+    for (QObject* pHolder : action->associatedObjects())
+        if (auto* widget = qobject_cast<QWidget*>(pHolder))
+            widget->removeAction(action);
+    AfxDestroyToolkitObject(action);
     return TRUE;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/frames/CFrameWnd.h"
 #include "platform/windows/KeyboardIndicators.h"
 #include "platform/surface/private/ShownText.h"
+#include "platform/windows/private/ToolkitLifetime.h"
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
@@ -119,7 +120,7 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
         pane.strText = pane.strIndicator;
     }
     for (Pane& pane : m_panes)
-        delete pane.pLabel;
+        AfxDestroyToolkitObject(pane.pLabel);
     m_panes = std::move(panes);
     RebuildPanes();
     return bAllFound;

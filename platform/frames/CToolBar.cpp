@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/frames/CFrameWnd.h"
+#include "platform/windows/private/ToolkitLifetime.h"
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
@@ -105,7 +106,7 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 void CToolBar::ClearButtons()
 {
     for (Button& button : m_buttons)
-        delete button.pWidget;
+        AfxDestroyToolkitObject(button.pWidget);
     m_buttons.clear();
 }
 

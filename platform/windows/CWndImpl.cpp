@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/surface/CClientDC.h"
+#include "platform/windows/private/ToolkitLifetime.h"
 
 namespace {
 
@@ -29,19 +30,6 @@ public:
     UINT m_message;
     WPARAM m_wParam;
     LPARAM m_lParam;
-};
-
-// Keeps an impl alive (and counted as busy) while one of its events runs.
-class EventScope
-{
-public:
-    explicit EventScope(int& depth) : m_depth(depth) { ++m_depth; }
-    ~EventScope() { --m_depth; }
-    EventScope(const EventScope&) = delete;
-    EventScope& operator=(const EventScope&) = delete;
-
-private:
-    int& m_depth;
 };
 
 // The window that had the focus last, for WM_SETFOCUS's wParam.
@@ -165,7 +153,7 @@ void CWndImpl::DeliverPaint()
 {
     if (m_pWidget == nullptr || !m_pWidget->isVisible())
         return; // the update region waits for the window to be shown
-    EventScope scope(m_eventDepth);
+    const AfxDeliveryScope scope;
     m_paintBegan = false;
     m_delivering = true;
     AfxNotifyPaint(m_pWnd);
@@ -300,26 +288,18 @@ void CWndImpl::Release(bool deleteWidget)
             m_pViewport->removeEventFilter(this);
         if (auto* own = dynamic_cast<CWndWidget*>(widget))
             own->SetImpl(nullptr);
-        if (deleteWidget) {
-            widget->hide();
-            if (m_eventDepth > 0 || QApplication::activePopupWidget() == widget)
-                widget->deleteLater();
-            else
-                delete widget;
-        }
+        if (deleteWidget)
+            AfxDestroyToolkitObject(widget);
     }
     m_pWnd = nullptr;
-    if (m_eventDepth > 0)
-        deleteLater();
-    else
-        delete this;
+    AfxDestroyToolkitObject(this);
 }
 
 void CWndImpl::OnWidgetDestroyed()
 {
     // The toolkit deleted the widget (its parent went, for instance): the
     // window is destroyed the same way DestroyWindow would do it.
-    EventScope scope(m_eventDepth);
+    const AfxDeliveryScope scope;
     WidgetMap().erase(m_pWidget);
     m_pWidget = nullptr;
     m_pViewport = nullptr;
@@ -341,10 +321,8 @@ void CWndImpl::customEvent(QEvent* event)
             DeliverPaint();
     } else if (event->type() == AfxPostedMessageEventType()) {
         const auto* posted = static_cast<PostedMessageEvent*>(event);
-        if (!m_released) {
-            EventScope scope(m_eventDepth);
+        if (!m_released)
             m_pWnd->SendMessage(posted->m_message, posted->m_wParam, posted->m_lParam);
-        }
     }
 }
 
@@ -476,7 +454,6 @@ bool CWndImpl::eventFilter(QObject* watched, QEvent* event)
     const bool onViewport = watched == m_pViewport && m_pViewport != nullptr;
     if (!onWidget && !onViewport)
         return false;
-    EventScope scope(m_eventDepth);
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

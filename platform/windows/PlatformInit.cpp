@@ -1,6 +1,6 @@
 #include "platform/windows/PlatformInit.h"
 
-#include <QApplication>
+#include "platform/windows/private/ToolkitLifetime.h"
 
 namespace {
 QApplication* g_testApplication = nullptr;
@@ -9,7 +9,7 @@ QApplication* g_testApplication = nullptr;
 void AfxPlatformInit(int& argc, char** argv)
 {
     if (QCoreApplication::instance() == nullptr)
-        g_testApplication = new QApplication(argc, argv);
+        g_testApplication = new AfxApplication(argc, argv);
 }
 
 void AfxPlatformTerm()

@@ -129,6 +129,8 @@ constexpr ACCEL kAccel[] = {
     {FVIRTKEY | FCONTROL, 'C', ID_EDIT_COPY},
     {FVIRTKEY | FSHIFT, VK_F6, ID_TEST_VIEW_A},
     {FVIRTKEY | FALT, VK_BACK, ID_EDIT_UNDO},
+    {FVIRTKEY | FCONTROL, 'W', ID_FILE_CLOSE},
+    {FVIRTKEY | FCONTROL, 'Q', ID_APP_EXIT},
 };
 constexpr AfxAcceleratorResource kAccels[] = {{128, kAccel}};
 

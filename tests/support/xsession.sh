@@ -93,6 +93,12 @@ sk_exit_cleanly() {
   xdotool key --clearmodifiers alt+f
   sleep 0.5
   xdotool key --clearmodifiers x
+  sk_wait_clean_end "File Exit"
+}
+
+# Waits up to 30 s for the program to end after $1 asked it to, and checks
+# the exit status and that the sanitizers reported nothing.
+sk_wait_clean_end() {
   local status=0
   for _ in $(seq 150); do
     kill -0 "$SK_PID" 2>/dev/null || break
@@ -100,12 +106,45 @@ sk_exit_cleanly() {
   done
   if kill -0 "$SK_PID" 2>/dev/null; then
     kill "$SK_PID"
-    sk_fail "File Exit did not end the program"
+    sk_fail "$1 did not end the program"
   fi
   wait "$SK_PID" || status=$?
   SK_PID=
-  [ "$status" -eq 0 ] || sk_fail "exit status $status; stderr: $(tail -20 "$WORK/stderr.txt")"
+  [ "$status" -eq 0 ] || sk_fail "exit status $status after $1; stderr: $(tail -20 "$WORK/stderr.txt")"
   if grep -E 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$WORK/stderr.txt"; then
     sk_fail "sanitizer report in stderr"
   fi
+}
+
+# Asks window $1 to close the way a window manager's close button does (the
+# WM_DELETE_WINDOW message of the window's WM_PROTOCOLS), which xdotool
+# cannot send.
+sk_close_window() {
+  python3 - "$1" <<'PY'
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+class ClientMessage(ctypes.Structure):  # XClientMessageEvent, padded to the size of an XEvent
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit("sk_close_window: cannot open the display")
+window = int(sys.argv[1])
+event = ClientMessage(type=33, window=window, format=32,
+                      message_type=x.XInternAtom(display, b"WM_PROTOCOLS", 0))
+event.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x.XFlush(display)
+x.XCloseDisplay(display)
+PY
 }

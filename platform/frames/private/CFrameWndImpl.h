@@ -27,6 +27,10 @@ public:
     CFrameWndImpl(CFrameWnd* pFrame, QMainWindow* pMainWindow, QWidget* pContainer);
     ~CFrameWndImpl() override;
 
+    // The frame is going away: no key, menu signal or resize reaches it
+    // from now on, and the glue goes once no delivery of its own runs.
+    void Release();
+
     QWidget* Container() const { return m_pContainer; }
     QMainWindow* MainWindow() const { return m_pMainWindow; }
 
@@ -49,6 +53,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Disconnect();
     void ConnectPopups(CMenu* pMenu);
     bool TranslateKey(QObject* watched, QEvent* event);
     void KeepCaption();

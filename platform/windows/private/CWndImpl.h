@@ -93,7 +93,6 @@ private:
     bool m_delivering = false; // a WM_PAINT is being handled
     QRect m_paintClip;
     bool m_defaulted = false;
-    int m_eventDepth = 0;
     bool m_released = false;
     int m_pendingPosted = 0;
 };

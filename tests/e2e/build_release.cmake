@@ -1,0 +1,18 @@
+# Configures and builds the release program (no tests, no sanitizers) in a
+# build folder of its own: cmake -DSOURCE=.. -DBINARY=.. -DGENERATOR=.. -P build_release.cmake
+foreach(var SOURCE BINARY GENERATOR)
+  if(NOT ${var})
+    message(FATAL_ERROR "build_release.cmake: ${var} not given")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -G ${GENERATOR}
+                        -DCMAKE_BUILD_TYPE=Release -DSKYLARK_TESTS=OFF -DSKYLARK_BENCH=OFF -DSKYLARK_SANITIZE=OFF
+                RESULT_VARIABLE result)
+if(result)
+  message(FATAL_ERROR "configuring the release build failed")
+endif()
+# Two jobs: the other tests run beside it, and CI has two cores.
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY} --target skylark --parallel 2 RESULT_VARIABLE result)
+if(result)
+  message(FATAL_ERROR "building the release program failed")
+endif()
