@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "browser/BrowserResources.h"
 #include "model/CDirLevel.h"
+#include "platform/AccessibleContent.h"
 #include "platform/CFont.h"
 #include "platform/CView.h"
 
@@ -83,8 +86,13 @@ private:
                         const CDirLevel& movers, const CDirLevel& targets, int firstFrame, int lastFrame);
     void DrawTransitionFrame(CDC* pSurface, const CRect& client, const CTransition& transition, int frame);
 
-    // Status panel (CSkylarkViewStatus.cpp).
-    void DrawStatusPanel(CDC* pSurface);
+    // Status panel (CSkylarkViewStatus.cpp); answers the panel's texts,
+    // each with its label.
+    std::vector<CAccessibleText> DrawStatusPanel(CDC* pSurface);
+
+    // Tells screen readers what the final picture shows
+    // (CSkylarkViewAccessible.cpp).
+    void DeclareContent(std::vector<CAccessibleText> statusTexts);
 
     void DrawBackground(CDC* pSurface, const CRect& client);
 

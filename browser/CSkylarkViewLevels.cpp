@@ -72,7 +72,7 @@ void CSkylarkView::DrawLevels(CDC* pSurface)
         pSurface->SelectObject(&boxPen);
         DrawOutline(pSurface, *pBoxed->GetBox());
     }
-    DrawStatusPanel(pSurface);
+    DeclareContent(DrawStatusPanel(pSurface));
 }
 
 // Every paint tells the document's other views where the browser stands;

@@ -3,6 +3,8 @@
 // total size of the files the file list shows.
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "browser/BrowserResources.h"
 #include "browser/CSkylarkView.h"
@@ -32,9 +34,10 @@ CString FormatBytes(ULONGLONG bytes)
 }
 
 // A dark blue label with its two trailing blanks, then the yellow value
-// right after them.
-void DrawStatusLine(CDC* pSurface, int y, const char* label, const char* value)
+// right after them; the pair, without the blanks, joins the panel's texts.
+void DrawStatusLine(CDC* pSurface, int y, const char* label, const char* value, std::vector<CAccessibleText>& texts)
 {
+    texts.push_back({std::string(label, std::strlen(label) - 2), value});
     const int labelLength = static_cast<int>(std::strlen(label));
     const CSize labelExtent = pSurface->GetTextExtent(label, labelLength);
     pSurface->SetTextColor(kBrowserDarkBlue);
@@ -45,7 +48,7 @@ void DrawStatusLine(CDC* pSurface, int y, const char* label, const char* value)
 
 } // namespace
 
-void CSkylarkView::DrawStatusPanel(CDC* pSurface)
+std::vector<CAccessibleText> CSkylarkView::DrawStatusPanel(CDC* pSurface)
 {
     pSurface->SelectObject(&m_fonts[1]);
     pSurface->SetTextColor(kBrowserDarkBlue);
@@ -65,7 +68,9 @@ void CSkylarkView::DrawStatusPanel(CDC* pSurface)
     drive.Format("Disk %c:", path.GetAt(0));
     pSurface->TextOut(5, 5, drive);
 
-    DrawStatusLine(pSurface, 60, "Available bytes  ", FormatBytes(freeBytes));
-    DrawStatusLine(pSurface, 70, "Current Directory  ", path.GetText());
-    DrawStatusLine(pSurface, 80, "Bytes  ", FormatBytes(g_totalBytes));
+    std::vector<CAccessibleText> texts{{"Disk", std::string(1, path.GetAt(0)) + ":"}};
+    DrawStatusLine(pSurface, 60, "Available bytes  ", FormatBytes(freeBytes), texts);
+    DrawStatusLine(pSurface, 70, "Current Directory  ", path.GetText(), texts);
+    DrawStatusLine(pSurface, 80, "Bytes  ", FormatBytes(g_totalBytes), texts);
+    return texts;
 }

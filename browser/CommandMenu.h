@@ -5,9 +5,13 @@
 // yellow over the first letter of its word. The keys only fall on their
 // letters in a fixed-pitch font.
 
+#include "platform/AccessibleContent.h"
 #include "platform/CDC.h"
 
 // Draws the menu with the given font on a surface whose background mode is
 // transparent: the word lines in blue, then the key lines in yellow over
 // them. The surface's font is put back afterwards.
 void DrawCommandMenu(CDC* surface, CFont* pFontMenu);
+
+// The menu's three lines as texts, for screen readers.
+CAccessibleContent CommandMenuContent();

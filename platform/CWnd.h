@@ -17,6 +17,7 @@ class CView;
 struct CCreateContext;
 class CMenu;
 class CWndImpl; // platform-internal: the widget glue of one window
+struct CAccessibleContent;
 
 typedef CWnd* HWND; // the framework's window handle is the window object itself
 
@@ -184,6 +185,10 @@ public:
     // The colour WM_ERASEBKGND's default fills with (the window class's
     // background brush): white unless a class sets another.
     void SetBackgroundColor(COLORREF clr) { m_clrBackground = clr; }
+
+    // What the window's own picture shows, for screen readers (see
+    // AccessibleContent.h); a window whose widget paints itself ignores it.
+    void SetAccessibleContent(const CAccessibleContent& content);
     COLORREF GetBackgroundColor() const { return m_clrBackground; }
 
     // Platform-internal: the toolkit widget of this window (null before

@@ -4,12 +4,14 @@
 #include <QPainter>
 
 #include "platform/CWndImpl.h"
+#include "platform/WindowAccessible.h"
 
 CWndWidget::CWndWidget(QWidget* pParent, Qt::WindowFlags flags) : QWidget(pParent, flags)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
+    AfxInstallAccessibleFactory();
 }
 
 void CWndWidget::paintEvent(QPaintEvent* event)

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "platform/AccessibleContent.h"
+
 class CWndImpl;
 
 // The platform's own window widget: paints the window's screen picture and
@@ -15,6 +17,10 @@ public:
     CWndWidget(QWidget* pParent, Qt::WindowFlags flags);
     void SetImpl(CWndImpl* pImpl) { m_pImpl = pImpl; }
 
+    // What the picture shows, for screen readers (WindowAccessible.cpp).
+    const CAccessibleContent& AccessibleContent() const { return m_accessible; }
+    void SetAccessibleContent(const CAccessibleContent& content) { m_accessible = content; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -23,4 +29,5 @@ protected:
 
 private:
     CWndImpl* m_pImpl = nullptr;
+    CAccessibleContent m_accessible;
 };

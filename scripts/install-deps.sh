@@ -13,6 +13,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick poppler-utils
+  # the accessibility test reads the window through the AT-SPI bus
+  at-spi2-core dbus-x11 python3-pyatspi
   clang libclang-rt-14-dev
   # the benchmark report
   python3
