@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "platform/MenuItemText.h"
 #include "platform/Resources.h"
 
 namespace {
@@ -109,7 +110,8 @@ BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
         action->setData(kNoItem);
         return TRUE;
     }
-    QAction* action = m_pMenu->addAction(text);
+    QAction* action = m_pMenu->addAction(QString());
+    AfxSetMenuItemText(action, text);
     action->setData(static_cast<UINT>(nIDNewItem));
     action->setEnabled(!(nFlags & (MF_GRAYED | MF_DISABLED)));
     if (nFlags & MF_CHECKED) {
@@ -207,7 +209,7 @@ int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const
     const QAction* action = FindItem(nIDItem, nFlags);
     const QString text = action == nullptr ? QString()
                          : action->menu() != nullptr ? action->menu()->title()
-                                                     : action->text();
+                                                     : AfxMenuItemText(action);
     rString = text.toLocal8Bit().constData();
     return rString.GetLength();
 }

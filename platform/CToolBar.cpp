@@ -136,6 +136,9 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
             auto* button = new QToolButton(bar);
             button->setAutoRaise((m_dwCtrlStyle & TBSTYLE_FLAT) != 0);
             button->setFocusPolicy(Qt::NoFocus);
+            // Named by its tip whether or not tips are shown, so that a
+            // screen reader can say what the picture on it means.
+            button->setAccessibleName(ToolTipOf(nID));
             button->setIcon(QIcon(strip.copy(image++ * m_sizeImage.cx, 0, m_sizeImage.cx, m_sizeImage.cy)));
             button->setIconSize(QSize(m_sizeImage.cx, m_sizeImage.cy));
             button->setFixedSize(m_sizeImage.cx + kButtonExtra, m_sizeImage.cy + kButtonExtra);
