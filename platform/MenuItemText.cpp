@@ -12,6 +12,7 @@ constexpr char kWholeText[] = "afxWholeText";
 void AfxSetMenuItemText(QAction* pAction, const QString& text)
 {
     pAction->setProperty(kWholeText, text);
+    pAction->setShortcutContext(Qt::WidgetShortcut);
     const qsizetype tab = text.indexOf(QLatin1Char('\t'));
     const QString keys = tab < 0 ? QString() : text.mid(tab + 1);
     const QKeySequence shortcut(keys, QKeySequence::PortableText);
@@ -20,7 +21,6 @@ void AfxSetMenuItemText(QAction* pAction, const QString& text)
         pAction->setText(text);
         return;
     }
-    pAction->setShortcutContext(Qt::WidgetShortcut);
     pAction->setShortcut(shortcut);
     pAction->setText(text.left(tab));
 }
