@@ -5,6 +5,7 @@
 #include "browser/BrowserResources.h"
 #include "browser/CSkylarkView.h"
 #include "browser/ColumnGeometry.h"
+#include "browser/ReadableColour.h"
 #include "platform/CDC.h"
 #include "platform/CDocument.h"
 
@@ -136,7 +137,9 @@ void CSkylarkView::DrawCurrentColumn(CDC* pSurface, const CDirEntry* pBoxed, CPe
 // are: an "&" is drawn, not taken for a mnemonic.
 void CSkylarkView::DrawEntryName(CDC* pSurface, const CDirEntry& entry, RECT box)
 {
-    pSurface->SetTextColor(entry.GetColour());
+    CRect client;
+    GetClientRect(&client);
+    pSurface->SetTextColor(TextColourOnGradient(entry.GetColour(), box.top, box.bottom, client.Height()));
     pSurface->SelectObject(&FontOf(entry.GetState()));
     pSurface->DrawText(entry.GetName().GetText(), -1, &box, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }

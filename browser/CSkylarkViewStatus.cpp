@@ -8,6 +8,7 @@
 
 #include "browser/BrowserResources.h"
 #include "browser/CSkylarkView.h"
+#include "browser/ReadableColour.h"
 #include "model/TotalBytes.h"
 #include "platform/CDC.h"
 #include "platform/CString.h"
@@ -35,14 +36,15 @@ CString FormatBytes(ULONGLONG bytes)
 
 // A dark blue label with its two trailing blanks, then the yellow value
 // right after them; the pair, without the blanks, joins the panel's texts.
-void DrawStatusLine(CDC* pSurface, int y, const char* label, const char* value, std::vector<CAccessibleText>& texts)
+void DrawStatusLine(CDC* pSurface, int y, int height, const char* label, const char* value,
+                    std::vector<CAccessibleText>& texts)
 {
     texts.push_back({std::string(label, std::strlen(label) - 2), value});
     const int labelLength = static_cast<int>(std::strlen(label));
     const CSize labelExtent = pSurface->GetTextExtent(label, labelLength);
-    pSurface->SetTextColor(kBrowserDarkBlue);
+    pSurface->SetTextColor(TextColourOnGradient(kBrowserDarkBlue, y, y + labelExtent.cy - 1, height));
     pSurface->TextOut(5, y, label, labelLength);
-    pSurface->SetTextColor(kBrowserYellow);
+    pSurface->SetTextColor(TextColourOnGradient(kBrowserYellow, y, y + labelExtent.cy - 1, height));
     pSurface->TextOut(labelExtent.cx + 5, y, value, static_cast<int>(std::strlen(value)));
 }
 
@@ -66,11 +68,15 @@ std::vector<CAccessibleText> CSkylarkView::DrawStatusPanel(CDC* pSurface)
     const CText& path = m_currentLevel.GetPath();
     CString drive;
     drive.Format("Disk %c:", path.GetAt(0));
+    CRect client;
+    GetClientRect(&client);
+    const int height = client.Height();
+    pSurface->SetTextColor(TextColourOnGradient(kBrowserDarkBlue, 5, 5 + pSurface->GetTextExtent(drive).cy - 1, height));
     pSurface->TextOut(5, 5, drive);
 
     std::vector<CAccessibleText> texts{{"Disk", std::string(1, path.GetAt(0)) + ":"}};
-    DrawStatusLine(pSurface, 60, "Available bytes  ", FormatBytes(freeBytes), texts);
-    DrawStatusLine(pSurface, 70, "Current Directory  ", path.GetText(), texts);
-    DrawStatusLine(pSurface, 80, "Bytes  ", FormatBytes(g_totalBytes), texts);
+    DrawStatusLine(pSurface, 60, height, "Available bytes  ", FormatBytes(freeBytes), texts);
+    DrawStatusLine(pSurface, 70, height, "Current Directory  ", path.GetText(), texts);
+    DrawStatusLine(pSurface, 80, height, "Bytes  ", FormatBytes(g_totalBytes), texts);
     return texts;
 }

@@ -63,6 +63,7 @@ constexpr AfxMenuEntry kDocumentMenu[] = {
     {K::Item, "View Small Icons", ID_VIEW_SMALLICON},
     {K::Item, "View List", ID_VIEW_LIST},
     {K::Item, "View Details", ID_VIEW_DETAILS},
+    {K::Item, "&Readable Names", ID_VIEW_READABLE_NAMES},
     {K::End, nullptr, 0},
     {K::Popup, "&Window", 0},
     {K::Item, "&New Window", ID_WINDOW_NEW},
@@ -158,6 +159,7 @@ constexpr AfxStringEntry kStrings[] = {
     {ID_VIEW_SMALLICON, "Display items by using small icons\nSmall Icons"},
     {ID_VIEW_LIST, "Display items in a list\nList"},
     {ID_VIEW_DETAILS, "Display detailed information about each item\nDetails"},
+    {ID_VIEW_READABLE_NAMES, "Draw names and status values in black or white where their own colours are hard to read\nReadable Names"},
 
     // The system menu of a window and the Window menu's list of windows.
     {61184, "Change the window size"},
