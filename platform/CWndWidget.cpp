@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/CWndImpl.h"
+#include "platform/DeviceScale.h"
 #include "platform/WindowAccessible.h"
 
 CWndWidget::CWndWidget(QWidget* pParent, Qt::WindowFlags flags) : QWidget(pParent, flags)
@@ -20,7 +21,7 @@ void CWndWidget::paintEvent(QPaintEvent* event)
     const QRect rc = event->rect();
     painter.fillRect(rc, Qt::white);
     if (m_pImpl != nullptr && !m_pImpl->Screen().isNull())
-        painter.drawImage(rc.topLeft(), m_pImpl->Screen(), rc);
+        painter.drawImage(QRectF(rc), m_pImpl->Screen(), QRectF(AfxDeviceRect(rc, m_pImpl->Screen().devicePixelRatio())));
 }
 
 void CWndWidget::keyPressEvent(QKeyEvent* event) { event->accept(); }
