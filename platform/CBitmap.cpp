@@ -9,15 +9,19 @@ IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight)
 {
+    // As fine as the device it is compatible with: a window's bitmap holds
+    // the window's device pixels.
+    return CreateBitmapAtRatio(nWidth, nHeight, pDC != nullptr && pDC->m_hDC != nullptr ? pDC->m_hDC->Ratio() : 1.0);
+}
+
+BOOL CBitmap::CreateBitmapAtRatio(int nWidth, int nHeight, double ratio)
+{
     if (m_hObject != nullptr)
         return FALSE;
     // Beyond 32768 pixels a side (or 1 Gpixel) a picture is refused, as
     // the toolkit would refuse it.
     if (nWidth > 32768 || nHeight > 32768 || static_cast<long long>(nWidth) * nHeight > (1LL << 30))
         return FALSE;
-    // As fine as the device it is compatible with: a window's bitmap holds
-    // the window's device pixels.
-    const double ratio = pDC != nullptr && pDC->m_hDC != nullptr ? pDC->m_hDC->Ratio() : 1.0;
     if (static_cast<double>(nWidth) * nHeight * ratio * ratio > static_cast<double>(1LL << 30))
         return FALSE;
     QImage image = AfxDevicePicture(QSize(std::max(nWidth, 1), std::max(nHeight, 1)), ratio, 0xFF000000u);
