@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "platform/DoubledImage.h"
+
 #include "platform/CFrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
@@ -139,7 +141,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
             // Named by its tip whether or not tips are shown, so that a
             // screen reader can say what the picture on it means.
             button->setAccessibleName(ToolTipOf(nID));
-            button->setIcon(QIcon(strip.copy(image++ * m_sizeImage.cx, 0, m_sizeImage.cx, m_sizeImage.cy)));
+            button->setIcon(AfxIconWithDoubled(strip.copy(image++ * m_sizeImage.cx, 0, m_sizeImage.cx, m_sizeImage.cy)));
             button->setIconSize(QSize(m_sizeImage.cx, m_sizeImage.cy));
             button->setFixedSize(m_sizeImage.cx + kButtonExtra, m_sizeImage.cy + kButtonExtra);
             button->installEventFilter(new HoverWatcher(button, this, nID));
