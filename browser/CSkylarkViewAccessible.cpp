@@ -20,11 +20,15 @@ CAccessibleList ListOf(const CDirLevel& level, const char* name, int current)
 
 } // namespace
 
+// The columns are described from the levels when a screen reader asks;
+// the status texts as this picture showed them.
 void CSkylarkView::DeclareContent(std::vector<CAccessibleText> statusTexts)
 {
-    CAccessibleContent content;
-    content.lists.push_back(ListOf(m_parentLevel, "Parent directory", m_parentLevel.GetCurrent()));
-    content.lists.push_back(ListOf(m_currentLevel, "Subdirectories", -1));
-    content.texts = std::move(statusTexts);
-    SetAccessibleContent(content);
+    SetAccessibleContent([this, texts = std::move(statusTexts)] {
+        CAccessibleContent content;
+        content.lists.push_back(ListOf(m_parentLevel, "Parent directory", m_parentLevel.GetCurrent()));
+        content.lists.push_back(ListOf(m_currentLevel, "Subdirectories", -1));
+        content.texts = texts;
+        return content;
+    });
 }

@@ -2,9 +2,11 @@
 
 // What a window that paints its own picture shows, in the terms a screen
 // reader needs: lists of names with one current name, and labelled texts.
-// The window declares it (CWnd::SetAccessibleContent) whenever its picture
-// changes; the framework exposes it as the window's accessible children and
-// announces a new current item (focus and selection).
+// The window declares it (CWnd::SetAccessibleContent) with every picture,
+// as a function that describes the picture; the framework calls it only
+// while a screen reader listens or asks, exposes the description as the
+// window's accessible children and announces a new current item (focus and
+// selection).
 
 #include <string>
 #include <vector>

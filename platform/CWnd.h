@@ -7,6 +7,8 @@
 // DefWindowProc. The toolkit widget itself is reachable only inside
 // platform/ (GetSafeWidget), so the system's own code never sees it.
 
+#include <functional>
+
 #include "platform/CCmdTarget.h"
 #include "platform/CString.h"
 
@@ -187,8 +189,10 @@ public:
     void SetBackgroundColor(COLORREF clr) { m_clrBackground = clr; }
 
     // What the window's own picture shows, for screen readers (see
-    // AccessibleContent.h); a window whose widget paints itself ignores it.
-    void SetAccessibleContent(const CAccessibleContent& content);
+    // AccessibleContent.h): describe is called when a screen reader needs
+    // the description, until the next declaration or the window's end. A
+    // window whose widget paints itself ignores it.
+    void SetAccessibleContent(std::function<CAccessibleContent()> describe);
     COLORREF GetBackgroundColor() const { return m_clrBackground; }
 
     // Platform-internal: the toolkit widget of this window (null before

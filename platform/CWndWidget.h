@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include "platform/AccessibleContent.h"
 
 class CWndImpl;
@@ -15,11 +17,32 @@ class CWndWidget : public QWidget
 {
 public:
     CWndWidget(QWidget* pParent, Qt::WindowFlags flags);
-    void SetImpl(CWndImpl* pImpl) { m_pImpl = pImpl; }
+    // A window being released forgets its description, whose function may
+    // not outlive it.
+    void SetImpl(CWndImpl* pImpl)
+    {
+        m_pImpl = pImpl;
+        if (pImpl == nullptr)
+            SetAccessibleDescriber(nullptr);
+    }
 
-    // What the picture shows, for screen readers (WindowAccessible.cpp).
-    const CAccessibleContent& AccessibleContent() const { return m_accessible; }
-    void SetAccessibleContent(const CAccessibleContent& content) { m_accessible = content; }
+    // What the picture shows, for screen readers (WindowAccessible.cpp):
+    // described afresh at the first question after a new declaration.
+    const CAccessibleContent& AccessibleContent() const
+    {
+        if (m_describeAnew) {
+            m_accessible = m_describe ? m_describe() : CAccessibleContent();
+            m_describeAnew = false;
+        }
+        return m_accessible;
+    }
+    // The description last given out, without describing anew.
+    const CAccessibleContent& LastAccessibleContent() const { return m_accessible; }
+    void SetAccessibleDescriber(std::function<CAccessibleContent()> describe)
+    {
+        m_describe = std::move(describe);
+        m_describeAnew = true;
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,5 +52,7 @@ protected:
 
 private:
     CWndImpl* m_pImpl = nullptr;
-    CAccessibleContent m_accessible;
+    std::function<CAccessibleContent()> m_describe;
+    mutable CAccessibleContent m_accessible;
+    mutable bool m_describeAnew = false;
 };

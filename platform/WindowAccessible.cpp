@@ -391,13 +391,19 @@ void AfxInstallAccessibleFactory()
     (void)installed;
 }
 
-void CWnd::SetAccessibleContent(const CAccessibleContent& content)
+void CWnd::SetAccessibleContent(std::function<CAccessibleContent()> describe)
 {
     auto* window = dynamic_cast<CWndWidget*>(GetSafeWidget());
-    if (window == nullptr || window->AccessibleContent() == content)
+    if (window == nullptr)
         return;
-    const CAccessibleContent before = window->AccessibleContent();
-    window->SetAccessibleContent(content);
-    if (QAccessible::isActive())
-        Announce(window, before, content);
+    // Without a screen reader the description waits for a question.
+    if (!QAccessible::isActive()) {
+        window->SetAccessibleDescriber(std::move(describe));
+        return;
+    }
+    const CAccessibleContent before = window->LastAccessibleContent();
+    window->SetAccessibleDescriber(std::move(describe));
+    const CAccessibleContent& after = window->AccessibleContent();
+    if (!(before == after))
+        Announce(window, before, after);
 }
