@@ -2,12 +2,15 @@
 after a Right from the drive's root: usage accessibility_check.py FILE_OF
 where FILE_OF maps each top-level directory to its subdirectories and its
 one file, as "dir:sub,sub:file;dir:sub:file". Waits up to 30 s for the tree
-to show the move; prints the tree and fails when it never does."""
+to show the move; prints the tree and fails when it never does. Then
+presses Down and checks that the new current directory is announced."""
 
+import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def nodes(acc, depth=0):
@@ -81,9 +84,52 @@ def problems(app, drive):
     return found
 
 
+ANNOUNCEMENTS = ("object:state-changed:focused", "object:state-changed:selected")
+
+
+def announced_after_down(expected):
+    """Presses Down in the program and answers the (event, name) pairs of the
+    focus and selection events heard, until both came for the expected name
+    or 10 s passed."""
+    heard = []
+
+    def listen(event):
+        if event.detail1 == 1 and event.source is not None:
+            heard.append((event.type, event.source.name))
+            if all((kind, expected) in heard for kind in ANNOUNCEMENTS):
+                pyatspi.Registry.stop()
+
+    kinds = ANNOUNCEMENTS
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(listen, kind)
+    GLib.timeout_add(500, lambda: subprocess.call(["xdotool", "key", "--clearmodifiers", "Down"]) and False)
+    GLib.timeout_add(10000, lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    for kind in kinds:
+        pyatspi.Registry.deregisterEventListener(listen, kind)
+    return heard
+
+
 def dump(acc):
     for a in nodes(acc):
         print(f"{a.getRoleName()} {a.name!r} {text_of(a)!r}", file=sys.stderr)
+
+
+def check_announcement(app, drive):
+    """Down moves to the other directory of the drive's root: it is
+    announced as focused and as selected."""
+    parent = next(a for a in nodes(app) if a.getRole() == pyatspi.ROLE_LIST and a.name == "Parent directory")
+    current = next(parent.getChildAtIndex(i).name for i in range(parent.childCount)
+                   if has(parent.getChildAtIndex(i), pyatspi.STATE_SELECTED))
+    names = [parent.getChildAtIndex(i).name for i in range(parent.childCount)]
+    following = names[(names.index(current) + 1) % len(names)]
+    heard = announced_after_down(following)
+    for kind in ANNOUNCEMENTS:
+        if (kind, following) not in heard:
+            print(f"FAIL: Down announced {heard}, not {kind} for {following}", file=sys.stderr)
+            return 1
+    print(f"accessibility: Down announced {following}")
+    return 0
 
 
 def main():
@@ -99,7 +145,7 @@ def main():
             found = problems(app, drive)
             if not found:
                 print("accessibility: the tree shows the move")
-                return 0
+                return check_announcement(app, drive)
         time.sleep(0.5)
     if app is not None:
         dump(app)
