@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "browser/BrowserResources.h"
 #include "browser/CTypeAhead.h"
 #include "model/CDirLevel.h"
 #include "platform/surface/CFont.h"
 #include "platform/docview/CView.h"
 #include "platform/windows/CDirectoryWatch.h"
+#include "platform/windows/AccessibleContent.h"
 
 class CDC;
 class CPen;
@@ -110,8 +113,13 @@ private:
                         const CDirLevel& movers, const CDirLevel& targets, int firstFrame, int lastFrame);
     void DrawTransitionFrame(CDC* pSurface, const CRect& client, const CTransition& transition, int frame);
 
-    // Status panel (CSkylarkViewStatus.cpp).
-    void DrawStatusPanel(CDC* pSurface);
+    // Status panel (CSkylarkViewStatus.cpp); answers the panel's texts,
+    // each with its label.
+    std::vector<CAccessibleText> DrawStatusPanel(CDC* pSurface);
+
+    // Tells screen readers what the final picture shows
+    // (CSkylarkViewAccessible.cpp).
+    void DeclareContent(std::vector<CAccessibleText> statusTexts);
 
     void DrawBackground(CDC* pSurface, const CRect& client);
 

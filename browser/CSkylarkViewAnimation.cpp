@@ -12,6 +12,7 @@
 #include "browser/CSkylarkView.h"
 #include "browser/ColumnGeometry.h"
 #include "platform/surface/CDC.h"
+#include "browser/ReadableColour.h"
 
 namespace {
 
@@ -111,13 +112,13 @@ void CSkylarkView::DrawTransitionFrame(CDC* pSurface, const CRect& client, const
     CPen connectorPen(PS_SOLID, 1, kBrowserLightOlive);
 
     const CDirEntry& moving = *transition.pMoving;
-    pSurface->SetTextColor(moving.GetColour());
     pSurface->SelectObject(&m_fonts[kFrameFonts[frame]]);
     const CText& name = moving.GetName();
     const CSize extent = pSurface->GetTextExtent(name.GetText(), name.GetLength());
     const RECT& home = *moving.GetBox();
     CRect r(home.left, home.top, home.left + extent.cx, home.top + extent.cy);
     r.OffsetRect((frame + 1) * transition.dx, (frame + 1) * transition.dy);
+    pSurface->SetTextColor(TextColourOnGradient(moving.GetColour(), r.top, r.bottom, client.Height()));
     pSurface->DrawText(name.GetText(), -1, &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 
     if (transition.marginConnector) {
@@ -128,10 +129,10 @@ void CSkylarkView::DrawTransitionFrame(CDC* pSurface, const CRect& client, const
 
     for (const CTransition::Mover& mover : transition.movers) {
         const CDirEntry& entry = *mover.pEntry;
-        pSurface->SetTextColor(entry.GetColour());
         pSurface->SelectObject(&FontOf(entry.GetState()));
         CRect s(*entry.GetBox());
         s.OffsetRect(frame * mover.ex, frame * mover.ey);
+        pSurface->SetTextColor(TextColourOnGradient(entry.GetColour(), s.top, s.bottom, client.Height()));
         pSurface->DrawText(entry.GetName().GetText(), -1, &s, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
         pSurface->SelectObject(&connectorPen);
         pSurface->MoveTo(s.left, MiddleY(s));

@@ -7,6 +7,7 @@
 #include "browser/ColumnGeometry.h"
 #include "platform/surface/CDC.h"
 #include "platform/docview/CDocument.h"
+#include "browser/ReadableColour.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void CSkylarkView::DrawLevels(CDC* pSurface)
         pSurface->SelectObject(&boxPen);
         DrawOutline(pSurface, *pBoxed->GetBox());
     }
-    DrawStatusPanel(pSurface);
+    DeclareContent(DrawStatusPanel(pSurface));
 }
 
 // Every paint tells the document's other views where the browser stands;
@@ -137,7 +138,9 @@ void CSkylarkView::DrawCurrentColumn(CDC* pSurface, const CDirEntry* pBoxed, CPe
 // are: an "&" is drawn, not taken for a mnemonic.
 void CSkylarkView::DrawEntryName(CDC* pSurface, const CDirEntry& entry, RECT box)
 {
-    pSurface->SetTextColor(entry.GetColour());
+    CRect client;
+    GetClientRect(&client);
+    pSurface->SetTextColor(TextColourOnGradient(entry.GetColour(), box.top, box.bottom, client.Height()));
     pSurface->SelectObject(&FontOf(entry.GetState()));
     pSurface->DrawText(entry.GetName().GetText(), -1, &box, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }

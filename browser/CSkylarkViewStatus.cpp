@@ -3,9 +3,12 @@
 // total size of the files the file list shows.
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "browser/BrowserResources.h"
 #include "browser/CSkylarkView.h"
+#include "browser/ReadableColour.h"
 #include "model/TotalBytes.h"
 #include "platform/surface/CDC.h"
 #include "platform/core/CString.h"
@@ -32,20 +35,22 @@ CString FormatBytes(ULONGLONG bytes)
 }
 
 // A dark blue label with its two trailing blanks, then the yellow value
-// right after them.
-void DrawStatusLine(CDC* pSurface, int y, const char* label, const char* value)
+// right after them; the pair, without the blanks, joins the panel's texts.
+void DrawStatusLine(CDC* pSurface, int y, int height, const char* label, const char* value,
+                    std::vector<CAccessibleText>& texts)
 {
+    texts.push_back({std::string(label, std::strlen(label) - 2), value});
     const int labelLength = static_cast<int>(std::strlen(label));
     const CSize labelExtent = pSurface->GetTextExtent(label, labelLength);
-    pSurface->SetTextColor(kBrowserDarkBlue);
+    pSurface->SetTextColor(TextColourOnGradient(kBrowserDarkBlue, y, y + labelExtent.cy - 1, height));
     pSurface->TextOut(5, y, label, labelLength);
-    pSurface->SetTextColor(kBrowserYellow);
+    pSurface->SetTextColor(TextColourOnGradient(kBrowserYellow, y, y + labelExtent.cy - 1, height));
     pSurface->TextOut(labelExtent.cx + 5, y, value, static_cast<int>(std::strlen(value)));
 }
 
 } // namespace
 
-void CSkylarkView::DrawStatusPanel(CDC* pSurface)
+std::vector<CAccessibleText> CSkylarkView::DrawStatusPanel(CDC* pSurface)
 {
     pSurface->SelectObject(&m_fonts[1]);
     pSurface->SetTextColor(kBrowserDarkBlue);
@@ -63,9 +68,15 @@ void CSkylarkView::DrawStatusPanel(CDC* pSurface)
     const CText& path = m_currentLevel.GetPath();
     CString drive;
     drive.Format("Disk %c:", path.GetAt(0));
+    CRect client;
+    GetClientRect(&client);
+    const int height = client.Height();
+    pSurface->SetTextColor(TextColourOnGradient(kBrowserDarkBlue, 5, 5 + pSurface->GetTextExtent(drive).cy - 1, height));
     pSurface->TextOut(5, 5, drive);
 
-    DrawStatusLine(pSurface, 60, "Available bytes  ", FormatBytes(freeBytes));
-    DrawStatusLine(pSurface, 70, "Current Directory  ", path.GetText());
-    DrawStatusLine(pSurface, 80, "Bytes  ", FormatBytes(g_totalBytes));
+    std::vector<CAccessibleText> texts{{"Disk", std::string(1, path.GetAt(0)) + ":"}};
+    DrawStatusLine(pSurface, 60, height, "Available bytes  ", FormatBytes(freeBytes), texts);
+    DrawStatusLine(pSurface, 70, height, "Current Directory  ", path.GetText(), texts);
+    DrawStatusLine(pSurface, 80, height, "Bytes  ", FormatBytes(g_totalBytes), texts);
+    return texts;
 }

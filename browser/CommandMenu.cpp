@@ -2,6 +2,7 @@
 
 #include "browser/BrowserResources.h"
 
+#include <string>
 #include <string_view>
 
 namespace {
@@ -58,4 +59,12 @@ void DrawCommandMenu(CDC* surface, CFont* pFontMenu)
     DrawLines(surface, kKeys, kBrowserYellow);
     if (pOldFont != nullptr)
         surface->SelectObject(pOldFont);
+}
+
+CAccessibleContent CommandMenuContent()
+{
+    CAccessibleContent content;
+    for (const std::string_view line : kWords)
+        content.texts.push_back({std::string(), std::string(line)});
+    return content;
 }

@@ -6,8 +6,12 @@
 // letters in a fixed-pitch font.
 
 #include "platform/surface/CDC.h"
+#include "platform/windows/AccessibleContent.h"
 
 // Draws the menu with the given font on a surface whose background mode is
 // transparent: the word lines in blue, then the key lines in yellow over
 // them. The surface's font is put back afterwards.
 void DrawCommandMenu(CDC* surface, CFont* pFontMenu);
+
+// The menu's three lines as texts, for screen readers.
+CAccessibleContent CommandMenuContent();

@@ -248,7 +248,8 @@ SECTIONS = [
      "background painted and the picture copied to the window once. The descent plays 30 frames with 1,000 entries "
      "per column at 1920x1080; its figure per picture is set beside one bare frame (gradient plus copy)."),
     ("bench_frame", "Transition frame", "One frame of the transition's cost floor at 1920x1080: the 64-step gradient "
-     "and one full copy of the offscreen picture, against filling a plain image of the same size and copying it."),
+     "and one full copy of the offscreen picture, against filling a plain image of the same size and copying it; "
+     "then the same frame at a device pixel ratio of 2 (3840x2160 device pixels) against a fill and copy of that size."),
     ("bench_listctrl", "List control", "The list-view control at 100,000 items, against the same work on a plain array."),
 ]
 

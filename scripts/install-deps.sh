@@ -15,6 +15,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick poppler-utils valgrind
   # a light window manager, for the test of the maximised main window
   openbox
+  # the accessibility test reads the window through the AT-SPI bus
+  at-spi2-core dbus-x11 python3-pyatspi
   clang libclang-rt-14-dev
   # the benchmark report
   python3

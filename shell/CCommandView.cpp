@@ -21,6 +21,7 @@ void CCommandView::OnDraw(CDC* pDC)
     surface.FillSolidRect(client, kBrowserDarkBlue);
     surface.SetBkMode(TRANSPARENT);
     DrawCommandMenu(&surface);
+    SetAccessibleContent(CommandMenuContent);
 }
 
 void CCommandView::DrawCommandMenu(CDC* surface)

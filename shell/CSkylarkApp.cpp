@@ -6,6 +6,7 @@
 #include "platform/docview/CMultiDocTemplate.h"
 #include "platform/docview/CommandLine.h"
 #include "platform/core/FileApi.h"
+#include "browser/ReadableColour.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CChildFrame.h"
 #include "shell/CMainFrame.h"
@@ -17,7 +18,26 @@ BEGIN_MESSAGE_MAP(CSkylarkApp, CWinApp)
     ON_COMMAND(ID_FILE_NEW, CWinApp::OnFileNew)
     ON_COMMAND(ID_FILE_OPEN, CWinApp::OnFileOpen)
     ON_COMMAND(ID_FILE_PRINT_SETUP, CWinApp::OnFilePrintSetup)
+    ON_COMMAND(ID_VIEW_READABLE_NAMES, OnViewReadableNames)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_READABLE_NAMES, OnUpdateViewReadableNames)
 END_MESSAGE_MAP()
+
+namespace {
+
+constexpr char kSettingsSection[] = "Settings";
+constexpr char kReadableNamesEntry[] = "ReadableNames";
+
+// Asks every browser below pWnd for a new picture.
+void InvalidateBrowsers(CWnd* pWnd)
+{
+    for (CWnd* pChild = pWnd->GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
+        if (pChild->IsKindOf(RUNTIME_CLASS(CSkylarkView)))
+            pChild->Invalidate(TRUE);
+        InvalidateBrowsers(pChild);
+    }
+}
+
+} // namespace
 
 // The resources are registered before anything can look them up: the
 // framework reads the application's name from them before InitInstance.
@@ -31,6 +51,7 @@ BOOL CSkylarkApp::InitInstance()
     Enable3dControlsStatic();
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(0);
+    g_readableNames = GetProfileInt(kSettingsSection, kReadableNamesEntry, 0) != 0 ? TRUE : FALSE;
 
     AddDocTemplate(new CMultiDocTemplate(IDR_WRENTYPE, RUNTIME_CLASS(CSkylarkDoc), RUNTIME_CLASS(CChildFrame),
                                          RUNTIME_CLASS(CSkylarkView)));
@@ -76,3 +97,13 @@ void CSkylarkApp::OnAppAbout()
     CAboutDlg aboutDlg;
     aboutDlg.DoModal();
 }
+
+void CSkylarkApp::OnViewReadableNames()
+{
+    g_readableNames = g_readableNames ? FALSE : TRUE;
+    WriteProfileInt(kSettingsSection, kReadableNamesEntry, g_readableNames ? 1 : 0);
+    if (m_pMainWnd != nullptr)
+        InvalidateBrowsers(m_pMainWnd);
+}
+
+void CSkylarkApp::OnUpdateViewReadableNames(CCmdUI* pCmdUI) { pCmdUI->SetCheck(g_readableNames ? 1 : 0); }

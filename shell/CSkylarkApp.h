@@ -17,6 +17,9 @@ public:
     BOOL InitInstance() override;
 
     afx_msg void OnAppAbout();
+    // View > Readable Names: toggled for every browser, kept in the settings.
+    afx_msg void OnViewReadableNames();
+    afx_msg void OnUpdateViewReadableNames(CCmdUI* pCmdUI);
 
 protected:
     DECLARE_MESSAGE_MAP()

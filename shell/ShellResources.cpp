@@ -63,6 +63,7 @@ constexpr AfxMenuEntry kDocumentMenu[] = {
     {K::Item, "View Small Icons", ID_VIEW_SMALLICON},
     {K::Item, "View List", ID_VIEW_LIST},
     {K::Item, "View Details", ID_VIEW_DETAILS},
+    {K::Item, "&Readable Names", ID_VIEW_READABLE_NAMES},
     {K::Separator, nullptr, 0},
     {K::Item, "&Refresh\tF5", ID_VIEW_REFRESH},
     {K::End, nullptr, 0},
@@ -162,6 +163,7 @@ constexpr AfxStringEntry kStrings[] = {
     {ID_VIEW_LIST, "Display items in a list\nList"},
     {ID_VIEW_DETAILS, "Display detailed information about each item\nDetails"},
     {ID_VIEW_REFRESH, "Read the window's directories again\nRefresh"},
+    {ID_VIEW_READABLE_NAMES, "Draw names and status values in black or white where their own colours are hard to read\nReadable Names"},
 
     // The system menu of a window and the Window menu's list of windows.
     {61184, "Change the window size"},

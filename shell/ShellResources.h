@@ -10,6 +10,7 @@ enum : UINT {
     IDD_ABOUTBOX = 100,
     IDR_MAINFRAME = 128,
     IDR_WRENTYPE = 129,
+    ID_VIEW_READABLE_NAMES = 32790,
 };
 
 // Everything the frames, the bars, the dialogs and the file list load by

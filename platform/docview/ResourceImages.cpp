@@ -2,6 +2,8 @@
 
 #include <QPixmap>
 
+#include "platform/surface/private/DoubledImage.h"
+
 QImage AfxImageFromXpm(AfxXpm xpm)
 {
     if (xpm == nullptr || xpm[0] == nullptr)
@@ -25,6 +27,8 @@ QIcon AfxLoadIconResource(UINT nIDResource)
         const QImage image = AfxImageFromXpm(xpm);
         if (!image.isNull())
             result.addPixmap(QPixmap::fromImage(image));
+        if (!image.isNull() && AfxWantsDoubledImages())
+            result.addPixmap(QPixmap::fromImage(AfxDoubledImage(image)));
     }
     return result;
 }

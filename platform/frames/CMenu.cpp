@@ -5,6 +5,7 @@
 
 #include "platform/docview/Resources.h"
 #include "platform/windows/private/ToolkitLifetime.h"
+#include "platform/frames/private/MenuItemText.h"
 
 namespace {
 
@@ -111,7 +112,8 @@ BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
         action->setData(kNoItem);
         return TRUE;
     }
-    QAction* action = m_pMenu->addAction(text);
+    QAction* action = m_pMenu->addAction(QString());
+    AfxSetMenuItemText(action, text);
     action->setData(static_cast<UINT>(nIDNewItem));
     action->setEnabled(!(nFlags & (MF_GRAYED | MF_DISABLED)));
     if (nFlags & MF_CHECKED) {
@@ -213,7 +215,7 @@ int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const
     const QAction* action = FindItem(nIDItem, nFlags);
     const QString text = action == nullptr ? QString()
                          : action->menu() != nullptr ? action->menu()->title()
-                                                     : action->text();
+                                                     : AfxMenuItemText(action);
     rString = text.toLocal8Bit().constData();
     return rString.GetLength();
 }

@@ -1,4 +1,5 @@
 #include "platform/frames/private/CMenuCmdUI.h"
+#include "platform/frames/private/MenuItemText.h"
 
 #include <QAction>
 
@@ -32,5 +33,5 @@ void CMenuCmdUI::SetText(LPCTSTR lpszText)
 {
     CCmdUI::SetText(lpszText);
     if (QAction* action = m_pMenu->GetItemAction(static_cast<int>(m_nIndex)))
-        action->setText(QString::fromLocal8Bit(lpszText ? lpszText : ""));
+        AfxSetMenuItemText(action, QString::fromLocal8Bit(lpszText ? lpszText : ""));
 }

@@ -11,6 +11,8 @@
 
 #include "platform/frames/CFrameWnd.h"
 #include "platform/windows/private/ToolkitLifetime.h"
+#include "platform/surface/private/DoubledImage.h"
+
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
@@ -137,7 +139,10 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
             auto* button = new QToolButton(bar);
             button->setAutoRaise((m_dwCtrlStyle & TBSTYLE_FLAT) != 0);
             button->setFocusPolicy(Qt::NoFocus);
-            button->setIcon(QIcon(strip.copy(image++ * m_sizeImage.cx, 0, m_sizeImage.cx, m_sizeImage.cy)));
+            // Named by its tip whether or not tips are shown, so that a
+            // screen reader can say what the picture on it means.
+            button->setAccessibleName(ToolTipOf(nID));
+            button->setIcon(AfxIconWithDoubled(strip.copy(image++ * m_sizeImage.cx, 0, m_sizeImage.cx, m_sizeImage.cy)));
             button->setIconSize(QSize(m_sizeImage.cx, m_sizeImage.cy));
             button->setFixedSize(m_sizeImage.cx + kButtonExtra, m_sizeImage.cy + kButtonExtra);
             button->installEventFilter(new HoverWatcher(button, this, nID));

@@ -4,6 +4,7 @@
 
 #include "platform/list/private/ImageListData.h"
 #include "platform/docview/Resources.h"
+#include "platform/surface/private/DoubledImage.h"
 
 IMPLEMENT_DYNAMIC(CImageList, CObject)
 
@@ -32,8 +33,10 @@ BOOL CImageList::Create(UINT nBitmapID, int cx, int nGrow, COLORREF crMask)
     pData->cx = cx;
     pData->cy = bitmap.height();
     pData->nGrow = nGrow;
-    for (int x = 0; x + cx <= bitmap.width(); x += cx)
-        pData->images.push_back(QPixmap::fromImage(bitmap.copy(x, 0, cx, bitmap.height())));
+    for (int x = 0; x + cx <= bitmap.width(); x += cx) {
+        const QImage image = bitmap.copy(x, 0, cx, bitmap.height());
+        pData->images.push_back(QPixmap::fromImage(AfxWantsDoubledImages() ? AfxDoubledImage(image) : image));
+    }
     m_pData = std::move(pData);
     return TRUE;
 }

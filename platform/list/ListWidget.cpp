@@ -1,4 +1,5 @@
 #include "platform/list/private/ListWidget.h"
+#include "platform/windows/private/WindowAccessible.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -23,6 +24,7 @@ ListWidget::ListWidget(QWidget* pParent)
     : QWidget(pParent), m_pModel(new ListModel(this)), m_pTree(new QTreeView(this)),
       m_pList(new QListView(this)), m_pStack(new QStackedLayout(this))
 {
+    AfxInstallAccessibleFactory();
     m_pStack->setContentsMargins(0, 0, 0, 0);
     m_pStack->addWidget(m_pTree);
     m_pStack->addWidget(m_pList);

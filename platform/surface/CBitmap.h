@@ -15,7 +15,11 @@ public:
     // A black picture of nWidth x nHeight pixels for drawing on pDC's kind
     // of surface. Sizes below 1 make a 1 x 1 picture, as the original
     // platform makes a minimal bitmap for an empty size.
+    // The picture holds pDC's device pixels (its device pixel ratio squared
+    // per logical pixel); its size is logical.
     BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
+    // Platform-internal: the same picture at a given device pixel ratio.
+    BOOL CreateBitmapAtRatio(int nWidth, int nHeight, double ratio);
     int GetBitmap(BITMAP* pBitMap) const;
 
     static CBitmap* FromHandle(HBITMAP hBitmap);

@@ -75,9 +75,10 @@ void CDCImpl::SelectDefaults()
 void CDCImpl::BeginPicture(QImage* image, const QRect& clip)
 {
     m_image = image;
+    m_ratio = image->devicePixelRatio();
     m_target.bits = image->bits();
     m_target.bytesPerLine = image->bytesPerLine();
-    m_clip = m_ownClip = clip & image->rect();
+    m_clip = m_ownClip = AfxDeviceRect(clip, m_ratio) & image->rect();
     m_target.clip = m_clip;
     m_metrics.reset();
     m_advances.reset();
@@ -108,6 +109,7 @@ void CDCImpl::EndPicture()
     if (m_kind != Kind::Painter)
         m_painter = nullptr;
     m_image = nullptr;
+    m_ratio = 1.0;
     m_target = AfxPixelTarget{};
     m_clip = m_ownClip = QRect();
 }
@@ -117,7 +119,7 @@ void CDCImpl::ApplyPainterState()
     if (m_painter == nullptr)
         return;
     m_painter->setWorldTransform(m_base);
-    m_painter->setClipRect(m_clip);
+    m_painter->setClipRect(LogicalClip());
     m_painter->setWorldTransform(QTransform::fromTranslate(Offset().x(), Offset().y()) * m_base);
 }
 
@@ -145,8 +147,9 @@ int CDCImpl::GetDeviceCaps(int index) const
         printer ? ScaledDpi(device->logicalDpiX(), std::hypot(m_base.m11(), m_base.m12())) : AfxScreenDpiY();
     const int dpiY =
         printer ? ScaledDpi(device->logicalDpiY(), std::hypot(m_base.m21(), m_base.m22())) : AfxScreenDpiY();
-    const int width = printer ? m_page.width() : PictureRect().width();
-    const int height = printer ? m_page.height() : PictureRect().height();
+    const QSize picture = m_image != nullptr ? AfxLogicalSize(*m_image) : QSize();
+    const int width = printer ? m_page.width() : picture.width();
+    const int height = printer ? m_page.height() : picture.height();
     switch (index) {
     case LOGPIXELSX: return dpiX;
     case LOGPIXELSY: return dpiY;
@@ -203,7 +206,7 @@ HGDIOBJ CDCImpl::Select(HGDIOBJ h)
         if (previous != nullptr)
             previous->selectedIn = nullptr;
         h->selectedIn = this;
-        BeginPicture(&h->image, h->image.rect());
+        BeginPicture(&h->image, QRect(QPoint(0, 0), AfxLogicalSize(h->image)));
         SetOrigins(windowOrg, viewportOrg);
     }
     // The caller may hold on to the object handed back for the replaced
@@ -224,7 +227,7 @@ void CDCImpl::SetOrigins(QPoint windowOrg, QPoint viewportOrg)
 
 int CDCImpl::GetClipBox(RECT* rc) const
 {
-    const QRect box = m_clip.translated(-Offset());
+    const QRect box = LogicalClip().translated(-Offset());
     if (m_clip.isEmpty()) {
         *rc = RECT{0, 0, 0, 0};
         return NULLREGION;
@@ -304,8 +307,17 @@ void CDCImpl::LineTo(QPoint to)
     m_position = to;
     if (m_pen == nullptr || m_pen->pen.lopnStyle == PS_NULL)
         return;
-    if (Pixels()) {
+    if (Pixels() && m_ratio == 1.0) {
         AfxLinePixels(m_target, from + Offset(), to + Offset(), m_pen->pen.lopnWidth.x,
+                      AfxPixelOf(m_pen->pen.lopnColor));
+    } else if (Pixels()) {
+        // The device line's blocks start where the logical line's do, so a
+        // 1-pixel pen covers its logical pixels' ratio x ratio devices ones.
+        const int width = std::max<LONG>(m_pen->pen.lopnWidth.x, 1);
+        const int deviceWidth = AfxDeviceWidth(width, m_ratio);
+        const int shift = deviceWidth / 2 - AfxDeviceEdge(width / 2, m_ratio);
+        const QPoint s(shift, shift);
+        AfxLinePixels(m_target, DevicePoint(from) + s, DevicePoint(to) + s, deviceWidth,
                       AfxPixelOf(m_pen->pen.lopnColor));
     } else if (m_painter != nullptr) {
         PreparePainterShape();
@@ -316,14 +328,14 @@ void CDCImpl::LineTo(QPoint to)
 void CDCImpl::DrawShape(const QRect& device, const AfxShape& shape)
 {
     const ShapeColours c = ColoursOf(m_pen, m_brush);
-    AfxShapePixels(m_target, device, shape, c.penWidth, c.penPtr, c.brushPtr);
+    AfxShapePixels(m_target, device, shape, AfxDeviceWidth(c.penWidth, m_ratio), c.penPtr, c.brushPtr);
 }
 
 void CDCImpl::Rectangle(const QRect& logical)
 {
     if (Pixels()) {
         const ShapeColours c = ColoursOf(m_pen, m_brush);
-        AfxRectanglePixels(m_target, ToDevice(logical), c.penWidth, c.penPtr, c.brushPtr);
+        AfxRectanglePixels(m_target, ToDevice(logical), AfxDeviceWidth(c.penWidth, m_ratio), c.penPtr, c.brushPtr);
     } else if (m_painter != nullptr) {
         PreparePainterShape();
         m_painter->drawRect(logical.adjusted(0, 0, -1, -1));
@@ -345,7 +357,7 @@ void CDCImpl::Pie(const QRect& logical, QPoint start, QPoint end)
 {
     if (Pixels()) {
         const QRect device = ToDevice(logical);
-        DrawShape(device, AfxPieShape(device, start + Offset(), end + Offset()));
+        DrawShape(device, AfxPieShape(device, DevicePoint(start), DevicePoint(end)));
     } else if (m_painter != nullptr) {
         const QPointF centre = QRectF(logical).center();
         const double from = ScreenDegrees(centre, start), to = ScreenDegrees(centre, end);
@@ -374,7 +386,7 @@ void CDCImpl::FillWithBrush(const QRect& logical, HGDIOBJ brush)
 
 COLORREF CDCImpl::GetPixel(QPoint p) const
 {
-    const QPoint d = p + Offset();
+    const QPoint d = DevicePoint(p);
     if (!Pixels() || !m_target.clip.contains(d))
         return CLR_INVALID;
     return AfxColourOf(m_target.Row(d.y())[d.x()]);
@@ -382,10 +394,10 @@ COLORREF CDCImpl::GetPixel(QPoint p) const
 
 COLORREF CDCImpl::SetPixel(QPoint p, COLORREF colour)
 {
-    const QPoint d = p + Offset();
+    const QPoint d = DevicePoint(p);
     if (!Pixels() || !m_target.clip.contains(d))
         return CLR_INVALID;
-    m_target.Row(d.y())[d.x()] = AfxPixelOf(colour);
+    AfxFillPixels(m_target, ToDevice(QRect(p, QSize(1, 1))), AfxPixelOf(colour));
     return colour & 0x00FFFFFFu;
 }
 
@@ -535,7 +547,7 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
         return totalHeight;
     // The painter's clip is always the surface's box (see ApplyPainterState):
     // narrowed for the text and put back without saving the painter's state.
-    const QRect surfaceClip = m_clip.translated(-Offset());
+    const QRect surfaceClip = LogicalClip().translated(-Offset());
     if (clip)
         m_painter->setClipRect(box & surfaceClip);
     // Left-aligned lines are measured only for an opaque background.
@@ -567,12 +579,14 @@ BOOL CDCImpl::BitBlt(const QRect& logical, CDCImpl* source, QPoint sourceOrigin,
     if (rop == BLACKNESS || rop == WHITENESS) {
         FillSolid(logical, rop == BLACKNESS ? RGB(0, 0, 0) : RGB(255, 255, 255));
         if (m_kind == Kind::Window && Pixels() && !(dest & m_clip).isEmpty())
-            AfxPresentWindowRect(m_pWnd, dest & m_clip);
+            AfxPresentWindowRect(m_pWnd, AfxLogicalRect(dest & m_clip, m_ratio));
         return TRUE;
     }
     if (rop != SRCCOPY || source == nullptr || !source->Pixels())
         return FALSE;
-    const QRect sourceRect(sourceOrigin + source->Offset(), logical.size());
+    const QRect sourceRect = AfxDeviceRect(QRect(sourceOrigin + source->Offset(), logical.size()), source->m_ratio);
+    if (Pixels() && source->m_ratio != m_ratio)
+        return ResampleFrom(dest, source, sourceOrigin);
     if (!Pixels()) {
         if (m_painter != nullptr)
             m_painter->drawImage(logical, *source->m_image, sourceRect);
@@ -592,6 +606,30 @@ BOOL CDCImpl::BitBlt(const QRect& logical, CDCImpl* source, QPoint sourceOrigin,
                      source->m_target.Row(from.top() + row) + from.left(), rowBytes);
     }
     if (m_kind == Kind::Window)
-        AfxPresentWindowRect(m_pWnd, to);
+        AfxPresentWindowRect(m_pWnd, AfxLogicalRect(to, m_ratio));
+    return TRUE;
+}
+
+// A copy between pictures of two ratios: each device pixel of dest takes
+// the source's device pixel under its centre.
+BOOL CDCImpl::ResampleFrom(const QRect& dest, CDCImpl* source, QPoint sourceOrigin)
+{
+    const QRect to = dest & m_clip;
+    if (to.isEmpty())
+        return TRUE;
+    const QRect picture = source->PictureRect();
+    const QPoint sourceStart = source->DevicePoint(sourceOrigin);
+    const double scale = source->m_ratio / m_ratio;
+    for (int y = to.top(); y <= to.bottom(); ++y) {
+        const int sy = sourceStart.y() + static_cast<int>(std::floor((y - dest.top() + 0.5) * scale));
+        QRgb* row = m_target.Row(y);
+        for (int x = to.left(); x <= to.right(); ++x) {
+            const int sx = sourceStart.x() + static_cast<int>(std::floor((x - dest.left() + 0.5) * scale));
+            if (picture.contains(sx, sy))
+                row[x] = source->m_target.Row(sy)[sx];
+        }
+    }
+    if (m_kind == Kind::Window)
+        AfxPresentWindowRect(m_pWnd, AfxLogicalRect(to, m_ratio));
     return TRUE;
 }

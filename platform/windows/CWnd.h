@@ -10,6 +10,8 @@
 #include "platform/windows/CCmdTarget.h"
 #include "platform/core/CString.h"
 
+#include <functional>
+
 class QWidget;
 class CFrameWnd;
 class CDocument;
@@ -17,6 +19,7 @@ class CView;
 struct CCreateContext;
 class CMenu;
 class CWndImpl; // platform-internal: the widget glue of one window
+struct CAccessibleContent;
 
 typedef CWnd* HWND; // the framework's window handle is the window object itself
 
@@ -177,6 +180,12 @@ public:
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnNcDestroy();
+
+    // What the window's own picture shows, for screen readers (see
+    // AccessibleContent.h): describe is called when a screen reader needs
+    // the description, until the next declaration or the window's end. A
+    // window whose widget paints itself ignores it.
+    void SetAccessibleContent(std::function<CAccessibleContent()> describe);
 
     // Platform-internal: the toolkit widget of this window (null before
     // Create). Subclasses inside platform/ that need another kind of widget

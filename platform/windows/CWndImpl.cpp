@@ -10,6 +10,9 @@
 
 #include "platform/surface/CClientDC.h"
 #include "platform/windows/private/ToolkitLifetime.h"
+#include "platform/surface/private/DeviceScale.h"
+#include "platform/surface/private/GdiHandle.h"
+#include "platform/surface/private/PixelRaster.h"
 
 namespace {
 
@@ -210,14 +213,10 @@ void CWndImpl::Present(const QRect& rc, bool asFrame)
 {
     if (!m_ownPicture)
         return;
-    const QRect part = rc.intersected(ClientRect()).intersected(m_screen.rect());
+    const QRect part = rc.intersected(ClientRect()).intersected(QRect(QPoint(0, 0), AfxLogicalSize(m_screen)));
     if (part.isEmpty())
         return;
-    {
-        QPainter painter(&m_screen);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(part.topLeft(), m_image, part);
-    }
+    AfxCopyPixels(m_screen, m_image, AfxDeviceRect(part, m_screen.devicePixelRatio()));
     if (m_pWidget != nullptr && m_pWidget->isVisible()) {
         // A copy shows now, even in the middle of a paint; the end of a
         // paint may wait for the toolkit's next repaint.
@@ -234,8 +233,8 @@ void CWndImpl::FillBackground(const QRect& rc, COLORREF clr)
 {
     if (!m_ownPicture || m_image.isNull())
         return;
-    QPainter painter(&m_image);
-    painter.fillRect(rc.intersected(ClientRect()), QColor(GetRValue(clr), GetGValue(clr), GetBValue(clr)));
+    const AfxPixelTarget target{m_image.bits(), m_image.bytesPerLine(), m_image.rect()};
+    AfxFillPixels(target, AfxDeviceRect(rc.intersected(ClientRect()), m_image.devicePixelRatio()), AfxPixelOf(clr));
 }
 
 void CWndImpl::SyncSize()
@@ -245,12 +244,13 @@ void CWndImpl::SyncSize()
     const QSize size = m_pWidget->size();
     m_reportedSize = size;
     if (m_ownPicture) {
-        // Old pixels stay where they were; new parts start white until painted.
-        const auto resized = [&size](const QImage& old) {
+        // Old pixels stay where they were; new parts start white until
+        // painted. The pictures hold the screen's device pixels.
+        const double ratio = m_pWidget->devicePixelRatioF();
+        const auto resized = [&size, ratio](const QImage& old) {
             if (size.isEmpty())
                 return QImage();
-            QImage img(size, QImage::Format_RGB32);
-            img.fill(Qt::white);
+            QImage img = AfxDevicePicture(size, ratio, 0xFFFFFFFFu);
             if (!old.isNull()) {
                 QPainter painter(&img);
                 painter.drawImage(0, 0, old);

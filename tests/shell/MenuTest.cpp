@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "browser/CSkylarkView.h"
+#include "browser/ReadableColour.h"
 #include "filelist/FileViewCommands.h"
 #include "platform/frames/CMenu.h"
 #include "platform/testing/FrameworkTesting.h"
+#include "shell/ShellResources.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {
@@ -41,6 +43,7 @@ const Enablement kDocumentMenu[] = {
     {ID_VIEW_SMALLICON, false, true, false},
     {ID_VIEW_LIST, false, true, false},
     {ID_VIEW_DETAILS, false, true, false},
+    {ID_VIEW_READABLE_NAMES, true, true, true},
     {ID_WINDOW_NEW, true, true, true},
     {ID_WINDOW_CASCADE, true, true, true},
     {ID_WINDOW_TILE_HORZ, true, true, true},
@@ -136,4 +139,33 @@ TEST_F(ShellTest, EditAcceleratorsDoNothing)
     EXPECT_STREQ(pBrowser->GetCurrentLevel().GetPath().GetText(), path);
     EXPECT_EQ(m_app->GetOpenDocumentCount(), 1);
     EXPECT_EQ(ActiveChild()->GetActiveView(), pBrowser);
+}
+
+// View > Readable Names is checked while on, and the next start finds it as
+// it was left.
+TEST_F(ShellTest, ReadableNamesIsCheckedWhileOnAndKeptInTheSettings)
+{
+    const auto checked = [this] {
+        CMenu* pView = MainFrame()->GetMenu()->GetSubMenu(2);
+        MainFrame()->OnInitMenuPopup(pView, 2, FALSE);
+        return (pView->GetMenuState(ID_VIEW_READABLE_NAMES, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    };
+    const auto restart = [this] {
+        m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+        AfxPumpMessages();
+        g_readableNames = FALSE;
+        return Start();
+    };
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(checked());
+    Command(ID_VIEW_READABLE_NAMES);
+    EXPECT_TRUE(g_readableNames);
+    EXPECT_TRUE(checked());
+    ASSERT_TRUE(restart());
+    EXPECT_TRUE(g_readableNames);
+    EXPECT_TRUE(checked());
+    Command(ID_VIEW_READABLE_NAMES);
+    EXPECT_FALSE(checked());
+    ASSERT_TRUE(restart());
+    EXPECT_FALSE(g_readableNames);
 }

@@ -75,7 +75,7 @@ TEST_F(ResourceTest, MenusHoldEveryItemWithItsMnemonicShortcutAndCommand)
         "[&Edit", "&Undo\tCtrl+Z = 57643", "-", "Cu&t\tCtrl+X = 57635", "&Copy\tCtrl+C = 57634",
         "&Paste\tCtrl+V = 57637", "]",
         "[&View", "&Toolbar = 59392", "&Status Bar = 59393", "View Large Icons = 32771", "View Small Icons = 32772",
-        "View List = 32773", "View Details = 32774", "-", "&Refresh\tF5 = 32775", "]",
+        "View List = 32773", "View Details = 32774", "&Readable Names = 32790", "-", "&Refresh\tF5 = 32775", "]",
         "[&Window", "&New Window = 57648", "&Cascade = 57650", "&Tile = 57651", "&Arrange Icons = 57649", "]",
         "[&Help", "&About Skylark... = 57664", "]",
     };

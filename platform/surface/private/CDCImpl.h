@@ -20,6 +20,7 @@
 
 #include "platform/surface/private/GdiHandle.h"
 #include "platform/surface/private/PixelRaster.h"
+#include "platform/surface/private/DeviceScale.h"
 
 class AfxTextAdvances;
 class CWnd;
@@ -43,6 +44,8 @@ public:
     CDCImpl& operator=(const CDCImpl&) = delete;
 
     Kind GetKind() const { return m_kind; }
+    // Device pixels per logical pixel of the picture drawn into (1 without one).
+    double Ratio() const { return m_ratio; }
     int GetDeviceCaps(int index) const;
 
     // Selection: returns the handle replaced (kept alive as long as this
@@ -90,12 +93,16 @@ private:
     void ApplyPainterState();
     QPainter* TextPainter();
     QPoint Offset() const { return m_viewportOrg - m_windowOrg; }
-    QRect ToDevice(const QRect& logical) const { return logical.translated(Offset()); }
+    QRect ToDevice(const QRect& logical) const { return AfxDeviceRect(logical.translated(Offset()), m_ratio); }
+    QPoint DevicePoint(QPoint logical) const { return AfxDevicePoint(logical + Offset(), m_ratio); }
+    // The clip in the units drawn in (logical pixels with the origin applied).
+    QRect LogicalClip() const { return AfxLogicalRect(m_clip, m_ratio); }
     bool Pixels() const { return m_target.IsValid(); }
     void DrawRun(QPoint p, const QString& text);
     // width: the text's advance when known, else -1.
     void DrawRunMarked(QPoint p, const QString& text, const std::vector<int>& marks, int width);
     void DrawShape(const QRect& device, const AfxShape& shape);
+    BOOL ResampleFrom(const QRect& dest, CDCImpl* source, QPoint sourceOrigin);
     void PreparePainterShape();
     QRect PictureRect() const;
     // What text is measured for: the picture, the painter's device, or none.
@@ -109,6 +116,7 @@ private:
     QTransform m_base;                         // borrowed painter: its transform when taken over
     QRect m_page;                              // borrowed painter: its device's area in base coordinates
     AfxPixelTarget m_target;                   // picture surfaces: where pixels go
+    double m_ratio = 1.0;                      // picture surfaces: the picture's device pixel ratio
     QRect m_clip;                              // in device pixels (picture) or base coordinates (painter)
     QRect m_ownClip;                           // m_clip before any IntersectClip
     QPoint m_windowOrg, m_viewportOrg;

@@ -1,0 +1,409 @@
+#include "platform/windows/private/WindowAccessible.h"
+
+#include <compare>
+#include <map>
+
+#include <QAccessible>
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include "platform/windows/CWnd.h"
+#include "platform/windows/private/CWndWidget.h"
+#include "platform/list/private/ListWidget.h"
+
+namespace {
+
+QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// One declared part of a window's picture: a list (item -1), one item of a
+// list, or a text (list -1).
+struct PartKey
+{
+    int list = -1;
+    int item = -1;
+    int text = -1;
+
+    auto operator<=>(const PartKey&) const = default;
+};
+
+class WindowAccessible;
+
+// A part reads its name and state from the window's declaration at every
+// question, so that it never shows a stale picture; a part whose index the
+// declaration no longer has is invalid until it has it again.
+class PartAccessible : public QAccessibleInterface, public QAccessibleTextInterface
+{
+public:
+    PartAccessible(CWndWidget* pWindow, PartKey key) : m_window(pWindow), m_key(key) {}
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_window ? m_window->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* pChild) const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    // A text part's characters.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override { return static_cast<int>(Value().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override;
+
+    const PartKey& Key() const { return m_key; }
+
+private:
+    const CAccessibleContent& Content() const { return m_window->AccessibleContent(); }
+    const CAccessibleList* List() const;
+    const CAccessibleText* Text() const;
+    WindowAccessible* Owner() const;
+    QString Value() const;
+
+    QPointer<CWndWidget> m_window;
+    PartKey m_key;
+};
+
+// A window with its own picture: its declared lists and texts first, then
+// its child windows as the toolkit sees them.
+class WindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit WindowAccessible(CWndWidget* pWindow) : QAccessibleWidget(pWindow, QAccessible::Client) {}
+    ~WindowAccessible() override
+    {
+        for (const auto& [key, id] : m_parts)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return DeclaredCount() + QAccessibleWidget::childCount(); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const int lists = static_cast<int>(Content().lists.size());
+        const int texts = static_cast<int>(Content().texts.size());
+        if (index < 0)
+            return nullptr;
+        if (index < lists)
+            return Part(PartKey{index, -1, -1});
+        if (index < lists + texts)
+            return Part(PartKey{-1, -1, index - lists});
+        return QAccessibleWidget::child(index - lists - texts);
+    }
+
+    int indexOfChild(const QAccessibleInterface* pChild) const override
+    {
+        if (const auto* part = dynamic_cast<const PartAccessible*>(pChild)) {
+            const PartKey& key = part->Key();
+            if (key.item >= 0 || !part->isValid())
+                return -1;
+            return key.list >= 0 ? key.list : static_cast<int>(Content().lists.size()) + key.text;
+        }
+        const int index = QAccessibleWidget::indexOfChild(pChild);
+        return index < 0 ? index : DeclaredCount() + index;
+    }
+
+    // The interface of one part, made the first time it is asked for and
+    // kept (in the toolkit's registry) while the window lives.
+    QAccessibleInterface* Part(PartKey key) const
+    {
+        auto found = m_parts.find(key);
+        if (found == m_parts.end()) {
+            auto* part = new PartAccessible(Window(), key);
+            found = m_parts.emplace(key, QAccessible::registerAccessibleInterface(part)).first;
+        }
+        QAccessibleInterface* part = QAccessible::accessibleInterface(found->second);
+        return part != nullptr && part->isValid() ? part : nullptr;
+    }
+
+private:
+    CWndWidget* Window() const { return static_cast<CWndWidget*>(widget()); }
+    const CAccessibleContent& Content() const { return Window()->AccessibleContent(); }
+    int DeclaredCount() const { return static_cast<int>(Content().lists.size() + Content().texts.size()); }
+
+    mutable std::map<PartKey, QAccessible::Id> m_parts;
+};
+
+bool PartAccessible::isValid() const
+{
+    if (!m_window)
+        return false;
+    if (m_key.text >= 0)
+        return Text() != nullptr;
+    const CAccessibleList* list = List();
+    return list != nullptr && m_key.item < static_cast<int>(list->items.size());
+}
+
+const CAccessibleList* PartAccessible::List() const
+{
+    const auto& lists = Content().lists;
+    return m_key.list >= 0 && m_key.list < static_cast<int>(lists.size()) ? &lists[static_cast<std::size_t>(m_key.list)]
+                                                                          : nullptr;
+}
+
+const CAccessibleText* PartAccessible::Text() const
+{
+    const auto& texts = Content().texts;
+    return m_key.text >= 0 && m_key.text < static_cast<int>(texts.size()) ? &texts[static_cast<std::size_t>(m_key.text)]
+                                                                          : nullptr;
+}
+
+WindowAccessible* PartAccessible::Owner() const
+{
+    return m_window ? dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(m_window.data())) : nullptr;
+}
+
+QAccessibleInterface* PartAccessible::parent() const
+{
+    WindowAccessible* owner = Owner();
+    if (owner == nullptr || m_key.item < 0)
+        return owner;
+    return owner->Part(PartKey{m_key.list, -1, -1});
+}
+
+int PartAccessible::childCount() const
+{
+    const CAccessibleList* list = m_key.item < 0 ? List() : nullptr;
+    return list != nullptr ? static_cast<int>(list->items.size()) : 0;
+}
+
+QAccessibleInterface* PartAccessible::child(int index) const
+{
+    WindowAccessible* owner = Owner();
+    if (owner == nullptr || index < 0 || index >= childCount())
+        return nullptr;
+    return owner->Part(PartKey{m_key.list, index, -1});
+}
+
+int PartAccessible::indexOfChild(const QAccessibleInterface* pChild) const
+{
+    const auto* part = dynamic_cast<const PartAccessible*>(pChild);
+    if (part == nullptr || m_key.item >= 0 || m_key.list < 0 || part->Key().list != m_key.list)
+        return -1;
+    return part->Key().item < childCount() ? part->Key().item : -1;
+}
+
+QString PartAccessible::Value() const
+{
+    if (!isValid())
+        return QString();
+    if (const CAccessibleText* text = Text())
+        return Utf8(text->text);
+    if (m_key.item >= 0)
+        return Utf8(List()->items[static_cast<std::size_t>(m_key.item)]);
+    return QString();
+}
+
+QString PartAccessible::text(QAccessible::Text t) const
+{
+    if (!isValid())
+        return QString();
+    const CAccessibleText* text = Text();
+    const CAccessibleList* list = List();
+    switch (t) {
+    case QAccessible::Name:
+        if (text != nullptr)
+            return text->label.empty() ? Utf8(text->text) : Utf8(text->label);
+        return m_key.item >= 0 ? Value() : Utf8(list->name);
+    case QAccessible::Description:
+        return m_key.item < 0 && list != nullptr ? Utf8(list->description) : QString();
+    case QAccessible::Value:
+        return text != nullptr ? Value() : QString();
+    default:
+        return QString();
+    }
+}
+
+QRect PartAccessible::rect() const
+{
+    if (!m_window)
+        return QRect();
+    return QRect(m_window->mapToGlobal(QPoint(0, 0)), m_window->size());
+}
+
+QAccessible::Role PartAccessible::role() const
+{
+    if (m_key.text >= 0)
+        return QAccessible::StaticText;
+    return m_key.item >= 0 ? QAccessible::ListItem : QAccessible::List;
+}
+
+QAccessible::State PartAccessible::state() const
+{
+    QAccessible::State state;
+    if (!isValid()) {
+        state.invalid = true;
+        return state;
+    }
+    state.invisible = !m_window->isVisible();
+    if (m_key.text >= 0) {
+        state.readOnly = true;
+    } else if (m_key.item >= 0) {
+        state.selectable = true;
+        state.focusable = true;
+        if (m_key.item == List()->current) {
+            state.selected = true;
+            state.focused = m_window->hasFocus();
+        }
+    }
+    return state;
+}
+
+void* PartAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface && m_key.text >= 0)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return nullptr;
+}
+
+QString PartAccessible::text(int startOffset, int endOffset) const
+{
+    const QString value = Value();
+    if (endOffset < 0 || endOffset > value.size())
+        endOffset = static_cast<int>(value.size());
+    startOffset = qBound(0, startOffset, endOffset);
+    return value.mid(startOffset, endOffset - startOffset);
+}
+
+QString PartAccessible::attributes(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return QString();
+}
+
+// A list control shows one toolkit view at a time (the other keeps the
+// model for a switch of view type); only the shown one is exposed, so that
+// the list is read once.
+class ListControlAccessible : public QAccessibleWidget
+{
+public:
+    explicit ListControlAccessible(ListWidget* pList) : QAccessibleWidget(pList, QAccessible::Client) {}
+
+    int childCount() const override { return ShownView() != nullptr ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && ShownView() != nullptr ? QAccessible::queryAccessibleInterface(ShownView()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* pChild) const override
+    {
+        return pChild != nullptr && ShownView() != nullptr && pChild->object() == ShownView() ? 0 : -1;
+    }
+
+private:
+    QObject* ShownView() const { return static_cast<ListWidget*>(widget())->CurrentView(); }
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object)
+{
+    if (auto* window = dynamic_cast<CWndWidget*>(object))
+        return new WindowAccessible(window);
+    if (auto* list = qobject_cast<ListWidget*>(object))
+        return new ListControlAccessible(list);
+    return nullptr;
+}
+
+bool StructureDiffers(const CAccessibleContent& a, const CAccessibleContent& b)
+{
+    if (a.lists.size() != b.lists.size() || a.texts.size() != b.texts.size())
+        return true;
+    for (std::size_t i = 0; i < a.lists.size(); ++i)
+        if (a.lists[i].items.size() != b.lists[i].items.size())
+            return true;
+    return false;
+}
+
+const std::string* CurrentItem(const CAccessibleList& list)
+{
+    const int current = list.current;
+    return current >= 0 && current < static_cast<int>(list.items.size()) ? &list.items[static_cast<std::size_t>(current)]
+                                                                         : nullptr;
+}
+
+// Tells the screen reader what changed: the structure, every changed text,
+// and for each list whose current item is another (or another name) that
+// item, selected and, when the window has the focus, focused.
+void Announce(CWndWidget* pWindow, const CAccessibleContent& before, const CAccessibleContent& after)
+{
+    auto* owner = dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(pWindow));
+    if (owner == nullptr)
+        return;
+    if (StructureDiffers(before, after)) {
+        QAccessibleEvent reorder(owner, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reorder);
+    }
+    for (std::size_t t = 0; t < after.texts.size(); ++t) {
+        if (t < before.texts.size() && before.texts[t] == after.texts[t])
+            continue;
+        if (QAccessibleInterface* part = owner->Part(PartKey{-1, -1, static_cast<int>(t)})) {
+            QAccessibleEvent changed(part, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
+    for (std::size_t l = 0; l < after.lists.size(); ++l) {
+        const CAccessibleList& list = after.lists[l];
+        const std::string* current = CurrentItem(list);
+        if (current == nullptr)
+            continue;
+        if (l < before.lists.size()) {
+            const CAccessibleList& old = before.lists[l];
+            const std::string* previous = CurrentItem(old);
+            if (old.current == list.current && previous != nullptr && *previous == *current &&
+                old.description == list.description)
+                continue;
+        }
+        QAccessibleInterface* item = owner->Part(PartKey{static_cast<int>(l), list.current, -1});
+        if (item == nullptr)
+            continue;
+        if (pWindow->hasFocus()) {
+            QAccessibleEvent focus(item, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+        QAccessibleEvent selection(item, QAccessible::Selection);
+        QAccessible::updateAccessibility(&selection);
+    }
+}
+
+} // namespace
+
+void AfxInstallAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void CWnd::SetAccessibleContent(std::function<CAccessibleContent()> describe)
+{
+    auto* window = dynamic_cast<CWndWidget*>(GetSafeWidget());
+    if (window == nullptr)
+        return;
+    // Without a screen reader the description waits for a question.
+    if (!QAccessible::isActive()) {
+        window->SetAccessibleDescriber(std::move(describe));
+        return;
+    }
+    const CAccessibleContent before = window->LastAccessibleContent();
+    window->SetAccessibleDescriber(std::move(describe));
+    const CAccessibleContent& after = window->AccessibleContent();
+    if (!(before == after))
+        Announce(window, before, after);
+}

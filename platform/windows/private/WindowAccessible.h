@@ -1,0 +1,12 @@
+#pragma once
+
+// Platform-internal (includes Qt; never include it outside platform/).
+//
+// The framework's windows as screen readers see them: a window with its
+// own picture exposes what it declared it shows (AccessibleContent.h) as
+// lists, list items and labelled texts; a list control exposes only the
+// toolkit view of its current view type.
+
+// Installs the toolkit factory for those interfaces; once per process, any
+// later call does nothing.
+void AfxInstallAccessibleFactory();

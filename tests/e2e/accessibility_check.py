@@ -1,0 +1,158 @@
+"""Reads the program's accessibility tree from the AT-SPI bus and checks it
+after a Right from the drive's root: usage accessibility_check.py FILE_OF
+where FILE_OF maps each top-level directory to its subdirectories and its
+one file, as "dir:sub,sub:file;dir:sub:file". Waits up to 30 s for the tree
+to show the move; prints the tree and fails when it never does. Then
+presses Down and checks that the new current directory is announced."""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+
+def nodes(acc, depth=0):
+    if acc is None or depth > 20:
+        return
+    yield acc
+    for i in range(acc.childCount):
+        yield from nodes(acc.getChildAtIndex(i), depth + 1)
+
+
+def text_of(acc):
+    try:
+        return acc.queryText().getText(0, -1)
+    except NotImplementedError:
+        return ""
+
+
+def has(acc, state):
+    return acc.getState().contains(state)
+
+
+def find_app():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "skylark":
+            return app
+    return None
+
+
+def problems(app, drive):
+    found = []
+    every = list(nodes(app))
+    lists = {a.name: a for a in every if a.getRole() == pyatspi.ROLE_LIST and a.name}
+    parent, subs = lists.get("Parent directory"), lists.get("Subdirectories")
+    if parent is None or subs is None:
+        return ["the browser's two columns are not exposed as lists"]
+    names = [parent.getChildAtIndex(i).name for i in range(parent.childCount)]
+    if sorted(names) != sorted(drive):
+        found.append(f"left column {names}, expected the drive's directories {sorted(drive)}")
+    marked = [parent.getChildAtIndex(i) for i in range(parent.childCount)
+              if has(parent.getChildAtIndex(i), pyatspi.STATE_SELECTED)]
+    if len(marked) != 1:
+        return found + [f"{len(marked)} directories marked in the left column"]
+    current = marked[0].name
+    if not has(marked[0], pyatspi.STATE_FOCUSED):
+        found.append(f"the current directory {current} is not focused")
+    sub_names = [subs.getChildAtIndex(i).name for i in range(subs.childCount)]
+    if sorted(sub_names) != sorted(drive.get(current, ([], ""))[0]):
+        found.append(f"right column {sub_names} for {current}")
+    labels = {a.name: text_of(a) for a in every if a.getRole() == pyatspi.ROLE_LABEL}
+    if labels.get("Current Directory") != "C:\\" + current:
+        found.append(f"status panel path {labels.get('Current Directory')!r}, expected C:\\{current}")
+    for label in ("Disk", "Available bytes", "Bytes"):
+        if label not in labels:
+            found.append(f"no status text labelled {label}")
+    if not any(name.startswith("DIR ") for name in labels):
+        found.append("the command pane's lines are not exposed")
+    buttons = [a.name for a in every if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    if "Open" not in buttons or "" in buttons:
+        found.append(f"toolbar button names {buttons}")
+    items = [a.name for a in every if a.getRole() == pyatspi.ROLE_MENU_ITEM]
+    if "Open..." not in items or any("\t" in name for name in items):
+        found.append(f"menu item names {items}")
+    views = [a for a in every if a.getRole() in (pyatspi.ROLE_TREE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TABLE)
+             or (a.getRole() == pyatspi.ROLE_LIST and not a.name)]
+    if len(views) != 1:
+        found.append(f"the file list is exposed {len(views)} times")
+    else:
+        cells = [a.name for a in nodes(views[0]) if a is not views[0]]
+        if drive.get(current, ([], ""))[1] not in cells:
+            found.append(f"the file list's cells {cells} lack {drive.get(current)}")
+    return found
+
+
+ANNOUNCEMENTS = ("object:state-changed:focused", "object:state-changed:selected")
+
+
+def announced_after_down(expected):
+    """Presses Down in the program and answers the (event, name) pairs of the
+    focus and selection events heard, until both came for the expected name
+    or 10 s passed."""
+    heard = []
+
+    def listen(event):
+        if event.detail1 == 1 and event.source is not None:
+            heard.append((event.type, event.source.name))
+            if all((kind, expected) in heard for kind in ANNOUNCEMENTS):
+                pyatspi.Registry.stop()
+
+    kinds = ANNOUNCEMENTS
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(listen, kind)
+    GLib.timeout_add(500, lambda: subprocess.call(["xdotool", "key", "--clearmodifiers", "Down"]) and False)
+    GLib.timeout_add(10000, lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    for kind in kinds:
+        pyatspi.Registry.deregisterEventListener(listen, kind)
+    return heard
+
+
+def dump(acc):
+    for a in nodes(acc):
+        print(f"{a.getRoleName()} {a.name!r} {text_of(a)!r}", file=sys.stderr)
+
+
+def check_announcement(app, drive):
+    """Down moves to the other directory of the drive's root: it is
+    announced as focused and as selected."""
+    parent = next(a for a in nodes(app) if a.getRole() == pyatspi.ROLE_LIST and a.name == "Parent directory")
+    current = next(parent.getChildAtIndex(i).name for i in range(parent.childCount)
+                   if has(parent.getChildAtIndex(i), pyatspi.STATE_SELECTED))
+    names = [parent.getChildAtIndex(i).name for i in range(parent.childCount)]
+    following = names[(names.index(current) + 1) % len(names)]
+    heard = announced_after_down(following)
+    for kind in ANNOUNCEMENTS:
+        if (kind, following) not in heard:
+            print(f"FAIL: Down announced {heard}, not {kind} for {following}", file=sys.stderr)
+            return 1
+    print(f"accessibility: Down announced {following}")
+    return 0
+
+
+def main():
+    drive = {}
+    for part in sys.argv[1].split(";"):
+        name, subs, file = part.split(":")
+        drive[name] = (subs.split(",") if subs else [], file)
+    found = ["the program is not on the accessibility bus"]
+    app = None
+    for _ in range(60):
+        app = find_app()
+        if app is not None:
+            found = problems(app, drive)
+            if not found:
+                print("accessibility: the tree shows the move")
+                return check_announcement(app, drive)
+        time.sleep(0.5)
+    if app is not None:
+        dump(app)
+    for problem in found:
+        print("FAIL:", problem, file=sys.stderr)
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
