@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "platform/FontMapping.h"
-#include "platform/TextAdvances.h"
+#include "platform/TextCache.h"
 #include "platform/WindowSurface.h"
 
 CDCImpl::CDCImpl(Kind kind, CWnd* pWnd) : m_kind(kind), m_pWnd(pWnd) {}
@@ -80,7 +80,7 @@ void CDCImpl::BeginPicture(QImage* image, const QRect& clip)
     m_clip = m_ownClip = clip & image->rect();
     m_target.clip = m_clip;
     m_metrics.reset();
-    m_advances.reset();
+    m_texts.reset();
 }
 
 QPainter* CDCImpl::TextPainter()
@@ -194,7 +194,7 @@ HGDIOBJ CDCImpl::Select(HGDIOBJ h)
     *slot = h;
     if (h->kind == AfxGdiHandle::Kind::Font) {
         m_metrics.reset();
-        m_advances.reset();
+        m_texts.reset();
         if (m_painter != nullptr)
             m_painter->setFont(h->QtFont());
     } else if (h->kind == AfxGdiHandle::Kind::Bitmap) {
@@ -407,11 +407,25 @@ const QFontMetrics& CDCImpl::Metrics() const
     return *m_metrics;
 }
 
+AfxTextCache& CDCImpl::Texts() const
+{
+    if (!m_texts)
+        m_texts = AfxTextCache::For(m_font->QtFont(), MetricsDevice());
+    return *m_texts;
+}
+
 int CDCImpl::Advance(const QString& text) const
 {
-    if (!m_advances)
-        m_advances = AfxTextAdvances::For(m_font->QtFont(), MetricsDevice());
-    return m_advances->Width(Metrics(), text);
+    return Texts().Width(Metrics(), text);
+}
+
+const AfxShapedText* CDCImpl::ShapedRun(const QString& text)
+{
+    // Printers and previews keep their own drawText; turned text is drawn
+    // once a paint.
+    if (!m_ownPainter || m_font->font.lfEscapement % 3600 != 0)
+        return nullptr;
+    return Texts().Shaped(m_painter->font(), m_image, text);
 }
 
 QSize CDCImpl::TextExtent(const QString& text) const
@@ -461,7 +475,11 @@ void CDCImpl::DrawRunMarked(QPoint p, const QString& text, const std::vector<int
         m_painter->fillRect(QRect(origin, QSize(width >= 0 ? width : Advance(text), fm.height())),
                             QColor::fromRgb(AfxPixelOf(m_bkColour)));
     m_painter->setPen(colour);
-    m_painter->drawText(QPoint(origin.x(), origin.y() + fm.ascent()), text);
+    const QPoint baseline(origin.x(), origin.y() + fm.ascent());
+    if (const AfxShapedText* shaped = escapement == 0 ? ShapedRun(text) : nullptr)
+        AfxTextCache::Draw(m_painter, baseline, *shaped);
+    else
+        m_painter->drawText(baseline, text);
     UnderlineMarks(m_painter, fm, origin, text, marks, colour);
     if (escapement != 0)
         m_painter->restore();
@@ -533,11 +551,13 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
         return y + totalHeight - rc->top;
     if (TextPainter() == nullptr)
         return totalHeight;
-    // The painter's clip is always the surface's box (see ApplyPainterState):
-    // narrowed for the text and put back without saving the painter's state.
-    const QRect surfaceClip = m_clip.translated(-Offset());
-    if (clip)
-        m_painter->setClipRect(box & surfaceClip);
+    struct Line {
+        QString text;
+        QPoint at;
+        int width;
+        std::vector<int> marks;
+    };
+    std::vector<Line> placed;
     // Left-aligned lines are measured only for an opaque background.
     const bool aligned = (format & (DT_CENTER | DT_RIGHT)) != 0;
     int lineStart = 0;
@@ -552,11 +572,29 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
         for (int k : parsed.marks)
             if (k >= lineStart && k < lineStart + line.size())
                 marks.push_back(k - lineStart);
-        DrawRunMarked(QPoint(x, y), line, marks, width);
+        placed.push_back({line, QPoint(x, y), width, std::move(marks)});
         lineStart += static_cast<int>(line.size()) + 1;
         y += lineHeight;
     }
-    if (clip)
+    // The painter's clip is always the surface's box (see ApplyPainterState):
+    // narrowed for the text only where the box cuts it, and put back
+    // without saving the painter's state.
+    const QRect surfaceClip = m_clip.translated(-Offset());
+    const auto cut = [&](const Line& line) {
+        if (m_bkMode == OPAQUE || !line.marks.empty())
+            return true;
+        const AfxShapedText* shaped = ShapedRun(line.text);
+        if (shaped == nullptr)
+            return true;
+        const QRect ink = shaped->ink.translated(line.at.x(), line.at.y() + fm.ascent()) & surfaceClip;
+        return !ink.isEmpty() && !box.contains(ink);
+    };
+    const bool narrowed = clip && std::any_of(placed.cbegin(), placed.cend(), cut);
+    if (narrowed)
+        m_painter->setClipRect(box & surfaceClip);
+    for (const Line& line : placed)
+        DrawRunMarked(line.at, line.text, line.marks, line.width);
+    if (narrowed)
         m_painter->setClipRect(surfaceClip);
     return y - rc->top;
 }

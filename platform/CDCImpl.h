@@ -21,7 +21,8 @@
 #include "platform/GdiHandle.h"
 #include "platform/PixelRaster.h"
 
-class AfxTextAdvances;
+class AfxTextCache;
+struct AfxShapedText;
 class CWnd;
 
 class CDCImpl
@@ -92,6 +93,11 @@ private:
     QPoint Offset() const { return m_viewportOrg - m_windowOrg; }
     QRect ToDevice(const QRect& logical) const { return logical.translated(Offset()); }
     bool Pixels() const { return m_target.IsValid(); }
+    AfxTextCache& Texts() const;
+    // The text shaped for this surface's picture in the current font; null
+    // where it is drawn by the painter's own drawText (no picture, turned
+    // text, a text the cache does not shape).
+    const AfxShapedText* ShapedRun(const QString& text);
     void DrawRun(QPoint p, const QString& text);
     // width: the text's advance when known, else -1.
     void DrawRunMarked(QPoint p, const QString& text, const std::vector<int>& marks, int width);
@@ -117,5 +123,5 @@ private:
     HGDIOBJ m_defaultBitmap = nullptr;          // memory surfaces: the 1 x 1 bitmap they start with
     std::vector<HGDIOBJ> m_keptAlive;          // replaced handles whose objects were handed out
     mutable std::optional<QFontMetrics> m_metrics;
-    mutable std::shared_ptr<AfxTextAdvances> m_advances; // with m_metrics: the current font's advances
+    mutable std::shared_ptr<AfxTextCache> m_texts; // with m_metrics: the current font's measured and shaped texts
 };
