@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "bench/BenchMetric.h"
-#include "bench/MedianOfRounds.h"
+#include "bench/InterleavedRounds.h"
 #include "browser/BrowserResources.h"
 #include "browser/COffscreenDC.h"
 #include "platform/PlatformInit.h"
@@ -22,15 +22,15 @@ constexpr int kRounds = 15;
 constexpr int kPerRound = 20;
 constexpr double kTarget = 2.0;
 
-// Median over rounds of the mean time of one call, in microseconds.
+// The mean time of one call over a round, in microseconds.
 template <class F>
-double MedianMicros(F&& work)
+double RoundMicros(F&& work)
 {
-    const auto round = [&] {
-        for (int i = 0; i < kPerRound; ++i)
-            work();
-    };
-    return MedianNsPer(kRounds, kPerRound, round) / 1000.0;
+    return TimeNs([&] {
+               for (int i = 0; i < kPerRound; ++i)
+                   work();
+           }) /
+           kPerRound / 1000.0;
 }
 
 } // namespace
@@ -63,19 +63,16 @@ int main(int argc, char** argv)
             // Warm both up, then alternate so that both see the same machine.
             frame();
             baseline();
-            double frameMicros = 0, baseMicros = 0;
-            for (int pass = 0; pass < 3; ++pass) {
-                frameMicros += MedianMicros(frame);
-                baseMicros += MedianMicros(baseline);
-            }
-            ratio = frameMicros / baseMicros;
-            std::printf("frame: %.1f us, plain fill + copy: %.1f us\n", frameMicros / 3, baseMicros / 3);
-            PrintMetric("frame", frameMicros / 3, "us", baseMicros / 3, kTarget,
-                        "one transition frame at 1920x1080 (gradient and full copy), against a plain fill plus copy");
+            const RoundsRatio r =
+                RatioOfRounds(kRounds, [&] { return RoundMicros(frame); }, [&] { return RoundMicros(baseline); });
+            ratio = r.Ratio();
+            std::printf("frame: %.1f us, plain fill + copy: %.1f us\n", r.value, r.baseline);
+            PrintRatio("frame", r, "us", kTarget,
+                       "one transition frame at 1920x1080 (gradient and full copy), against a plain fill plus copy");
         }
         target.SelectObject(original);
     }
     std::printf("frame_ratio: %.2f (target <= %.0f)\n", ratio, kTarget);
     AfxPlatformTerm();
-    return 0;
+    return ratio > 0 && ratio <= kTarget ? 0 : 1;
 }
