@@ -454,10 +454,12 @@ void UnderlineMarks(QPainter* painter, const QFontMetrics& fm, QPoint origin, co
 
 void CDCImpl::DrawRun(QPoint p, const QString& text)
 {
-    DrawRunMarked(p, text, {}, -1);
+    if (TextPainter() != nullptr)
+        DrawRunMarked(p, text, {}, -1, ShapedRun(text));
 }
 
-void CDCImpl::DrawRunMarked(QPoint p, const QString& text, const std::vector<int>& marks, int width)
+void CDCImpl::DrawRunMarked(QPoint p, const QString& text, const std::vector<int>& marks, int width,
+                            const AfxShapedText* shaped)
 {
     if (TextPainter() == nullptr)
         return;
@@ -476,7 +478,7 @@ void CDCImpl::DrawRunMarked(QPoint p, const QString& text, const std::vector<int
                             QColor::fromRgb(AfxPixelOf(m_bkColour)));
     m_painter->setPen(colour);
     const QPoint baseline(origin.x(), origin.y() + fm.ascent());
-    if (const AfxShapedText* shaped = escapement == 0 ? ShapedRun(text) : nullptr)
+    if (shaped != nullptr)
         AfxTextCache::Draw(m_painter, baseline, *shaped);
     else
         m_painter->drawText(baseline, text);
@@ -556,6 +558,7 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
         QPoint at;
         int width;
         std::vector<int> marks;
+        const AfxShapedText* shaped;
     };
     std::vector<Line> placed;
     // Left-aligned lines are measured only for an opaque background.
@@ -572,7 +575,7 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
         for (int k : parsed.marks)
             if (k >= lineStart && k < lineStart + line.size())
                 marks.push_back(k - lineStart);
-        placed.push_back({line, QPoint(x, y), width, std::move(marks)});
+        placed.push_back({line, QPoint(x, y), width, std::move(marks), nullptr});
         lineStart += static_cast<int>(line.size()) + 1;
         y += lineHeight;
     }
@@ -581,19 +584,23 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
     // without saving the painter's state.
     const QRect surfaceClip = m_clip.translated(-Offset());
     const auto cut = [&](const Line& line) {
-        if (m_bkMode == OPAQUE || !line.marks.empty())
+        if (m_bkMode == OPAQUE || !line.marks.empty() || line.shaped == nullptr)
             return true;
-        const AfxShapedText* shaped = ShapedRun(line.text);
-        if (shaped == nullptr)
-            return true;
-        const QRect ink = shaped->ink.translated(line.at.x(), line.at.y() + fm.ascent()) & surfaceClip;
+        const QRect ink = line.shaped->ink.translated(line.at.x(), line.at.y() + fm.ascent()) & surfaceClip;
         return !ink.isEmpty() && !box.contains(ink);
     };
-    const bool narrowed = clip && std::any_of(placed.cbegin(), placed.cend(), cut);
+    bool narrowed = false;
+    for (Line& line : placed) {
+        line.shaped = ShapedRun(line.text);
+        narrowed = narrowed || (clip && cut(line));
+    }
     if (narrowed)
         m_painter->setClipRect(box & surfaceClip);
+    // A shaped text stays valid only up to the next one: the lines of a
+    // longer text are looked up again.
     for (const Line& line : placed)
-        DrawRunMarked(line.at, line.text, line.marks, line.width);
+        DrawRunMarked(line.at, line.text, line.marks, line.width,
+                      placed.size() == 1 ? line.shaped : ShapedRun(line.text));
     if (narrowed)
         m_painter->setClipRect(surfaceClip);
     return y - rc->top;

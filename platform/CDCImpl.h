@@ -99,8 +99,10 @@ private:
     // text, a text the cache does not shape).
     const AfxShapedText* ShapedRun(const QString& text);
     void DrawRun(QPoint p, const QString& text);
-    // width: the text's advance when known, else -1.
-    void DrawRunMarked(QPoint p, const QString& text, const std::vector<int>& marks, int width);
+    // width: the text's advance when known, else -1; shaped: the text as
+    // ShapedRun gives it (null: drawn by the painter's drawText).
+    void DrawRunMarked(QPoint p, const QString& text, const std::vector<int>& marks, int width,
+                       const AfxShapedText* shaped);
     void DrawShape(const QRect& device, const AfxShape& shape);
     void PreparePainterShape();
     QRect PictureRect() const;

@@ -43,8 +43,8 @@ qsizetype CostOf(const QString& text, const TextEntry& entry)
 {
     qsizetype cost = 96 + 2 * text.size();
     if (entry.shaped)
-        for (const AfxShapedText::Run& run : entry.shaped->runs)
-            cost += 96 + static_cast<qsizetype>(run.glyphs.size() * (sizeof(quint32) + sizeof(QPointF)));
+        for (const QGlyphRun& run : entry.shaped->runs)
+            cost += 160 + static_cast<qsizetype>(run.glyphIndexes().size()) * qsizetype{sizeof(quint32) + sizeof(QPointF)};
     return cost;
 }
 
@@ -100,13 +100,13 @@ bool PlainLine(const QString& text)
     });
 }
 
-// The pixels a shaped text touches, relative to the start of its baseline:
-// it is drawn once, white on black, into a picture of the surfaces' own
-// format, larger than its outlines' box (hinting and antialiasing reach
-// beyond that box), and the touched pixels are read
-// back. A text drawn at whole-pixel origins touches the same pixels
-// wherever it is drawn.
-QRect InkOf(const AfxShapedText& shaped, const QRect& outlines)
+// The pixels a shaped text touches, relative to the start of its baseline,
+// in the units it is drawn in: it is drawn once, white on black, into a
+// picture of the surfaces' own format and resolution, larger than its
+// outlines' box (hinting and antialiasing reach beyond that box), and the
+// touched pixels are read back. A text drawn at whole-unit origins touches
+// the same pixels wherever it is drawn.
+QRect InkOf(const AfxShapedText& shaped, const QRect& outlines, qreal pixelRatio)
 {
     if (outlines.isEmpty())
         return QRect();
@@ -114,7 +114,8 @@ QRect InkOf(const AfxShapedText& shaped, const QRect& outlines)
     // by up to half its height.
     const int margin = 2 + outlines.height() / 2;
     const QRect area = outlines.adjusted(-margin, -margin, margin, margin);
-    QImage picture(area.size(), QImage::Format_RGB32);
+    QImage picture((QSizeF(area.size()) * pixelRatio).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(pixelRatio);
     picture.fill(0xFF000000u);
     {
         QPainter painter(&picture);
@@ -129,7 +130,10 @@ QRect InkOf(const AfxShapedText& shaped, const QRect& outlines)
             if ((row[x] & 0x00FFFFFFu) != 0)
                 ink |= QRect(x, y, 1, 1);
     }
-    return ink.translated(area.topLeft());
+    if (ink.isEmpty())
+        return QRect();
+    const QRectF units(QPointF(ink.topLeft()) / pixelRatio, QSizeF(ink.size()) / pixelRatio);
+    return units.toAlignedRect().translated(area.topLeft());
 }
 
 AfxShapedText Shape(const QFont& font, const QPaintDevice* device, const QString& text)
@@ -145,20 +149,19 @@ AfxShapedText Shape(const QFont& font, const QPaintDevice* device, const QString
     const qreal ascent = line.isValid() ? line.ascent() : 0;
     AfxShapedText shaped;
     QRectF bounds;
-    for (const QGlyphRun& glyphRun : layout.glyphRuns()) {
-        AfxShapedText::Run run;
-        run.font = glyphRun.rawFont();
-        run.flags = glyphRun.flags();
-        const QList<quint32> glyphs = glyphRun.glyphIndexes();
-        const QList<QPointF> positions = glyphRun.positions();
-        run.glyphs.assign(glyphs.cbegin(), glyphs.cend());
-        run.positions.reserve(static_cast<std::size_t>(positions.size()));
-        for (const QPointF& p : positions)
-            run.positions.emplace_back(p.x(), p.y() - ascent);
-        bounds |= glyphRun.boundingRect().translated(0, -ascent);
+    for (QGlyphRun run : layout.glyphRuns()) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions)
+            p.ry() -= ascent;
+        run.setPositions(positions);
+        // The layout gives the line's box; the glyphs' own box can reach
+        // beyond it.
+        bounds |= run.boundingRect().translated(0, -ascent);
+        run.setBoundingRect(QRectF());
+        bounds |= run.boundingRect();
         shaped.runs.push_back(std::move(run));
     }
-    shaped.ink = InkOf(shaped, bounds.toAlignedRect());
+    shaped.ink = InkOf(shaped, bounds.toAlignedRect(), device != nullptr ? device->devicePixelRatioF() : 1);
     return shaped;
 }
 
@@ -213,11 +216,6 @@ const AfxShapedText* AfxTextCache::Shaped(const QFont& font, const QPaintDevice*
 
 void AfxTextCache::Draw(QPainter* painter, QPointF baseline, const AfxShapedText& shaped)
 {
-    for (const AfxShapedText::Run& run : shaped.runs) {
-        QGlyphRun glyphRun;
-        glyphRun.setRawFont(run.font);
-        glyphRun.setFlags(run.flags);
-        glyphRun.setRawData(run.glyphs.data(), run.positions.data(), static_cast<int>(run.glyphs.size()));
-        painter->drawGlyphRun(baseline, glyphRun);
-    }
+    for (const QGlyphRun& run : shaped.runs)
+        painter->drawGlyphRun(baseline, run);
 }

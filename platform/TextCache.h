@@ -18,17 +18,12 @@ class QFontMetrics;
 class QPaintDevice;
 class QPainter;
 
-// A text laid out on one line in one font: its glyph runs, with positions
-// relative to the start of its baseline, and the device pixels its glyphs
-// can touch, relative to the same point.
+// A text laid out on one line in one font: its glyph runs (one per font
+// its characters take), with positions relative to the start of its
+// baseline, and the device pixels its glyphs touch, relative to the same
+// point.
 struct AfxShapedText {
-    struct Run {
-        QRawFont font;
-        std::vector<quint32> glyphs;
-        std::vector<QPointF> positions;
-        QGlyphRun::GlyphRunFlags flags;
-    };
-    std::vector<Run> runs;
+    std::vector<QGlyphRun> runs;
     QRect ink;
 };
 
