@@ -34,7 +34,20 @@ import subprocess
 import sys
 
 # Why a target is missed, once that is known; shown beside a missed target.
+_FRAMES_NOTE = (
+    "What is left above the bare frames is the frames' own drawing: each of a key's 30 frames draws every moving "
+    "name and its connector. At 1,000 entries per column (one pixel apart at 1,080 rows) the connectors are all "
+    "different lines, so none can be left out, and every name costs the raster engine's glyph blit (about a "
+    "microsecond, although it is shaped only once); shaping and the level scans no longer weigh.")
 MISS_NOTES = {
+    "key_press_1000": _FRAMES_NOTE,
+    "transition_frame": _FRAMES_NOTE,
+    "crowded_names": (
+        "The names are shaped once, and the connectors of a crowded column drawn once; what is left is the cost "
+        "of each name's draw: the kept glyph runs go through QPainter's drawGlyphRun, which converts their "
+        "positions at every call, while the plain loop draws QStaticText, whose positions are kept in the "
+        "engine's own form. QStaticText lays some texts out (right to left, fallback fonts, slanted faces) to "
+        "other pixels than drawText does, so the program cannot draw with it."),
 }
 
 PAINT_METRIC = re.compile(r"^paint_(\d+)$")
