@@ -476,7 +476,11 @@ void CDCImpl::DrawRunMarked(QPoint p, const QString& text, const std::vector<int
     if (m_bkMode == OPAQUE)
         m_painter->fillRect(QRect(origin, QSize(width >= 0 ? width : Advance(text), fm.height())),
                             QColor::fromRgb(AfxPixelOf(m_bkColour)));
-    m_painter->setPen(colour);
+    // Text is drawn in the pen's colour alone: a pen of that colour already
+    // set is kept, which spares a new pen for each of a column's names.
+    const QPen& pen = m_painter->pen();
+    if (pen.style() == Qt::NoPen || pen.color() != colour || pen.brush().style() != Qt::SolidPattern)
+        m_painter->setPen(colour);
     const QPoint baseline(origin.x(), origin.y() + fm.ascent());
     if (shaped != nullptr)
         AfxTextCache::Draw(m_painter, baseline, *shaped);
