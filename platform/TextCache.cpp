@@ -1,6 +1,7 @@
 #include "platform/TextCache.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -48,10 +49,30 @@ qsizetype CostOf(const QString& text, const TextEntry& entry)
     return cost;
 }
 
-QCache<TextKey, TextEntry>& Store()
+QCache<TextKey, TextEntry>& Texts()
 {
     static QCache<TextKey, TextEntry> store(kBudgetBytes);
     return store;
+}
+
+bool g_forgetOnExit = false;
+
+void ForgetTexts()
+{
+    Texts().clear();
+    g_forgetOnExit = false;
+}
+
+// The shaped texts hold the toolkit's fonts: they go with the application
+// object (each one, when a process makes several), before the toolkit's
+// font machinery does.
+QCache<TextKey, TextEntry>& Store()
+{
+    if (!g_forgetOnExit && QCoreApplication::instance() != nullptr) {
+        qAddPostRoutine(ForgetTexts);
+        g_forgetOnExit = true;
+    }
+    return Texts();
 }
 
 // Most recently asked for last.
@@ -72,8 +93,8 @@ TextEntry* EntryOf(quint32 table, const QString& text)
     if (TextEntry* entry = store.object(key))
         return entry;
     auto* entry = new TextEntry;
-    store.insert(key, entry, CostOf(text, *entry));
-    return store.object(key);
+    // A failed insertion deletes the entry.
+    return store.insert(key, entry, CostOf(text, *entry)) ? entry : nullptr;
 }
 
 // Put back with the cost of what it holds now.
@@ -84,10 +105,7 @@ TextEntry* Recost(quint32 table, const QString& text)
     TextEntry* entry = store.take(key);
     if (entry == nullptr)
         return nullptr;
-    const qsizetype cost = CostOf(text, *entry);
-    if (!store.insert(key, entry, cost))
-        return nullptr;
-    return store.object(key);
+    return store.insert(key, entry, CostOf(text, *entry)) ? entry : nullptr;
 }
 
 // Characters QPainter's one-line drawText treats otherwise than a text
