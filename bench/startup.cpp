@@ -128,7 +128,7 @@ int main()
         kRounds, [&] { return program[round++].idleMsPerSecond; }, [] { return 1.0; });
     std::printf("TITLE Start-up, memory and idle CPU\n");
     std::printf("ABOUT The program started as a user starts it (offscreen, a drive of 20 directories), against a bare "
-                "Qt Widgets program showing one empty window of the same size, both started in each of %d rounds. "
+                "Qt Widgets program showing one window of the same size with one line of text, both started in each of %d rounds. "
                 "Start-up runs from the start of the process to the end of its start-up work (after which it uses "
                 "no CPU for %lld ms); memory is the resident memory then; idle CPU is the CPU time used over the "
                 "next second with no input.\n",
@@ -140,7 +140,10 @@ int main()
     PrintRatio("startup_memory", memory, "MB", kMemoryTarget,
                "resident memory once started, against a bare Qt window program");
     PrintMetric("idle_cpu", idle.value, "ms/s", kNoBaseline, kIdleTarget, "CPU used while idle, no input given");
-    PrintSpread("idle_cpu", idle.low, idle.high, idle.rounds);
+    // Without a start there is no idle figure: 0 without a spread reads as
+    // not measured.
+    if (startup.value > 0)
+        PrintSpread("idle_cpu", idle.low, idle.high, idle.rounds);
     const bool met = startup.value > 0 && memory.Ratio() <= kMemoryTarget && idle.value <= kIdleTarget;
     return met ? 0 : 1;
 }

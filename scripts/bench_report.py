@@ -80,7 +80,10 @@ class Metric:
         if self.target is None:
             return None
         bounded = self.bounded
-        return bounded is not None and self.value > 0 and bounded <= self.target
+        # 0 stands for "not measured", except in a figure measured in rounds
+        # without a baseline (a CPU time while idle may well be 0).
+        measured = self.value > 0 or (self.value == 0 and self.baseline is None and self.spread is not None)
+        return bounded is not None and measured and bounded <= self.target
 
 
 def read_results(directory):
@@ -143,7 +146,7 @@ def result_text(metric):
     if metric.met:
         return "met"
     bounded = metric.bounded
-    if bounded is None or metric.value <= 0:
+    if bounded is None or metric.value < 0 or (metric.value == 0 and metric.spread is None):
         return "**not measured**"
     return f"**missed by {100 * (bounded / metric.target - 1):.0f}%**"
 
