@@ -128,8 +128,8 @@ int main()
         kRounds, [&] { return program[round++].idleMsPerSecond; }, [] { return 1.0; });
     std::printf("TITLE Start-up, memory and idle CPU\n");
     std::printf("ABOUT The program started as a user starts it (offscreen, a drive of 20 directories), against a bare "
-                "Qt Widgets program showing one window of the same size with one line of text, both started in each of %d rounds. "
-                "Start-up runs from the start of the process to the end of its start-up work (after which it uses "
+                "Qt Widgets program showing one window of the same size with one line of text, both started in "
+                "each of %d rounds. Start-up runs from the start of the process to the end of its start-up work (after which it uses "
                 "no CPU for %lld ms); memory is the resident memory then; idle CPU is the CPU time used over the "
                 "next second with no input.\n",
                 kRounds, static_cast<long long>(kQuiet.count()));
