@@ -8,6 +8,13 @@
 // <baseline> is the figure of the baseline measured in the same run, in the
 // same unit, or "-" when there is none. <target> is "<=N" or "-": with a
 // baseline it bounds value / baseline, without one the value itself.
+//
+// A figure measured in rounds may add its spread:
+//
+//   SPREAD <name> <low> <high> <rounds>
+//
+// the lowest and highest value / baseline of a round (the value itself for
+// a figure without a baseline) over <rounds> rounds.
 
 #include <cmath>
 #include <cstdio>
@@ -39,4 +46,9 @@ inline void PrintMetric(const char* name, double value, const char* unit, double
     if (!std::isnan(target))
         std::snprintf(targetText, sizeof targetText, "<=%g", target);
     std::printf("METRIC %s %.6g %s %s %s %s\n", name, value, unit, baselineText, targetText, description);
+}
+
+inline void PrintSpread(const char* name, double low, double high, int rounds)
+{
+    std::printf("SPREAD %s %.6g %.6g %d\n", name, low, high, rounds);
 }

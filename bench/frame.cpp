@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "bench/BenchMetric.h"
-#include "bench/MedianOfRounds.h"
+#include "bench/InterleavedRounds.h"
 #include "browser/BrowserResources.h"
 #include "browser/COffscreenDC.h"
 #include "platform/windows/PlatformInit.h"
@@ -24,15 +24,15 @@ constexpr int kRounds = 15;
 constexpr int kPerRound = 20;
 constexpr double kTarget = 2.0;
 
-// Median over rounds of the mean time of one call, in microseconds.
+// The mean time of one call over a round, in microseconds.
 template <class F>
-double MedianMicros(F&& work)
+double RoundMicros(F&& work)
 {
-    const auto round = [&] {
-        for (int i = 0; i < kPerRound; ++i)
-            work();
-    };
-    return MedianNsPer(kRounds, kPerRound, round) / 1000.0;
+    return TimeNs([&] {
+               for (int i = 0; i < kPerRound; ++i)
+                   work();
+           }) /
+           kPerRound / 1000.0;
 }
 
 // One transition frame on a picture of kWidth x kHeight logical pixels at
@@ -66,14 +66,11 @@ double MeasureFrame(double deviceRatio, const char* name, const char* descriptio
         // Warm both up, then alternate so that both see the same machine.
         frame();
         baseline();
-        double frameMicros = 0, baseMicros = 0;
-        for (int pass = 0; pass < 3; ++pass) {
-            frameMicros += MedianMicros(frame);
-            baseMicros += MedianMicros(baseline);
-        }
-        ratio = frameMicros / baseMicros;
-        std::printf("%s: %.1f us, plain fill + copy: %.1f us\n", name, frameMicros / 3, baseMicros / 3);
-        PrintMetric(name, frameMicros / 3, "us", baseMicros / 3, kTarget, description);
+        const RoundsRatio r =
+            RatioOfRounds(kRounds, [&] { return RoundMicros(frame); }, [&] { return RoundMicros(baseline); });
+        ratio = r.Ratio();
+        std::printf("%s: %.1f us, plain fill + copy: %.1f us\n", name, r.value, r.baseline);
+        PrintRatio(name, r, "us", kTarget, description);
     }
     target.SelectObject(original);
     return ratio;
@@ -92,5 +89,6 @@ int main(int argc, char** argv)
     std::printf("frame_ratio: %.2f (target <= %.0f)\n", ratio, kTarget);
     std::printf("frame_ratio_2x: %.2f (target <= %.0f)\n", ratio2, kTarget);
     AfxPlatformTerm();
-    return 0;
+    const auto met = [](double r) { return r > 0 && r <= kTarget; };
+    return met(ratio) && met(ratio2) ? 0 : 1;
 }

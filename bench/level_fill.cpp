@@ -1,48 +1,34 @@
 // Filling a level from a directory of 10,000 subdirectories, against a bare
-// readdir loop over the same directory in the same run. Prints the ratio of
-// the two times at the end.
-
-#include <benchmark/benchmark.h>
+// readdir loop over the same directory, in interleaved rounds of the same
+// run. Prints the ratio of the two times at the end.
 
 #include <cstdio>
 #include <dirent.h>
 #include <string>
 #include <sys/stat.h>
-#include <vector>
 
 #include "bench/BenchMetric.h"
 #include "bench/BenchTree.h"
-#include "bench/MedianReporter.h"
+#include "bench/InterleavedRounds.h"
 #include "model/CDirLevel.h"
 
 namespace {
 
 constexpr int kSubdirectories = 10000;
 constexpr double kTargetRatio = 1.5;
+constexpr int kRounds = 15;
 
-// The temporary drive C: with its subdirectories, made once for the run.
-BenchTree* g_tree = nullptr;
-
-void BM_LevelFill(benchmark::State& state)
+double FillMs(CDirLevel& level)
 {
-    CDirLevel level;
-    level.SetPath("C:");
-    for (auto _ : state) {
-        level.FillSubdirectories(1);
-        benchmark::DoNotOptimize(level.GetCurrent());
-        state.PauseTiming();
-        if (level.GetCount() != kSubdirectories)
-            state.SkipWithError("the level does not hold every subdirectory");
-        level.Clear();
-        state.ResumeTiming();
-    }
+    level.Clear();
+    const double ns = TimeNs([&] { level.FillSubdirectories(1); });
+    return level.GetCount() == kSubdirectories ? ns / 1e6 : 0.0;
 }
 
-void BM_Readdir(benchmark::State& state)
+double ReaddirMs(const std::string& root)
 {
-    const std::string& root = g_tree->Root();
-    for (auto _ : state) {
-        int count = 0;
+    int count = 0;
+    const double ns = TimeNs([&] {
         DIR* dir = ::opendir(root.c_str());
         while (const dirent* item = ::readdir(dir)) {
             bool isDirectory = item->d_type == DT_DIR;
@@ -54,43 +40,30 @@ void BM_Readdir(benchmark::State& state)
                 ++count;
         }
         ::closedir(dir);
-        benchmark::DoNotOptimize(count);
-    }
+    });
+    // "." and ".." are directories too.
+    return count == kSubdirectories + 2 ? ns / 1e6 : 0.0;
 }
-
-// Repeated, and compared by their medians, so that one disturbed run on a
-// busy machine does not decide the ratio.
-constexpr int kRepetitions = 7;
-BENCHMARK(BM_LevelFill)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Readdir)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 } // namespace
 
-int main(int argc, char** argv)
+int main()
 {
-    // The two benchmarks run interleaved by default, so that a busy spell
-    // of the machine falls on both alike; a later flag on the command line
-    // can turn it off.
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    std::vector<char*> args(argv, argv + argc);
-    args.insert(args.begin() + 1, interleave.data());
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
     BenchTree tree;
     BenchTree::MakeSubdirectories(tree.Root(), "dir", kSubdirectories);
     tree.Activate();
-    g_tree = &tree;
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const double fill = reporter.Time("BM_LevelFill");
-    const double readdir = reporter.Time("BM_Readdir");
-    if (fill <= 0.0 || readdir <= 0.0) {
+    CDirLevel level;
+    level.SetPath("C:");
+    // Warm both up: the first reading of a fresh directory also fills the
+    // kernel's caches.
+    FillMs(level);
+    ReaddirMs(tree.Root());
+    const RoundsRatio r = RatioOfRounds(kRounds, [&] { return FillMs(level); }, [&] { return ReaddirMs(tree.Root()); });
+    PrintRatio("level_fill", r, "ms", kTargetRatio, "fill one level from 10,000 subdirectories, against a bare readdir loop");
+    if (r.value <= 0.0 || r.baseline <= 0.0) {
         std::printf("level_fill_ratio: not measured\n");
         return 1;
     }
-    std::printf("level_fill_ratio: %.2f (target <= %.1f)\n", fill / readdir, kTargetRatio);
-    PrintMetric("level_fill", fill, "ms", readdir, kTargetRatio,
-                "fill one level from 10,000 subdirectories, against a bare readdir loop");
-    return 0;
+    std::printf("level_fill_ratio: %.2f (target <= %.1f)\n", r.Ratio(), kTargetRatio);
+    return r.Ratio() <= kTargetRatio ? 0 : 1;
 }

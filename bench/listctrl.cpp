@@ -7,7 +7,7 @@
 //   std::stable_sort of the same item parameters with the same comparison,
 //   called through a function pointer as the control calls it;
 // - the memory the list holds per item while it shows them.
-// Prints ns/item for each, the ratios, and bytes/item.
+// Prints ns/item for each, the ratios (interleaved rounds), and bytes/item.
 
 #include <algorithm>
 #include <cstdio>
@@ -21,11 +21,12 @@
 #include "platform/list/CListCtrl.h"
 #include "platform/windows/PlatformInit.h"
 #include "platform/testing/FrameworkTesting.h"
+#include "bench/InterleavedRounds.h"
 
 namespace {
 
 constexpr int kItems = 100000;
-constexpr int kRounds = 7;
+constexpr int kRounds = 9;
 constexpr double kInsertTarget = 5.0; // the control also lays out, paints and tears down
 constexpr double kSortTarget = 3.0;
 constexpr double kBytesTarget = 128.0;
@@ -96,38 +97,51 @@ int main(int argc, char** argv)
         list.DeleteAllItems();
         AfxPumpMessages();
 
-        const double insertNs = MedianNsPer(kRounds, kItems, [&] {
-            InsertAll(list, records);
-            AfxPumpMessages();
-            list.DeleteAllItems();
-            AfxPumpMessages();
-        });
-        const double appendNs = MedianNsPer(kRounds, kItems, [&] {
-            std::vector<LVITEM> plain;
-            for (int i = 0; i < kItems; ++i)
-                plain.push_back(MakeItem(records, i));
-            std::vector<LVITEM>().swap(plain);
-        });
+        const RoundsRatio insert = RatioOfRounds(
+            kRounds,
+            [&] {
+                return TimeNs([&] {
+                           InsertAll(list, records);
+                           AfxPumpMessages();
+                           list.DeleteAllItems();
+                           AfxPumpMessages();
+                       }) /
+                       kItems;
+            },
+            [&] {
+                return TimeNs([&] {
+                           std::vector<LVITEM> plain;
+                           for (int i = 0; i < kItems; ++i)
+                               plain.push_back(MakeItem(records, i));
+                           std::vector<LVITEM>().swap(plain);
+                       }) /
+                       kItems;
+            });
 
         InsertAll(list, records);
         AfxPumpMessages();
 
-        const double sortNs = MedianNsPer(kRounds, kItems, [&] { ShuffleKeys(records, random); },
-                                          [&] { list.SortItems(CompareRecords, 0); });
         std::vector<LPARAM> params(kItems);
-        const double stableSortNs = MedianNsPer(
-            kRounds, kItems,
+        const RoundsRatio sort = RatioOfRounds(
+            kRounds,
+            [&] {
+                ShuffleKeys(records, random);
+                return TimeNs([&] { list.SortItems(CompareRecords, 0); }) / kItems;
+            },
             [&] {
                 ShuffleKeys(records, random);
                 for (int i = 0; i < kItems; ++i)
                     params[static_cast<size_t>(i)] = reinterpret_cast<LPARAM>(&records[static_cast<size_t>(i)]);
-            },
-            [&] {
-                PFNLVCOMPARE volatile pfnCompare = CompareRecords;
-                std::stable_sort(params.begin(), params.end(),
-                                 [pfnCompare](LPARAM a, LPARAM b) { return pfnCompare(a, b, 0) < 0; });
+                return TimeNs([&] {
+                           PFNLVCOMPARE volatile pfnCompare = CompareRecords;
+                           std::stable_sort(params.begin(), params.end(),
+                                            [pfnCompare](LPARAM a, LPARAM b) { return pfnCompare(a, b, 0) < 0; });
+                       }) /
+                       kItems;
             });
         list.DeleteAllItems();
+        const double insertNs = insert.value, appendNs = insert.baseline;
+        const double sortNs = sort.value, stableSortNs = sort.baseline;
 
         const double insertRatio = insertNs / appendNs;
         const double sortRatio = sortNs / stableSortNs;
@@ -136,10 +150,10 @@ int main(int argc, char** argv)
         std::printf("listctrl_sort: %.1f ns/item (std::stable_sort %.1f ns/item)\n", sortNs, stableSortNs);
         std::printf("listctrl_sort_ratio: %.2f (target <= %.1f)\n", sortRatio, kSortTarget);
         std::printf("listctrl_memory: %.1f bytes/item (target <= %.0f)\n", bytesPerItem, kBytesTarget);
-        PrintMetric("listctrl_insert", insertNs, "ns/item", appendNs, kInsertTarget,
-                    "insert, show and delete 100,000 items, against appending them to a vector");
-        PrintMetric("listctrl_sort", sortNs, "ns/item", stableSortNs, kSortTarget,
-                    "sort 100,000 items by item data, against std::stable_sort through the same comparison");
+        PrintRatio("listctrl_insert", insert, "ns/item", kInsertTarget,
+                   "insert, show and delete 100,000 items, against appending them to a vector");
+        PrintRatio("listctrl_sort", sort, "ns/item", kSortTarget,
+                   "sort 100,000 items by item data, against std::stable_sort through the same comparison");
         PrintMetric("listctrl_memory", bytesPerItem, "bytes/item", kNoBaseline, kBytesTarget,
                     "heap held per item while 100,000 items are shown");
         if (insertRatio > kInsertTarget || sortRatio > kSortTarget || bytesPerItem > kBytesTarget)

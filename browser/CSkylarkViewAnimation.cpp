@@ -13,6 +13,7 @@
 #include "browser/ColumnGeometry.h"
 #include "platform/surface/CDC.h"
 #include "browser/ReadableColour.h"
+#include "browser/ConnectorRun.h"
 
 namespace {
 
@@ -127,17 +128,17 @@ void CSkylarkView::DrawTransitionFrame(CDC* pSurface, const CRect& client, const
         pSurface->LineTo(CentreX(r), r.top);
     }
 
+    CConnectorRun connectors(pSurface);
     for (const CTransition::Mover& mover : transition.movers) {
         const CDirEntry& entry = *mover.pEntry;
-        pSurface->SelectObject(&FontOf(entry.GetState()));
         CRect s(*entry.GetBox());
         s.OffsetRect(frame * mover.ex, frame * mover.ey);
+        connectors.Next(&connectorPen, POINT{s.left, MiddleY(s)}, POINT{CentreX(r), r.bottom});
         pSurface->SetTextColor(TextColourOnGradient(entry.GetColour(), s.top, s.bottom, client.Height()));
+        pSurface->SelectObject(&FontOf(entry.GetState()));
         pSurface->DrawText(entry.GetName().GetText(), -1, &s, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-        pSurface->SelectObject(&connectorPen);
-        pSurface->MoveTo(s.left, MiddleY(s));
-        pSurface->LineTo(CentreX(r), r.bottom);
     }
+    connectors.Finish();
 
     pSurface->SelectObject(&boxPen);
     DrawOutline(pSurface, r);

@@ -8,6 +8,7 @@
 #include "platform/surface/CDC.h"
 #include "platform/docview/CDocument.h"
 #include "browser/ReadableColour.h"
+#include "browser/ConnectorRun.h"
 
 namespace {
 
@@ -108,29 +109,29 @@ void CSkylarkView::DrawParentColumn(CDC* pSurface, const CRect& client, int x0, 
 {
     const bool connect = m_parentLevel.GetPath() != g_emptyText;
     const int current = m_parentLevel.GetCurrent();
+    CConnectorRun connectors(pSurface);
     m_parentLevel.ForEachEntry([&](const CDirEntry& entry, int index) {
-        DrawEntryName(pSurface, entry, *entry.GetBox());
-        if (!connect)
-            return;
         const RECT& box = *entry.GetBox();
-        pSurface->SelectObject(index == current ? &currentPen : &otherPen);
-        pSurface->MoveTo(box.left, MiddleY(box));
-        pSurface->LineTo(x0, client.bottom / 2);
+        if (connect)
+            connectors.Next(index == current ? &currentPen : &otherPen, POINT{box.left, MiddleY(box)},
+                            POINT{x0, client.bottom / 2});
+        DrawEntryName(pSurface, entry, box);
     });
+    connectors.Finish();
 }
 
 void CSkylarkView::DrawCurrentColumn(CDC* pSurface, const CDirEntry* pBoxed, CPen& connectorPen)
 {
+    CConnectorRun connectors(pSurface);
     m_currentLevel.ForEachEntry([&](const CDirEntry& entry) {
-        DrawEntryName(pSurface, entry, *entry.GetBox());
-        if (pBoxed == nullptr)
-            return;
         const RECT& box = *entry.GetBox();
-        const RECT& boxed = *pBoxed->GetBox();
-        pSurface->SelectObject(&connectorPen);
-        pSurface->MoveTo(box.left, MiddleY(box));
-        pSurface->LineTo(boxed.right, MiddleY(boxed));
+        if (pBoxed != nullptr) {
+            const RECT& boxed = *pBoxed->GetBox();
+            connectors.Next(&connectorPen, POINT{box.left, MiddleY(box)}, POINT{boxed.right, MiddleY(boxed)});
+        }
+        DrawEntryName(pSurface, entry, box);
     });
+    connectors.Finish();
 }
 
 // A name in its own colour and in the font its state names, one line,

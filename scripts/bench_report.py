@@ -9,7 +9,18 @@ lines of the form
     METRIC <name> <value> <unit> <baseline> <target> <what, against what>
 
 (<baseline> and <target> may be "-"; a target "<=N" bounds value/baseline
-when there is a baseline, the value itself when there is none), and the
+when there is a baseline, the value itself when there is none), the lines
+
+    SPREAD <name> <low> <high> <rounds>
+
+of a figure measured in rounds (the lowest and highest ratio of a round, or
+value when the figure has no baseline), the lines
+
+    TITLE <the program's section heading>
+    ABOUT <what the program measures, against what>
+
+with which a program describes itself (programs that print none are
+described below or shown under their own name), and the
 "EXIT <status> <seconds>" line that scripts/bench.sh appends. The paint
 figures are also drawn as a plot, written beside the report.
 """
@@ -23,7 +34,20 @@ import subprocess
 import sys
 
 # Why a target is missed, once that is known; shown beside a missed target.
+_FRAMES_NOTE = (
+    "What is left above the bare frames is the frames' own drawing: each of a key's 30 frames draws every moving "
+    "name and its connector. At 1,000 entries per column (one pixel apart at 1,080 rows) the connectors are all "
+    "different lines, so none can be left out, and every name costs the raster engine's glyph blit (about a "
+    "microsecond, although it is shaped only once); shaping and the level scans no longer weigh.")
 MISS_NOTES = {
+    "key_press_1000": _FRAMES_NOTE,
+    "transition_frame": _FRAMES_NOTE,
+    "crowded_names": (
+        "The names are shaped once, and the connectors of a crowded column drawn once; what is left is the cost "
+        "of each name's draw: the kept glyph runs go through QPainter's drawGlyphRun, which converts their "
+        "positions at every call, while the plain loop draws QStaticText, whose positions are kept in the "
+        "engine's own form. QStaticText lays some texts out (right to left, fallback fonts, slanted faces) to "
+        "other pixels than drawText does, so the program cannot draw with it."),
 }
 
 PAINT_METRIC = re.compile(r"^paint_(\d+)$")
@@ -38,6 +62,7 @@ class Metric:
         self.baseline = None if fields[3] == "-" else float(fields[3])
         self.target = None if fields[4] == "-" else float(fields[4].lstrip("<="))
         self.description = description
+        self.spread = None  # (low, high, rounds) when measured in rounds
 
     @property
     def ratio(self):
@@ -55,23 +80,38 @@ class Metric:
         if self.target is None:
             return None
         bounded = self.bounded
-        return bounded is not None and self.value > 0 and bounded <= self.target
+        # 0 stands for "not measured", except in a figure measured in rounds
+        # without a baseline (a CPU time while idle may well be 0).
+        measured = self.value > 0 or (self.value == 0 and self.baseline is None and self.spread is not None)
+        return bounded is not None and measured and bounded <= self.target
 
 
 def read_results(directory):
-    metrics, runs = [], {}
+    """The metrics, the runs' exit statuses and seconds, and each program's
+    own (title, about) where it printed them."""
+    metrics, runs, about = [], {}, {}
     for file_name in sorted(os.listdir(directory)):
         if not file_name.endswith(".txt"):
             continue
         program = file_name[:-4]
+        spreads = {}
         with open(os.path.join(directory, file_name), encoding="utf-8", errors="replace") as results:
             for line in results:
                 parts = line.split()
                 if len(parts) >= 6 and parts[0] == "METRIC":
                     metrics.append(Metric(program, parts[1:6], " ".join(parts[6:])))
+                elif len(parts) == 5 and parts[0] == "SPREAD":
+                    spreads[parts[1]] = (float(parts[2]), float(parts[3]), int(parts[4]))
                 elif len(parts) == 3 and parts[0] == "EXIT":
                     runs[program] = (int(parts[1]), int(parts[2]))
-    return metrics, runs
+                elif len(parts) >= 2 and parts[0] in ("TITLE", "ABOUT"):
+                    title, text = about.get(program, (None, None))
+                    rest = line.strip().split(None, 1)[1]
+                    about[program] = (rest, text) if parts[0] == "TITLE" else (title, rest)
+        for m in metrics:
+            if m.program == program:
+                m.spread = spreads.get(m.name)
+    return metrics, runs, about
 
 
 def number(value):
@@ -82,6 +122,16 @@ def number(value):
     if value >= 10:
         return f"{value:.1f}"
     return f"{value:.3g}" if value < 1 else f"{value:.2f}"
+
+
+def spread_text(metric):
+    """The lowest and highest round, as ratios (or values without a
+    baseline), and the number of rounds."""
+    if metric.spread is None:
+        return "-"
+    low, high, rounds = metric.spread
+    unit = "x" if metric.baseline is not None else " " + metric.unit
+    return f"{number(low)}-{number(high)}{unit} ({rounds} rounds)"
 
 
 def target_text(metric):
@@ -96,7 +146,7 @@ def result_text(metric):
     if metric.met:
         return "met"
     bounded = metric.bounded
-    if bounded is None or metric.value <= 0:
+    if bounded is None or metric.value < 0 or (metric.value == 0 and metric.spread is None):
         return "**not measured**"
     return f"**missed by {100 * (bounded / metric.target - 1):.0f}%**"
 
@@ -123,23 +173,25 @@ def machine_lines():
 
 
 def targets_table(metrics):
-    rows = ["| Figure | Measured | Baseline (same run) | Ratio | Target | Result |",
-            "|---|---|---|---|---|---|"]
+    rows = ["| Figure | Measured | Baseline (same run) | Ratio | Spread | Target | Result |",
+            "|---|---|---|---|---|---|---|"]
     for m in metrics:
         if m.target is None:
             continue
         rows.append(f"| {m.description} | {number(m.value)} {m.unit} | "
                     f"{number(m.baseline) + ' ' + m.unit if m.baseline is not None else '-'} | "
-                    f"{number(m.ratio) + 'x' if m.ratio is not None else '-'} | {target_text(m)} | {result_text(m)} |")
+                    f"{number(m.ratio) + 'x' if m.ratio is not None else '-'} | {spread_text(m)} | "
+                    f"{target_text(m)} | {result_text(m)} |")
     return rows
 
 
 def program_table(metrics):
-    rows = ["| Figure | Measured | Baseline (same run) | Ratio | Target |", "|---|---|---|---|---|"]
+    rows = ["| Figure | Measured | Baseline (same run) | Ratio | Spread | Target |", "|---|---|---|---|---|---|"]
     for m in metrics:
         rows.append(f"| {m.description} | {number(m.value)} {m.unit} | "
                     f"{number(m.baseline) + ' ' + m.unit if m.baseline is not None else '-'} | "
-                    f"{number(m.ratio) + 'x' if m.ratio is not None else '-'} | {target_text(m)} |")
+                    f"{number(m.ratio) + 'x' if m.ratio is not None else '-'} | {spread_text(m)} | "
+                    f"{target_text(m)} |")
     return rows
 
 
@@ -236,7 +288,16 @@ def paint_section(points, plot_name):
     return rows, paint_svg(points, intercept, slope)
 
 
+# Programs that do not describe themselves (TITLE and ABOUT lines), in the
+# report's order; programs that do come after them in name order.
 SECTIONS = [
+    ("bench_keypress", "Key press", "Right then Left at 1920x1080 beside 1,000, 10,000 and 100,000 sibling "
+     "directories, from the key to the last frame on the window (both transitions and both final pictures), "
+     "against the work the keys cannot do without: 30 bare frames of the same size per key (gradient plus copy "
+     "to the window) and each key's two level scans. And a crowded repaint (10,000 entries per column at "
+     "1024x768, more entries than pixel rows, every name on one line) per name drawn, against a plain QPainter "
+     "loop drawing the same names in the same fonts, colours and places with their text laid out beforehand, "
+     "plus one bare frame."),
     ("bench_level_fill", "Level fill", "A level filled from a directory of 10,000 subdirectories (the directories-only "
      "search, one entry per subdirectory), against a bare `readdir` loop that tells directories by `d_type`."),
     ("bench_filelist", "File list refill", "A refill of the list that shows the directory already (records and items "
@@ -244,22 +305,43 @@ SECTIONS = [
      "`fstatat` loop over the same directory and against `ls -l --sort=none` on it (its time includes starting the "
      "shell and `ls`, which weighs only at 1,000 files). Memory: heap growth of the first refill of 100,000 files, "
      "less the bytes of the names."),
-    ("bench_paint", "Paint cycle", "A repaint with no flag set: every entry of both columns laid out and drawn, the "
-     "background painted and the picture copied to the window once. The descent plays 30 frames with 1,000 entries "
-     "per column at 1920x1080; its figure per picture is set beside one bare frame (gradient plus copy)."),
+    ("bench_paint", "Paint cycle", "A repaint with no flag set: every entry of both columns laid out and drawn "
+     "(names, connectors, box), the background painted and the picture copied to the window once, on a surface "
+     "of 1024x10240, more pixels high than the longest column has entries, so that every entry stands on a line "
+     "of its own and the growth measures the layout it names. The descent plays 30 frames with 1,000 entries per "
+     "column at 1920x1080; its figure per picture is set beside one bare frame (gradient plus copy to the window)."),
     ("bench_frame", "Transition frame", "One frame of the transition's cost floor at 1920x1080: the 64-step gradient "
      "and one full copy of the offscreen picture, against filling a plain image of the same size and copying it; "
      "then the same frame at a device pixel ratio of 2 (3840x2160 device pixels) against a fill and copy of that size."),
     ("bench_listctrl", "List control", "The list-view control at 100,000 items, against the same work on a plain array."),
 ]
 
+# The figures in which the program is ahead of its peers, shown together.
+KEPT_AHEAD = ("startup", "startup_memory", "idle_cpu", "filelist_memory", "listctrl_memory")
 
-def write_report(metrics, runs, report_path):
+
+def sections(metrics, about):
+    """(program, title, text) for every program that printed a figure or is
+    known, the known ones first."""
+    known = {program for program, _, _ in SECTIONS}
+    out = []
+    for program, title, text in SECTIONS:
+        own_title, own_text = about.get(program, (None, None))
+        out.append((program, own_title or title, own_text or text))
+    for program in sorted(({m.program for m in metrics} | set(about)) - known):
+        title, text = about.get(program, (None, None))
+        out.append((program, title or program, text or ""))
+    return out
+
+
+def write_report(metrics, runs, about, report_path):
     plot_name = "performance-paint.svg"
     lines = ["# Performance", "",
              "Written by `make bench` (scripts/bench.sh); do not edit by hand. Every figure stands beside a "
              "baseline measured by the same program in the same run, and the targets bound the ratio of the two, "
-             "so the figures carry over between machines better than absolute times do.", ""]
+             "so the figures carry over between machines better than absolute times do. A figure measured in "
+             "rounds (baseline and figure measured in turn each round) is the median round's, and its spread the "
+             "lowest and highest ratio of a round.", ""]
     lines += machine_lines() + [""]
     lines += ["## Targets", ""] + targets_table(metrics) + [""]
 
@@ -274,10 +356,16 @@ def write_report(metrics, runs, report_path):
     else:
         lines += ["Every target is met.", ""]
 
+    ahead = [m for name in KEPT_AHEAD for m in metrics if m.name == name]
+    lines += ["## Start-up, memory and idle CPU", "",
+              "The figures in which the program is ahead of its peers, together; each also stands in its own "
+              "section.", ""]
+    lines += (program_table(ahead) if ahead else ["Not measured in this run."]) + [""]
+
     svg = None
-    for program, title, text in SECTIONS:
+    for program, title, text in sections(metrics, about):
         own = [m for m in metrics if m.program == program]
-        lines += [f"## {title}", "", text, ""]
+        lines += [f"## {title}", ""] + ([text, ""] if text else [])
         if not own:
             lines += ["Not measured in this run.", ""]
             continue
@@ -286,10 +374,6 @@ def write_report(metrics, runs, report_path):
             lines += section + [""]
             own = [m for m in own if not PAINT_METRIC.match(m.name)]
         lines += program_table(own) + [""]
-
-    others = sorted({m.program for m in metrics} - {s[0] for s in SECTIONS})
-    for program in others:
-        lines += [f"## {program}", ""] + program_table([m for m in metrics if m.program == program]) + [""]
 
     lines += ["## Runs", "", "| Program | Exit status | Seconds |", "|---|---|---|"]
     for program, (status, seconds) in sorted(runs.items()):
@@ -306,9 +390,9 @@ def write_report(metrics, runs, report_path):
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
-    metrics, runs = read_results(sys.argv[1])
+    metrics, runs, about = read_results(sys.argv[1])
     os.makedirs(os.path.dirname(os.path.abspath(sys.argv[2])), exist_ok=True)
-    write_report(metrics, runs, sys.argv[2])
+    write_report(metrics, runs, about, sys.argv[2])
 
 
 if __name__ == "__main__":

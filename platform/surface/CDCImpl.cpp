@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "platform/surface/private/FontMapping.h"
-#include "platform/surface/private/TextAdvances.h"
+#include "platform/surface/private/TextCache.h"
 #include "platform/surface/private/WindowSurface.h"
 
 CDCImpl::CDCImpl(Kind kind, CWnd* pWnd) : m_kind(kind), m_pWnd(pWnd) {}
@@ -81,7 +81,7 @@ void CDCImpl::BeginPicture(QImage* image, const QRect& clip)
     m_clip = m_ownClip = AfxDeviceRect(clip, m_ratio) & image->rect();
     m_target.clip = m_clip;
     m_metrics.reset();
-    m_advances.reset();
+    m_texts.reset();
 }
 
 QPainter* CDCImpl::TextPainter()
@@ -197,7 +197,7 @@ HGDIOBJ CDCImpl::Select(HGDIOBJ h)
     *slot = h;
     if (h->kind == AfxGdiHandle::Kind::Font) {
         m_metrics.reset();
-        m_advances.reset();
+        m_texts.reset();
         if (m_painter != nullptr)
             m_painter->setFont(h->QtFont());
     } else if (h->kind == AfxGdiHandle::Kind::Bitmap) {
@@ -419,11 +419,25 @@ const QFontMetrics& CDCImpl::Metrics() const
     return *m_metrics;
 }
 
+AfxTextCache& CDCImpl::Texts() const
+{
+    if (!m_texts)
+        m_texts = AfxTextCache::For(m_font->QtFont(), MetricsDevice());
+    return *m_texts;
+}
+
 int CDCImpl::Advance(const QString& text) const
 {
-    if (!m_advances)
-        m_advances = AfxTextAdvances::For(m_font->QtFont(), MetricsDevice());
-    return m_advances->Width(Metrics(), text);
+    return Texts().Width(Metrics(), text);
+}
+
+const AfxShapedText* CDCImpl::ShapedRun(const QString& text)
+{
+    // Printers and previews keep their own drawText; turned text is drawn
+    // once a paint.
+    if (!m_ownPainter || m_font->font.lfEscapement % 3600 != 0)
+        return nullptr;
+    return Texts().Shaped(m_painter->font(), m_image, text);
 }
 
 QSize CDCImpl::TextExtent(const QString& text) const
@@ -452,10 +466,12 @@ void UnderlineMarks(QPainter* painter, const QFontMetrics& fm, QPoint origin, co
 
 void CDCImpl::DrawRun(QPoint p, const QString& text)
 {
-    DrawRunMarked(p, text, {}, -1);
+    if (TextPainter() != nullptr)
+        DrawRunMarked(p, text, {}, -1, ShapedRun(text));
 }
 
-void CDCImpl::DrawRunMarked(QPoint p, const QString& text, const std::vector<int>& marks, int width)
+void CDCImpl::DrawRunMarked(QPoint p, const QString& text, const std::vector<int>& marks, int width,
+                            const AfxShapedText* shaped)
 {
     if (TextPainter() == nullptr)
         return;
@@ -472,8 +488,16 @@ void CDCImpl::DrawRunMarked(QPoint p, const QString& text, const std::vector<int
     if (m_bkMode == OPAQUE)
         m_painter->fillRect(QRect(origin, QSize(width >= 0 ? width : Advance(text), fm.height())),
                             QColor::fromRgb(AfxPixelOf(m_bkColour)));
-    m_painter->setPen(colour);
-    m_painter->drawText(QPoint(origin.x(), origin.y() + fm.ascent()), text);
+    // Text is drawn in the pen's colour alone: a pen of that colour already
+    // set is kept, which spares a new pen for each of a column's names.
+    const QPen& pen = m_painter->pen();
+    if (pen.style() == Qt::NoPen || pen.color() != colour || pen.brush().style() != Qt::SolidPattern)
+        m_painter->setPen(colour);
+    const QPoint baseline(origin.x(), origin.y() + fm.ascent());
+    if (shaped != nullptr)
+        AfxTextCache::Draw(m_painter, baseline, *shaped);
+    else
+        m_painter->drawText(baseline, text);
     UnderlineMarks(m_painter, fm, origin, text, marks, colour);
     if (escapement != 0)
         m_painter->restore();
@@ -545,11 +569,14 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
         return y + totalHeight - rc->top;
     if (TextPainter() == nullptr)
         return totalHeight;
-    // The painter's clip is always the surface's box (see ApplyPainterState):
-    // narrowed for the text and put back without saving the painter's state.
-    const QRect surfaceClip = LogicalClip().translated(-Offset());
-    if (clip)
-        m_painter->setClipRect(box & surfaceClip);
+    struct Line {
+        QString text;
+        QPoint at;
+        int width;
+        std::vector<int> marks;
+        const AfxShapedText* shaped;
+    };
+    std::vector<Line> placed;
     // Left-aligned lines are measured only for an opaque background.
     const bool aligned = (format & (DT_CENTER | DT_RIGHT)) != 0;
     int lineStart = 0;
@@ -564,11 +591,33 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
         for (int k : parsed.marks)
             if (k >= lineStart && k < lineStart + line.size())
                 marks.push_back(k - lineStart);
-        DrawRunMarked(QPoint(x, y), line, marks, width);
+        placed.push_back({line, QPoint(x, y), width, std::move(marks), nullptr});
         lineStart += static_cast<int>(line.size()) + 1;
         y += lineHeight;
     }
-    if (clip)
+    // The painter's clip is always the surface's box (see ApplyPainterState):
+    // narrowed for the text only where the box cuts it, and put back
+    // without saving the painter's state.
+    const QRect surfaceClip = LogicalClip().translated(-Offset());
+    const auto cut = [&](const Line& line) {
+        if (m_bkMode == OPAQUE || !line.marks.empty() || line.shaped == nullptr)
+            return true;
+        const QRect ink = line.shaped->ink.translated(line.at.x(), line.at.y() + fm.ascent()) & surfaceClip;
+        return !ink.isEmpty() && !box.contains(ink);
+    };
+    bool narrowed = false;
+    for (Line& line : placed) {
+        line.shaped = ShapedRun(line.text);
+        narrowed = narrowed || (clip && cut(line));
+    }
+    if (narrowed)
+        m_painter->setClipRect(box & surfaceClip);
+    // A shaped text stays valid only up to the next one: the lines of a
+    // longer text are looked up again.
+    for (const Line& line : placed)
+        DrawRunMarked(line.at, line.text, line.marks, line.width,
+                      placed.size() == 1 ? line.shaped : ShapedRun(line.text));
+    if (narrowed)
         m_painter->setClipRect(surfaceClip);
     return y - rc->top;
 }

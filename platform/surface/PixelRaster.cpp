@@ -118,6 +118,32 @@ void FillRun(const AfxPixelTarget& t, const LineWalk& walk, long long a, long lo
         FillBox(t, across, low, across + w - 1, high, c);
 }
 
+// Sets `count` pixels of a one-pixel line from the one at (major, minor),
+// whose error term is `error`; every one lies within the clip.
+void PlotSteps(const AfxPixelTarget& t, const LineWalk& walk, long long major, long long minor, long long error,
+               long long count, QRgb c)
+{
+    const int x = static_cast<int>(walk.xMajor ? major : minor);
+    const int y = static_cast<int>(walk.xMajor ? minor : major);
+    uchar* p = reinterpret_cast<uchar*>(t.Row(y) + x);
+    const qsizetype xStep = static_cast<qsizetype>(sizeof(QRgb)) * (walk.xMajor ? walk.majorStep : walk.minorStep);
+    const qsizetype yStep = t.bytesPerLine * (walk.xMajor ? walk.minorStep : walk.majorStep);
+    const qsizetype majorStep = walk.xMajor ? xStep : yStep;
+    const qsizetype minorStep = walk.xMajor ? yStep : xStep;
+    const long long twoN = 2 * walk.n, twoM = 2 * walk.m;
+    for (long long i = 0;; ++i) {
+        *reinterpret_cast<QRgb*>(p) = c;
+        if (i + 1 >= count)
+            break;
+        error += twoM;
+        if (error >= twoN) {
+            error -= twoN;
+            p += minorStep;
+        }
+        p += majorStep;
+    }
+}
+
 } // namespace
 
 void AfxLinePixels(const AfxPixelTarget& t, QPoint from, QPoint to, int width, QRgb c)
@@ -131,7 +157,9 @@ void AfxLinePixels(const AfxPixelTarget& t, QPoint from, QPoint to, int width, Q
     if (walk.n == 0 || t.clip.isEmpty())
         return;
     const QRect& clip = t.clip;
-    const long long margin = w;
+    // A one-pixel line's steps within the clip are exactly its pixels that
+    // are drawn: they are set one by one, with no clipping per pixel.
+    const long long margin = w == 1 ? 0 : w;
     const long long low = (walk.xMajor ? clip.left() : clip.top()) - margin;
     const long long high = (walk.xMajor ? clip.right() : clip.bottom()) + margin;
     const long long minorLow = (walk.xMajor ? clip.top() : clip.left()) - margin;
@@ -144,6 +172,10 @@ void AfxLinePixels(const AfxPixelTarget& t, QPoint from, QPoint to, int width, Q
     long long error = static_cast<long long>(start % twoN);
     long long minor = walk.minor0 + walk.minorStep * static_cast<long long>(start / twoN);
     long long major = walk.major0 + walk.majorStep * first;
+    if (w == 1) {
+        PlotSteps(t, walk, major, minor, error, last - first + 1, c);
+        return;
+    }
     long long runStart = major;
     if (walk.m == 0) {
         major = walk.major0 + walk.majorStep * last;

@@ -22,7 +22,8 @@
 #include "platform/surface/private/PixelRaster.h"
 #include "platform/surface/private/DeviceScale.h"
 
-class AfxTextAdvances;
+class AfxTextCache;
+struct AfxShapedText;
 class CWnd;
 
 class CDCImpl
@@ -98,9 +99,16 @@ private:
     // The clip in the units drawn in (logical pixels with the origin applied).
     QRect LogicalClip() const { return AfxLogicalRect(m_clip, m_ratio); }
     bool Pixels() const { return m_target.IsValid(); }
+    AfxTextCache& Texts() const;
+    // The text shaped for this surface's picture in the current font; null
+    // where it is drawn by the painter's own drawText (no picture, turned
+    // text, a text the cache does not shape).
+    const AfxShapedText* ShapedRun(const QString& text);
     void DrawRun(QPoint p, const QString& text);
-    // width: the text's advance when known, else -1.
-    void DrawRunMarked(QPoint p, const QString& text, const std::vector<int>& marks, int width);
+    // width: the text's advance when known, else -1; shaped: the text as
+    // ShapedRun gives it (null: drawn by the painter's drawText).
+    void DrawRunMarked(QPoint p, const QString& text, const std::vector<int>& marks, int width,
+                       const AfxShapedText* shaped);
     void DrawShape(const QRect& device, const AfxShape& shape);
     BOOL ResampleFrom(const QRect& dest, CDCImpl* source, QPoint sourceOrigin);
     void PreparePainterShape();
@@ -125,5 +133,5 @@ private:
     HGDIOBJ m_defaultBitmap = nullptr;          // memory surfaces: the 1 x 1 bitmap they start with
     std::vector<HGDIOBJ> m_keptAlive;          // replaced handles whose objects were handed out
     mutable std::optional<QFontMetrics> m_metrics;
-    mutable std::shared_ptr<AfxTextAdvances> m_advances; // with m_metrics: the current font's advances
+    mutable std::shared_ptr<AfxTextCache> m_texts; // with m_metrics: the current font's measured and shaped texts
 };

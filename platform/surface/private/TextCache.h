@@ -1,0 +1,55 @@
+#pragma once
+
+// Platform-internal: texts measured and shaped once per font and resolution
+// and kept across surfaces, paints and frames. Shaping a text is the
+// dearest part of measuring and of drawing it, and a paint measures and
+// draws the same names in the same fonts as the paint (or the frame)
+// before it. One bounded store holds every font's texts, the ones used
+// longest ago let go first. GUI thread only.
+
+#include <QGlyphRun>
+#include <QRect>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QFont;
+class QFontMetrics;
+class QPaintDevice;
+class QPainter;
+
+// A text laid out on one line in one font: its glyph runs (one per font
+// its characters take), with positions relative to the start of its
+// baseline, and the device pixels its glyphs touch, relative to the same
+// point.
+struct AfxShapedText {
+    std::vector<QGlyphRun> runs;
+    QRect ink;
+};
+
+class AfxTextCache
+{
+public:
+    // The texts of a font on a device (null: no device, the screen's
+    // default resolution): one per font, dots per inch and device pixel
+    // ratio, so that texts shaped for one resolution are never drawn at
+    // another.
+    static std::shared_ptr<AfxTextCache> For(const QFont& font, const QPaintDevice* device);
+
+    // fm.horizontalAdvance(text), where fm measures this font.
+    int Width(const QFontMetrics& fm, const QString& text);
+
+    // The text shaped in `font` (this table's font as the painter holds
+    // it) for `device`; null for a text the glyph runs would not draw as
+    // QPainter's drawText does (control characters, a font with lines
+    // through or under its text). Valid until the next call.
+    const AfxShapedText* Shaped(const QFont& font, const QPaintDevice* device, const QString& text);
+
+    // Draws a shaped text with its baseline starting at `baseline`, in the
+    // painter's pen: the same pixels as painter->drawText(baseline, text).
+    static void Draw(QPainter* painter, QPointF baseline, const AfxShapedText& shaped);
+
+private:
+    explicit AfxTextCache(quint32 id) : m_id(id) {}
+    quint32 m_id; // this table's texts in the shared store
+};
