@@ -45,7 +45,12 @@ inline void PrintMetric(const char* name, double value, const char* unit, double
         std::snprintf(baselineText, sizeof baselineText, "%.6g", baseline);
     if (!std::isnan(target))
         std::snprintf(targetText, sizeof targetText, "<=%g", target);
-    std::printf("METRIC %s %.6g %s %s %s %s\n", name, value, unit, baselineText, targetText, description);
+    // The unit is one field of the line: its spaces go out as no-break
+    // spaces, which the report shows as spaces.
+    std::string unitField;
+    for (const char* c = unit; *c != '\0'; ++c)
+        unitField += *c == ' ' ? std::string("\u00a0") : std::string(1, *c);
+    std::printf("METRIC %s %.6g %s %s %s %s\n", name, value, unitField.c_str(), baselineText, targetText, description);
 }
 
 inline void PrintSpread(const char* name, double low, double high, int rounds)

@@ -97,7 +97,9 @@ def read_results(directory):
         spreads = {}
         with open(os.path.join(directory, file_name), encoding="utf-8", errors="replace") as results:
             for line in results:
-                parts = line.split()
+                # Fields are parted by plain spaces only: a unit may hold
+                # no-break spaces.
+                parts = line.strip().split(" ")
                 if len(parts) >= 6 and parts[0] == "METRIC":
                     metrics.append(Metric(program, parts[1:6], " ".join(parts[6:])))
                 elif len(parts) == 5 and parts[0] == "SPREAD":

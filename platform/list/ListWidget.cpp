@@ -9,6 +9,7 @@
 #include <QTreeView>
 
 #include "platform/list/CListCtrl.h"
+#include "platform/list/private/CellDelegate.h"
 #include "platform/list/private/ListModel.h"
 
 namespace {
@@ -143,6 +144,7 @@ void ListWidget::SetUpView(QAbstractItemView* pView)
     connect(pView, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         emit itemActivated(index.row());
     });
+    pView->setItemDelegate(new CellDelegate(pView));
     pView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pView->setTextElideMode(Qt::ElideRight);
     pView->setFocusPolicy(Qt::StrongFocus);

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <random>
@@ -401,4 +402,53 @@ TEST_F(ListViewTest, ImageListCutsTheBitmapAndKeysOutItsColour)
     images.DeleteImageList();
     EXPECT_FALSE(pModel->data(pModel->index(0, 0), Qt::DecorationRole).isNull());
     pView->DestroyWindow();
+}
+
+// Cells draw their text from layouts made once and kept; the pixels are
+// those of the toolkit's own drawing of the same cells, in every view
+// type, for texts cut with an ellipsis, right-to-left and accented texts,
+// selected and focused rows, on the first paint and on a repaint.
+TEST_F(ListViewTest, CellsDrawTheSamePixelsAsTheToolkitsOwnDrawing)
+{
+    const char* const texts[][3] = {
+        {"a", "1", "x"},
+        {"document_000001.txt", "0 bytes", "01/02/2024 10:20"},
+        {"a name far too long for the column it stands in, cut with an ellipsis", "123,456,789,012 bytes",
+         "a date far too long for its column"},
+        {"\xC3\x89" "clair \xC3\xA0 la cr\xC3\xA8me", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 world"},
+        {"\xE6\x96\x87\xE4\xBB\xB6\xE5\x90\x8D.txt", "", "  spaced  "},
+    };
+    for (const DWORD dwType : {DWORD{LVS_REPORT}, DWORD{LVS_LIST}, DWORD{LVS_SMALLICON}, DWORD{LVS_ICON}}) {
+        SCOPED_TRACE(dwType);
+        CTestListView* pView = CreateView();
+        CListCtrl& list = pView->GetListCtrl();
+        for (int i = 0; i < 40; ++i) {
+            const auto& row = texts[i % 5];
+            list.InsertItem(i, row[0], 0);
+            list.SetItemText(i, 1, row[1]);
+            list.SetItemText(i, 2, row[2]);
+        }
+        pView->ModifyStyle(LVS_TYPEMASK, dwType);
+        list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+        list.SetItemState(3, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        QApplication::setActiveWindow(m_host.GetSafeWidget());
+        list.SetFocus();
+        AfxPumpMessages();
+        QAbstractItemView* pCurrent = WidgetOf(list)->CurrentView();
+        const auto drawn = [&] {
+            pCurrent->viewport()->update();
+            AfxPumpMessages();
+            return pCurrent->viewport()->grab().toImage();
+        };
+        const QImage first = drawn();
+        const QImage again = drawn();
+        QStyledItemDelegate plain;
+        QAbstractItemDelegate* pOwn = pCurrent->itemDelegate();
+        pCurrent->setItemDelegate(&plain);
+        const QImage toolkit = drawn();
+        pCurrent->setItemDelegate(pOwn);
+        EXPECT_TRUE(first == toolkit) << "first paint";
+        EXPECT_TRUE(again == toolkit) << "repaint";
+        pView->DestroyWindow();
+    }
 }

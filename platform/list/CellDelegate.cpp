@@ -1,0 +1,111 @@
+#include "platform/list/private/CellDelegate.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+
+namespace {
+
+// Texts kept before the store starts again: several screens of cells.
+constexpr qsizetype kLaidMax = 1024;
+
+// One line at the box's width, placed from the layout's top.
+void LayOutLine(QTextLayout& layout, int width)
+{
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout.endLayout();
+}
+
+QString KeyOf(const QStyleOptionViewItem& option, const QRect& box)
+{
+    return option.text + QChar(0) + option.font.key() + QChar(0)
+        + QString::number(box.width()) + ',' + QString::number(box.height()) + ','
+        + QString::number(static_cast<int>(option.displayAlignment)) + ','
+        + QString::number(static_cast<int>(option.direction)) + ','
+        + QString::number(static_cast<int>(option.textElideMode));
+}
+
+// The colour the style gives a cell's text in the cell's state.
+QColor TextColorOf(const QStyleOptionViewItem& option)
+{
+    QPalette::ColorGroup group = (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    return option.palette.color(group, (option.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                : QPalette::Text);
+}
+
+} // namespace
+
+CellDelegate::CellDelegate(QObject* pParent) : QStyledItemDelegate(pParent) {}
+
+CellDelegate::~CellDelegate() = default;
+
+void CellDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QWidget* pWidget = cell.widget;
+    QStyle* pStyle = pWidget != nullptr ? pWidget->style() : QApplication::style();
+    // The focus frame goes over the text, tinting it: the one focused cell
+    // is drawn by the style alone, as are wrapping and edited cells.
+    if ((cell.features & QStyleOptionViewItem::WrapText) || (cell.state & (QStyle::State_Editing | QStyle::State_HasFocus))) {
+        pStyle->drawControl(QStyle::CE_ItemViewItem, &cell, pPainter, pWidget);
+        return;
+    }
+    const QString text = cell.text;
+    cell.text.clear();
+    pStyle->drawControl(QStyle::CE_ItemViewItem, &cell, pPainter, pWidget);
+    if (text.isEmpty())
+        return;
+    // The text's box does not depend on the text in a cell that does not
+    // wrap; asked without it, the style does not measure the text.
+    const int margin = pStyle->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pWidget) + 1;
+    const QRect box = pStyle->subElementRect(QStyle::SE_ItemViewItemText, &cell, pWidget).adjusted(margin, 0, -margin, 0);
+    cell.text = text;
+    const Laid& laid = LaidOut(cell, box);
+    pPainter->save();
+    pPainter->setClipRect(cell.rect);
+    pPainter->setPen(TextColorOf(cell));
+    laid.layout->draw(pPainter, QPointF(box.x(), box.y() + laid.top));
+    pPainter->restore();
+}
+
+// As the style lays a cell's text out: one line of the box's width, cut
+// with the cell's ellipsis where it is wider, its line box aligned in the
+// box as the cell's alignment says.
+const CellDelegate::Laid& CellDelegate::LaidOut(const QStyleOptionViewItem& option, const QRect& box) const
+{
+    const QString key = KeyOf(option, box);
+    if (const auto found = m_laid.constFind(key); found != m_laid.constEnd())
+        return **found;
+    if (m_laid.size() >= kLaidMax)
+        m_laid.clear();
+
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::ManualWrap);
+    textOption.setTextDirection(option.direction);
+    textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
+
+    auto laid = std::make_shared<Laid>();
+    const auto layOut = [&](const QString& text) {
+        laid->layout = std::make_unique<QTextLayout>(text, option.font);
+        laid->layout->setTextOption(textOption);
+        laid->layout->setCacheEnabled(true);
+        LayOutLine(*laid->layout, box.width());
+    };
+    layOut(option.text);
+    const QRect lineBox = QStyle::alignedRect(Qt::LeftToRight, option.displayAlignment,
+                                              laid->layout->boundingRect().size().toSize(), box);
+    laid->top = lineBox.top() - box.top();
+    if (laid->layout->lineCount() > 0 && laid->layout->lineAt(0).naturalTextWidth() > box.width())
+        layOut(QFontMetrics(option.font).elidedText(option.text, option.textElideMode, box.width()));
+    return **m_laid.insert(key, std::move(laid));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// Platform-internal: how the list's views draw a cell. The style draws the
+// cell as always (background, selection, image, focus) with its text left
+// out; the text is then drawn from a layout made once per text, font and
+// box and kept, so that a repaint, a refill of the same directory or a
+// scroll back does not shape the same text again. The pixels are the
+// style's own: the text is laid out, cut with an ellipsis, placed and
+// coloured as the style places it. Cells whose text wraps (the icon view)
+// and the focused cell are drawn by the style alone.
+
+#include <memory>
+
+#include <QHash>
+#include <QStyledItemDelegate>
+
+class QTextLayout;
+
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CellDelegate(QObject* pParent);
+    ~CellDelegate() override;
+
+    void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    // A text as laid out in a box of one size, with where it starts in it.
+    struct Laid {
+        std::unique_ptr<QTextLayout> layout;
+        qreal top = 0;
+    };
+
+    const Laid& LaidOut(const QStyleOptionViewItem& option, const QRect& box) const;
+
+    // Bounded: emptied when it grows past its limit, so that a long list
+    // scrolled from end to end holds only the recent texts.
+    mutable QHash<QString, std::shared_ptr<Laid>> m_laid;
+};
