@@ -90,11 +90,6 @@ private:
     HANDLE m_handle;
 };
 
-// How many searches FindFirstFileA and FindFirstFileExA were asked to open
-// since the program started, whether they succeeded or not; for tests and
-// tools that check when the file system is read.
-int AfxGetSearchCount();
-
 // A search that only asks for directories (FindExSearchLimitToDirectories)
 // reports directories and links to directories only, and reads no file
 // status where the directory entry itself tells that it is a directory: for
