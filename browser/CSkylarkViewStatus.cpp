@@ -24,13 +24,6 @@ ULONGLONG FreeBytesOfDriveC()
     return available;
 }
 
-CString FormatBytes(ULONGLONG bytes)
-{
-    CString text;
-    text.Format("%llu", static_cast<unsigned long long>(bytes));
-    return text;
-}
-
 // A dark blue label with its two trailing blanks, then the yellow value
 // right after them.
 void DrawStatusLine(CDC* pSurface, int y, const char* label, const char* value)
@@ -65,7 +58,7 @@ void CSkylarkView::DrawStatusPanel(CDC* pSurface)
     drive.Format("Disk %c:", path.GetAt(0));
     pSurface->TextOut(5, 5, drive);
 
-    DrawStatusLine(pSurface, 60, "Available bytes  ", FormatBytes(freeBytes));
+    DrawStatusLine(pSurface, 60, "Available bytes  ", BytesText(freeBytes));
     DrawStatusLine(pSurface, 70, "Current Directory  ", path.GetText());
-    DrawStatusLine(pSurface, 80, "Bytes  ", FormatBytes(g_totalBytes));
+    DrawStatusLine(pSurface, 80, "Bytes  ", BytesText(g_totalBytes));
 }
