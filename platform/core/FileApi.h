@@ -65,8 +65,8 @@ typedef WIN32_FIND_DATAA* LPWIN32_FIND_DATAA;
 // opened. INVALID_HANDLE_VALUE when the directory cannot be read or nothing
 // matches.
 HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* data);
-BOOL FindNextFileA(HANDLE search, WIN32_FIND_DATAA* data);
-BOOL FindClose(HANDLE search);
+BOOL FindNextFileA(HANDLE handle, WIN32_FIND_DATAA* data);
+BOOL FindClose(HANDLE handle);
 #define FindFirstFile FindFirstFileA
 #define FindNextFile FindNextFileA
 
