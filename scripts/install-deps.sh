@@ -16,6 +16,8 @@ packages=(
   # a light window manager, for the test of the maximised main window
   openbox
   clang libclang-rt-14-dev
+  # the layout and tidy checks
+  clang-format clang-tidy
   # the benchmark report
   python3
 )
