@@ -45,8 +45,9 @@ public:
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
-    // Platform-internal: the pointer came onto (nID) or left (0) a button.
-    void OnButtonHover(UINT nID);
+    // Platform-internal: the pointer came onto a button with that prompt, or
+    // left it (an empty prompt).
+    void OnButtonPrompt(LPCTSTR lpszPrompt);
 
 protected:
     QWidget* CreateWidget(QWidget* pParent, const CREATESTRUCT& cs) override;
