@@ -7,7 +7,7 @@ TEST_RELEASE_DIR := build/test-release
 BENCH_DIR := build/bench
 GENERATOR := -G Ninja
 
-.PHONY: all deps build run test soak bench fuzz install clean
+.PHONY: all deps build run test soak bench fuzz format tidy install clean
 
 all: build
 
@@ -50,6 +50,17 @@ bench: deps
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@scripts/fuzz.sh --seconds $(FUZZ_SECONDS)
+
+# Lays every source out as .clang-format says (make test only checks it).
+format: deps
+	git ls-files -- '*.cpp' '*.h' | xargs -r -d '\n' clang-format --style=file -i
+
+# clang-tidy over every product and framework source, with the test build's
+# compile database (make test checks the Qt-free sources only).
+tidy: deps
+	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSKYLARK_SANITIZE=ON -DSKYLARK_TESTS=ON -DSKYLARK_BENCH=OFF
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	scripts/check-style.sh tidy $(TEST_DIR) all
 
 install: build
 	cmake --install $(RELEASE_DIR)

@@ -3,6 +3,7 @@
 // What all of the browser's drawing shares: its fonts, its fixed colours
 // and the background gradient.
 
+#include "model/CDirEntry.h"
 #include "platform/surface/CDC.h"
 
 // The five browser fonts, by index: a CDirEntry's state is the index of the
@@ -12,8 +13,9 @@ void CreateBrowserFonts(CFont (&fonts)[kBrowserFontCount]);
 
 constexpr COLORREF kBrowserDarkBlue = RGB(0, 0, 120);
 constexpr COLORREF kBrowserBlue = RGB(0, 0, 255);
-constexpr COLORREF kBrowserYellow = RGB(255, 255, 0);
-constexpr COLORREF kBrowserGrey = RGB(180, 180, 180);
+// The names' colours are the ones the entries carry.
+constexpr COLORREF kBrowserYellow = CDirEntry::kYellow;
+constexpr COLORREF kBrowserGrey = CDirEntry::kGrey;
 constexpr COLORREF kBrowserRed = RGB(255, 0, 0);
 constexpr COLORREF kBrowserOlive = RGB(150, 150, 0);
 constexpr COLORREF kBrowserLightOlive = RGB(180, 180, 0);

@@ -54,7 +54,7 @@ void CSkylarkView::AddDriveEntry(CDirLevel& level)
     pDrive->SetState(CDirEntry::kStateParent);
     pDrive->SetName("C:");
     level.Add(pDrive.get());
-    pDrive.release();
+    (void)pDrive.release(); // owned by the level now
 }
 
 BOOL CSkylarkView::PreCreateWindow(CREATESTRUCT& cs)

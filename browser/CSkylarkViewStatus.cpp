@@ -27,13 +27,6 @@ ULONGLONG FreeBytesOfDriveC()
     return available;
 }
 
-CString FormatBytes(ULONGLONG bytes)
-{
-    CString text;
-    text.Format("%llu", static_cast<unsigned long long>(bytes));
-    return text;
-}
-
 // A dark blue label with its two trailing blanks, then the yellow value
 // right after them; the pair, without the blanks, joins the panel's texts.
 void DrawStatusLine(CDC* pSurface, int y, int height, const char* label, const char* value,
@@ -75,8 +68,8 @@ std::vector<CAccessibleText> CSkylarkView::DrawStatusPanel(CDC* pSurface)
     pSurface->TextOut(5, 5, drive);
 
     std::vector<CAccessibleText> texts{{"Disk", std::string(1, path.GetAt(0)) + ":"}};
-    DrawStatusLine(pSurface, 60, height, "Available bytes  ", FormatBytes(freeBytes), texts);
+    DrawStatusLine(pSurface, 60, height, "Available bytes  ", BytesText(freeBytes), texts);
     DrawStatusLine(pSurface, 70, height, "Current Directory  ", path.GetText(), texts);
-    DrawStatusLine(pSurface, 80, height, "Bytes  ", FormatBytes(g_totalBytes), texts);
+    DrawStatusLine(pSurface, 80, height, "Bytes  ", BytesText(g_totalBytes), texts);
     return texts;
 }

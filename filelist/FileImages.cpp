@@ -1,6 +1,8 @@
 #include "filelist/FileImages.h"
 
 // m: key colour, k: black and g: dark grey outline, w: the page, l: its text lines.
+// The images keep one row a line, as in an XPM file.
+// clang-format off
 
 const char* const g_xpmFilePageLarge[] = {
     "32 32 5 1",
@@ -67,3 +69,4 @@ const char* const g_xpmFilePageSmall[] = {
     "mmgwwwwwwwwwwkmm",
     "mmkkkkkkkkkkkkmm",
 };
+// clang-format on

@@ -1,5 +1,6 @@
 #include "filelist/FileItemText.h"
 
+#include "model/TotalBytes.h"
 #include "platform/core/CTime.h"
 
 #include <cstring>
@@ -38,13 +39,6 @@ CTime LocalTimeOf(const FILETIME& lastWrite)
 
 } // namespace
 
-CString FileSizeText(ULONGLONG size)
-{
-    CString text;
-    text.Format("%llu", static_cast<unsigned long long>(size));
-    return text;
-}
-
 CString LastWriteText(const FILETIME& lastWrite)
 {
     const CTime time = LocalTimeOf(lastWrite);
@@ -67,7 +61,7 @@ BOOL GetFileItemText(const CFileItem& item, int nSubItem, CString& text)
         text = item.m_name;
         return TRUE;
     case FILE_COLUMN_SIZE:
-        text = item.m_hasDetails ? FileSizeText(item.m_size) : CString();
+        text = item.m_hasDetails ? BytesText(item.m_size) : CString();
         return TRUE;
     case FILE_COLUMN_MODIFIED:
         text = item.m_hasDetails ? LastWriteText(item.m_lastWrite) : CString();

@@ -7,9 +7,6 @@
 // The file list's columns, by sub-item number.
 enum : int { FILE_COLUMN_NAME = 0, FILE_COLUMN_SIZE = 1, FILE_COLUMN_MODIFIED = 2 };
 
-// Decimal bytes, no grouping: 5000000000 for a file of that size.
-CString FileSizeText(ULONGLONG size);
-
 // The local date and time of a UTC file time, month first, two-digit year
 // and a 12-hour clock: "11/05/98 (3:07p)". Any time a file time can hold
 // is shown; one the platform cannot convert shows as 1970-01-01 00:00 UTC.

@@ -50,6 +50,11 @@ void CBlockPool::Release(void* block) noexcept
         ::operator delete(block);
         return;
     }
+    PushFree(block);
+}
+
+void CBlockPool::PushFree(void* block) noexcept
+{
     auto* freed = static_cast<CFreeBlock*>(block);
     freed->pNext = m_pFree;
     m_pFree = freed;
@@ -65,5 +70,5 @@ void CBlockPool::AddChunk()
     chunk->pNext = m_pChunks;
     m_pChunks = chunk;
     for (std::size_t i = kBlocksPerChunk; i-- > 0;)
-        Release(memory + header + i * m_blockSize);
+        PushFree(memory + header + i * m_blockSize);
 }

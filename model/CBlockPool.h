@@ -31,6 +31,8 @@ private:
     };
 
     void AddChunk();
+    // Links a block into the free list, whether pooling or not.
+    void PushFree(void* block) noexcept;
 
     std::size_t m_blockSize;
     CFreeBlock* m_pFree = nullptr;

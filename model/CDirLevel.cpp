@@ -110,7 +110,7 @@ void CDirLevel::CopyFrom(const CDirLevel& source)
     source.ForEachEntry([this](const CDirEntry& entry) {
         auto pCopy = std::make_unique<CDirEntry>(entry);
         m_entries.AddTail(pCopy.get(), 0);
-        pCopy.release();
+        (void)pCopy.release(); // owned by the level now
     });
 }
 
@@ -130,6 +130,6 @@ void CDirLevel::FillSubdirectories(int nState)
             continue;
         auto pEntry = std::make_unique<CDirEntry>(data.cFileName, nState, CDirEntry::kGrey);
         Add(pEntry.get());
-        pEntry.release();
+        (void)pEntry.release(); // owned by the level now
     } while (FindNextFileA(search.Get(), &data));
 }

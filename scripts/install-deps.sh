@@ -18,6 +18,8 @@ packages=(
   # the accessibility test reads the window through the AT-SPI bus
   at-spi2-core dbus-x11 python3-pyatspi
   clang libclang-rt-14-dev
+  # the layout and tidy checks
+  clang-format clang-tidy
   # the benchmark report
   python3
 )

@@ -45,6 +45,18 @@ CSkylarkApp::CSkylarkApp() { AfxRegisterResources(SkylarkResources()); }
 
 CSkylarkApp::~CSkylarkApp() { AfxUnregisterResources(SkylarkResources()); }
 
+CString CSkylarkApp::GetUsageText(LPCTSTR lpszProgramName) const
+{
+    CString text;
+    text.Format("Usage: %s [--help] [--version] [--] [FILE]\n"
+                "Browse the directories of drive C:.\n"
+                "  FILE       open FILE as a document (nothing is read from it)\n"
+                "  --help     show this text and exit\n"
+                "  --version  show the product name and version and exit\n",
+                lpszProgramName ? lpszProgramName : "skylark");
+    return text;
+}
+
 BOOL CSkylarkApp::InitInstance()
 {
     AfxEnableControlContainer();

@@ -15,6 +15,7 @@ public:
     ~CSkylarkApp() override;
 
     BOOL InitInstance() override;
+    CString GetUsageText(LPCTSTR lpszProgramName) const override;
 
     afx_msg void OnAppAbout();
     // View > Readable Names: toggled for every browser, kept in the settings.

@@ -6,11 +6,6 @@ IMPLEMENT_DYNCREATE(CSkylarkDoc, CDocument)
 
 BOOL CSkylarkDoc::OnNewDocument() { return CDocument::OnNewDocument(); }
 
-void CSkylarkDoc::Serialize(CArchive& ar)
-{
-    if (ar.IsStoring()) {
-        // The document has no content to write.
-    } else {
-        // Nor any to read: an opened file is left as it is.
-    }
-}
+// The document has no content to write, nor any to read: an opened file is
+// left as it is.
+void CSkylarkDoc::Serialize(CArchive& ar) {}

@@ -58,7 +58,7 @@ public:                                                      \
     AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, nullptr)
 
 #define IMPLEMENT_DYNCREATE(class_name, base_class_name)                  \
-    CObject* class_name::CreateObject() { return new class_name; }        \
+    CObject* class_name::CreateObject() { return new (class_name); }     \
     AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, &class_name::CreateObject)
 
 // Exceptions the framework raises for resource and memory failures.

@@ -15,8 +15,6 @@
 
 namespace {
 
-int g_searchCount = 0;
-
 DirectorySearch* SearchOf(HANDLE handle)
 {
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE)
@@ -27,7 +25,6 @@ DirectorySearch* SearchOf(HANDLE handle)
 
 HANDLE StartSearch(LPCSTR pattern, WIN32_FIND_DATAA* data, bool directoriesOnly)
 {
-    ++g_searchCount;
     DrivePath::SearchTarget target;
     if (data == nullptr || !DrivePath::ResolvePattern(pattern, target))
         return INVALID_HANDLE_VALUE;
@@ -69,11 +66,6 @@ void CivilFromDays(std::int64_t days, std::int64_t& year, unsigned& month, unsig
 }
 
 } // namespace
-
-int AfxGetSearchCount()
-{
-    return g_searchCount;
-}
 
 HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* data)
 {

@@ -65,8 +65,8 @@ typedef WIN32_FIND_DATAA* LPWIN32_FIND_DATAA;
 // opened. INVALID_HANDLE_VALUE when the directory cannot be read or nothing
 // matches.
 HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* data);
-BOOL FindNextFileA(HANDLE search, WIN32_FIND_DATAA* data);
-BOOL FindClose(HANDLE search);
+BOOL FindNextFileA(HANDLE handle, WIN32_FIND_DATAA* data);
+BOOL FindClose(HANDLE handle);
 #define FindFirstFile FindFirstFileA
 #define FindNextFile FindNextFileA
 
@@ -89,11 +89,6 @@ public:
 private:
     HANDLE m_handle;
 };
-
-// How many searches FindFirstFileA and FindFirstFileExA were asked to open
-// since the program started, whether they succeeded or not; for tests and
-// tools that check when the file system is read.
-int AfxGetSearchCount();
 
 // A search that only asks for directories (FindExSearchLimitToDirectories)
 // reports directories and links to directories only, and reads no file

@@ -81,11 +81,14 @@ struct RECT {
 typedef RECT* LPRECT;
 typedef const RECT* LPCRECT;
 
+// The C++ shapes below set their fields in the constructor's body rather
+// than through a braced base: the static analyzer takes a braced aggregate
+// base as left unwritten.
 class CPoint : public POINT
 {
 public:
-    CPoint() : POINT{0, 0} {}
-    CPoint(int x_, int y_) : POINT{x_, y_} {}
+    CPoint() : POINT() {}
+    CPoint(int x_, int y_) : POINT() { x = x_; y = y_; }
     CPoint(POINT p) : POINT(p) {}
     void Offset(int dx, int dy) { x += dx; y += dy; }
     bool operator==(const POINT& o) const { return x == o.x && y == o.y; }
@@ -95,8 +98,8 @@ public:
 class CSize : public SIZE
 {
 public:
-    CSize() : SIZE{0, 0} {}
-    CSize(int cx_, int cy_) : SIZE{cx_, cy_} {}
+    CSize() : SIZE() {}
+    CSize(int cx_, int cy_) : SIZE() { cx = cx_; cy = cy_; }
     CSize(SIZE s) : SIZE(s) {}
     bool operator==(const SIZE& o) const { return cx == o.cx && cy == o.cy; }
     bool operator!=(const SIZE& o) const { return !(*this == o); }
@@ -105,10 +108,10 @@ public:
 class CRect : public RECT
 {
 public:
-    CRect() : RECT{0, 0, 0, 0} {}
-    CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
+    CRect() : RECT() {}
+    CRect(int l, int t, int r, int b) : RECT() { SetRect(l, t, r, b); }
     CRect(const RECT& r) : RECT(r) {}
-    CRect(POINT topLeft, SIZE size) : RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy} {}
+    CRect(POINT topLeft, SIZE size) : RECT() { SetRect(topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy); }
 
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }

@@ -139,9 +139,9 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
     // the reason; the save file's own clean-up may set it again.
     QSaveFile file(QString::fromLocal8Bit(lpszPathName));
     const auto failed = [&file] {
-        const int error = errno;
+        const int failure = errno;
         file.cancelWriting();
-        errno = error;
+        errno = failure;
         return FALSE;
     };
     errno = 0;
@@ -217,8 +217,8 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
     }
     errno = 0;
     if (!OnSaveDocument(name)) {
-        const int error = errno;
-        AfxMessageBox(AfxDocumentFailureMessage("Failed to save document.", name, error), MB_ICONEXCLAMATION);
+        const int failure = errno;
+        AfxMessageBox(AfxDocumentFailureMessage("Failed to save document.", name, failure), MB_ICONEXCLAMATION);
         return FALSE;
     }
     if (bReplace)

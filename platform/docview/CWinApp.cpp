@@ -40,6 +40,15 @@ bool SamePath(const CString& a, LPCTSTR b)
     return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 
+// The last part of the path the program was started by ("" when unknown).
+CString FileNameOf(const std::vector<CString>& args)
+{
+    if (args.empty())
+        return CString();
+    const std::string path(static_cast<LPCTSTR>(args.front()));
+    return CString(path.substr(path.find_last_of('/') + 1).c_str());
+}
+
 } // namespace
 
 QPrinter* AfxGetAppPrinter()
@@ -81,7 +90,7 @@ void CWinApp::InitAppName()
     if (m_pszAppName != nullptr)
         return;
     if (!AfxLoadString(AFX_IDS_APP_TITLE, m_strAppName) || m_strAppName.IsEmpty())
-        m_strAppName = "Skylark";
+        m_strAppName = FileNameOf(m_args);
     m_pszAppName = m_strAppName;
     if (m_pszProfileName == nullptr)
         m_pszProfileName = m_pszAppName;
@@ -230,6 +239,13 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
     rCmdInfo.ParseArguments(static_cast<int>(argv.size()), argv.data());
 }
 
+CString CWinApp::GetUsageText(LPCTSTR lpszProgramName) const
+{
+    CString text;
+    text.Format("Usage: %s [--help] [--version] [--] [FILE]\n", lpszProgramName ? lpszProgramName : "");
+    return text;
+}
+
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
 {
     switch (rCmdInfo.m_nShellCommand) {
@@ -242,7 +258,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
     case CCommandLineInfo::FileNothing:
         return TRUE;
     case CCommandLineInfo::AppHelp:
-        std::fputs(AfxGetUsageText(m_args.empty() ? "skylark" : static_cast<LPCTSTR>(m_args.front())), stdout);
+        std::fputs(GetUsageText(m_args.empty() ? m_pszAppName : static_cast<LPCTSTR>(m_args.front())), stdout);
         m_nInitFailureExitCode = 0;
         return FALSE;
     case CCommandLineInfo::AppVersion:

@@ -45,8 +45,12 @@ public:
     virtual BOOL OnIdle(LONG lCount);
 
     // Fills m_pszAppName from the string table when the constructor got no
-    // name (AfxWinMain does it before InitInstance).
+    // name, else from the program's file name (AfxWinMain does it before
+    // InitInstance).
     void InitAppName();
+    // The lines --help prints for a program of the given name; by default
+    // only the options the framework reads. The application describes itself.
+    virtual CString GetUsageText(LPCTSTR lpszProgramName) const;
 
     // Settings.
     void SetRegistryKey(LPCTSTR lpszRegistryKey);

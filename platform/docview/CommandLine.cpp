@@ -52,18 +52,6 @@ void CCommandLineInfo::ParseArguments(int argc, const char* const* argv)
     }
 }
 
-CString AfxGetUsageText(LPCTSTR lpszProgramName)
-{
-    CString text;
-    text.Format("Usage: %s [--help] [--version] [--] [FILE]\n"
-                "Browse the directories of drive C:.\n"
-                "  FILE       open FILE as a document (nothing is read from it)\n"
-                "  --help     show this text and exit\n"
-                "  --version  show the product name and version and exit\n",
-                lpszProgramName ? lpszProgramName : "skylark");
-    return text;
-}
-
 CString AfxGetVersionText(LPCTSTR lpszAppName)
 {
     const AfxVersionResource* version = AfxFindVersionResource();

@@ -32,8 +32,6 @@ private:
     BOOL m_bOptionsEnded = FALSE;
 };
 
-// The lines --help prints, for a program of the given name.
-CString AfxGetUsageText(LPCTSTR lpszProgramName);
 // "<ProductName> <product version>" from the version block ("Skylark
 // Application 1.0.0.1"); the application's name when there is no block.
 CString AfxGetVersionText(LPCTSTR lpszAppName);

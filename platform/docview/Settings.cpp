@@ -36,7 +36,7 @@ QString Component(LPCTSTR lpszName)
 
 // The largest store the program reads: far more than any it writes. A
 // larger file is taken as damaged, neither read whole nor written.
-constexpr off_t kLargestStore = 64 * 1024;
+constexpr off_t kLargestStore = off_t{64} * 1024;
 
 // A store's text, split into lines without their ends, and whether it can
 // be used at all. A store that does not exist yet is usable and empty.

@@ -12,6 +12,7 @@ class CDialogBar : public CControlBar
 public:
     CDialogBar() = default;
 
+    using CControlBar::Create;
     // FALSE when the template is missing or the window cannot be made.
     virtual BOOL Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID);
 

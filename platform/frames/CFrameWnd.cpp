@@ -71,7 +71,7 @@ std::set<const CFrameWnd*>& LiveFrames()
 
 CFrameWnd::CFrameWnd() { LiveFrames().insert(this); }
 
-BOOL CFrameWnd::IsLiveFrame(const CFrameWnd* pFrame) { return LiveFrames().count(pFrame) != 0; }
+BOOL CFrameWnd::IsLiveFrame(const CFrameWnd* pFrame) { return LiveFrames().contains(pFrame); }
 
 CFrameWnd::~CFrameWnd()
 {

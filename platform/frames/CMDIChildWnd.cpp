@@ -79,7 +79,7 @@ QWidget* CMDIChildWnd::CreateWidget(QWidget*, const CREATESTRUCT& cs)
     auto* client = new QWidget;
     sub->setWidget(client);
     area->addSubWindow(sub);
-    if (cs.cx != CW_USEDEFAULT && cs.cx > 0 && cs.cy > 0)
+    if (cs.cx > 0 && cs.cy > 0) // CW_USEDEFAULT is negative
         sub->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
     else
         sub->resize(std::max(area->width() * 2 / 3, 320), std::max(area->height() * 2 / 3, 240));

@@ -20,6 +20,7 @@ public:
     // pParentWnd is the main frame (the application's main window when null).
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = DWORD(WS_CHILD) | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
+    using CFrameWnd::Create;
     BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName,
                 DWORD dwStyle = DWORD(WS_CHILD) | WS_VISIBLE | WS_OVERLAPPEDWINDOW, const RECT& rect = rectDefault,
                 CMDIFrameWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);

@@ -26,6 +26,7 @@ class CStatusBar : public CControlBar
 public:
     CStatusBar() = default;
 
+    using CControlBar::Create;
     virtual BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
                         UINT nID = AFX_IDW_STATUS_BAR);
     // Replaces the panes with one per id; FALSE when an indicator id has no string.

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPixmap>
+#include <QStatusTipEvent>
 #include <QToolButton>
 #include <QWidget>
 
@@ -22,25 +23,25 @@ constexpr int kButtonExtra = 7;    // a button is its image plus this, each way
 constexpr int kBarMargin = 2;      // around the row of buttons
 constexpr int kSeparatorWidth = 8;
 
-// Tells the toolbar when the pointer comes onto or leaves a button.
-class HoverWatcher : public QObject
+// The row of buttons. A button's prompt is its Qt status tip, which the
+// toolkit sends up from the button as the pointer comes onto it (and, empty,
+// as it leaves); the row hands it to the toolbar.
+class ButtonRow : public QWidget
 {
 public:
-    HoverWatcher(QObject* pParent, CToolBar* pBar, UINT nID) : QObject(pParent), m_pBar(pBar), m_nID(nID) {}
+    ButtonRow(QWidget* pParent, CToolBar* pBar) : QWidget(pParent), m_pBar(pBar) {}
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool event(QEvent* event) override
     {
-        if (event->type() == QEvent::Enter)
-            m_pBar->OnButtonHover(m_nID);
-        else if (event->type() == QEvent::Leave)
-            m_pBar->OnButtonHover(0);
-        return false;
+        if (event->type() != QEvent::StatusTip)
+            return QWidget::event(event);
+        m_pBar->OnButtonPrompt(static_cast<QStatusTipEvent*>(event)->tip().toLatin1().constData());
+        return true;
     }
 
 private:
     CToolBar* m_pBar;
-    UINT m_nID;
 };
 
 QString ToolTipOf(UINT nID)
@@ -84,7 +85,7 @@ private:
 
 QWidget* CToolBar::CreateWidget(QWidget* pParent, const CREATESTRUCT&)
 {
-    auto* bar = new QWidget(pParent);
+    auto* bar = new ButtonRow(pParent, this);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(kBarMargin + m_rcBorders.left, kBarMargin + m_rcBorders.top,
                                kBarMargin + m_rcBorders.right, kBarMargin + m_rcBorders.bottom);
@@ -145,7 +146,6 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
             button->setIcon(AfxIconWithDoubled(strip.copy(image++ * m_sizeImage.cx, 0, m_sizeImage.cx, m_sizeImage.cy)));
             button->setIconSize(QSize(m_sizeImage.cx, m_sizeImage.cy));
             button->setFixedSize(m_sizeImage.cx + kButtonExtra, m_sizeImage.cy + kButtonExtra);
-            button->installEventFilter(new HoverWatcher(button, this, nID));
             QObject::connect(button, &QToolButton::clicked, button, [this, nID] {
                 if (CWnd* pTarget = GetCommandTarget())
                     pTarget->SendMessage(WM_COMMAND, nID, 0);
@@ -170,16 +170,26 @@ void CToolBar::SetBarStyle(DWORD dwStyle)
 void CToolBar::ApplyToolTips()
 {
     const bool show = (m_dwStyle & CBRS_TOOLTIPS) != 0;
-    for (const Button& button : m_buttons)
-        if (button.nID != 0)
-            button.pWidget->setToolTip(show ? ToolTipOf(button.nID) : QString());
+    const bool prompt = (m_dwStyle & CBRS_FLYBY) != 0 && m_pDockSite != nullptr;
+    for (const Button& button : m_buttons) {
+        if (button.nID == 0)
+            continue;
+        button.pWidget->setToolTip(show ? ToolTipOf(button.nID) : QString());
+        CString text;
+        if (prompt)
+            m_pDockSite->GetMessageString(button.nID, text);
+        button.pWidget->setStatusTip(QString::fromLatin1(static_cast<LPCTSTR>(text)));
+    }
 }
 
-void CToolBar::OnButtonHover(UINT nID)
+void CToolBar::OnButtonPrompt(LPCTSTR lpszPrompt)
 {
     if ((m_dwStyle & CBRS_FLYBY) == 0 || m_pDockSite == nullptr)
         return;
-    m_pDockSite->SetMessageText(nID != 0 ? nID : static_cast<UINT>(AFX_IDS_IDLEMESSAGE));
+    if (lpszPrompt != nullptr && *lpszPrompt != '\0')
+        m_pDockSite->SetMessageText(lpszPrompt);
+    else
+        m_pDockSite->SetMessageText(static_cast<UINT>(AFX_IDS_IDLEMESSAGE));
 }
 
 UINT CToolBar::GetItemID(int nIndex) const

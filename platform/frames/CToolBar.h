@@ -27,6 +27,7 @@ public:
     virtual BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = TBSTYLE_FLAT,
                           DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect rcBorders = CRect(0, 0, 0, 0),
                           UINT nID = AFX_IDW_TOOLBAR);
+    using CControlBar::Create;
     virtual BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_TOOLBAR);
     // FALSE when the toolbar resource is missing, or its bitmap is missing or
     // holds fewer images than the list has buttons.
@@ -44,8 +45,9 @@ public:
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
-    // Platform-internal: the pointer came onto (nID) or left (0) a button.
-    void OnButtonHover(UINT nID);
+    // Platform-internal: the pointer came onto a button with that prompt, or
+    // left it (an empty prompt).
+    void OnButtonPrompt(LPCTSTR lpszPrompt);
 
 protected:
     QWidget* CreateWidget(QWidget* pParent, const CREATESTRUCT& cs) override;

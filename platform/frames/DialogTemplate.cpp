@@ -41,7 +41,7 @@ QRect ToQRect(const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height(
 // static shows the mnemonic's letter without the marker.
 QString StaticText(const AfxDialogControl& control)
 {
-    const QString text = QString::fromLatin1(control.text ? control.text : "");
+    QString text = QString::fromLatin1(control.text ? control.text : "");
     if (control.style & SS_NOPREFIX)
         return text;
     QString shown;

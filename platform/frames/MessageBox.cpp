@@ -77,8 +77,12 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp)
         std::fprintf(stderr, "skylark: %s\n", text);
         return SafestAnswer(nType);
     }
+    // The caption is the application's name; with no application object,
+    // the toolkit's (the program's file name).
     CWinApp* app = AfxGetApp();
-    QMessageBox box(IconOf(nType), QString::fromLocal8Bit(app && app->m_pszAppName ? app->m_pszAppName : "Skylark"),
+    const QString caption = app && app->m_pszAppName ? QString::fromLocal8Bit(app->m_pszAppName)
+                                                     : QCoreApplication::applicationName();
+    QMessageBox box(IconOf(nType), caption,
                     QString::fromLocal8Bit(text), ButtonsOf(nType), QApplication::activeWindow());
     return AnswerOf(box.exec());
 }

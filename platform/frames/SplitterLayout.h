@@ -1,5 +1,8 @@
 #pragma once
 
+// Hand-written rather than QSplitter: its pane rule (a pane below its
+// minimum gets nothing, the last takes the rest) is not QSplitter's.
+//
 // Placement of the rows (or the columns) of a static splitter along one
 // axis. Pure arithmetic, kept apart from the splitter window so that it can
 // be checked without any widget.

@@ -105,6 +105,7 @@ class CListCtrl : public CWnd
 public:
     CListCtrl() = default;
 
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     // Columns. Returns the new column's position, or -1.

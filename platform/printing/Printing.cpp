@@ -19,11 +19,6 @@
 
 namespace {
 
-bool PreviewAutoClose()
-{
-    return qEnvironmentVariableIntValue("SKYLARK_PREVIEW_AUTOCLOSE") != 0;
-}
-
 // The preview's own toolbar has no way out but the window's close box;
 // the framework's preview has a Close button.
 void AddCloseButton(QPrintPreviewDialog& dialog)
@@ -104,8 +99,6 @@ void AfxRunPrintPreview(QPrinter* pPrinter, int nPages, QWidget* pParent,
     QTimer::singleShot(0, &dialog, [&dialog] {
         if (const auto& shown = AfxGetStandIns().printPreviewShown)
             shown(&dialog);
-        if (PreviewAutoClose())
-            dialog.reject();
     });
     dialog.exec();
 }

@@ -55,8 +55,8 @@ long long FirstStepFrom(const LineWalk& walk, long long k)
         return 0;
     if (walk.m == 0)
         return walk.n;
-    const Wide need = static_cast<Wide>(2 * walk.n) * k - walk.n;
-    const Wide step = (need + 2 * walk.m - 1) / (2 * walk.m);
+    const Wide need = 2 * static_cast<Wide>(walk.n) * k - walk.n;
+    const Wide step = (need + 2 * static_cast<Wide>(walk.m) - 1) / (2 * static_cast<Wide>(walk.m));
     return static_cast<long long>(std::min<Wide>(step, walk.n));
 }
 
@@ -67,7 +67,7 @@ long long LastStepUpTo(const LineWalk& walk, long long k)
         return -1;
     if (walk.m == 0)
         return walk.n - 1;
-    const Wide step = (static_cast<Wide>(2 * walk.n) * k + walk.n - 1) / (2 * walk.m);
+    const Wide step = (2 * static_cast<Wide>(walk.n) * k + walk.n - 1) / (2 * static_cast<Wide>(walk.m));
     return static_cast<long long>(std::min<Wide>(step, walk.n - 1));
 }
 

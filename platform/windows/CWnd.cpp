@@ -97,7 +97,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     m_nID = static_cast<int>(nID);
     m_hWnd = this;
     m_pImpl = new CWndImpl(this, widget);
-    if (cs.cx != CW_USEDEFAULT && cs.cx >= 0 && cs.cy >= 0) {
+    if (cs.cx >= 0 && cs.cy >= 0) { // CW_USEDEFAULT is negative
         if (child)
             widget->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
         else

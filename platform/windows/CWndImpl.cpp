@@ -77,7 +77,8 @@ CWndImpl::CWndImpl(CWnd* pWnd, QWidget* pWidget)
     WidgetMap()[pWidget] = pWnd;
     if (auto* own = dynamic_cast<CWndWidget*>(pWidget))
         own->SetImpl(this);
-    pWidget->installEventFilter(this);
+    // The widget is never null: CWnd::Create makes it before the glue.
+    pWidget->installEventFilter(this); // NOLINT(clang-analyzer-core.CallAndMessage)
     if (auto* area = qobject_cast<QAbstractScrollArea*>(pWidget)) {
         m_pViewport = area->viewport();
         m_pViewport->installEventFilter(this);

@@ -6,6 +6,7 @@
 #include "tests/browser/BrowserTestFixture.h"
 #include "platform/core/FileApi.h"
 #include "tests/support/KernelWatches.h"
+#include "tests/support/DirectoryReads.h"
 #include "platform/testing/FrameworkTesting.h"
 
 #include <algorithm>
@@ -75,9 +76,9 @@ TEST_F(BrowserTest, RefreshReadsBothColumnsAndRepaintsAtOnce)
     host.Paint();
     m_tree.Dir("A/W");
     m_tree.Dir("C");
-    const int before = AfxGetSearchCount();
+    DirectoryReads reads(m_tree.Root());
     host.View().Refresh();
-    EXPECT_EQ(AfxGetSearchCount(), before + 2);
+    EXPECT_EQ(reads.Count(), 2);
     EXPECT_TRUE(Holds(host.View().GetCurrentLevel(), "W"));
     EXPECT_TRUE(Holds(host.View().GetParentLevel(), "C"));
     EXPECT_STREQ(host.View().GetParentLevel().GetCurrentEntry()->GetName().GetText(), "A");

@@ -1,4 +1,5 @@
 #include "tests/browser/BrowserTestFixture.h"
+#include "tests/support/DirectoryReads.h"
 
 #include "platform/core/FileApi.h"
 
@@ -210,18 +211,18 @@ TEST_F(BrowserTest, KeysAndPaintsDoNothingWhileAPaintRuns)
 
     CFrameCounter counter;
     counter.m_pWatched = &host.View();
-    const int searches = AfxGetSearchCount();
+    DirectoryReads reads(m_tree.Root());
     g_painting = TRUE;
     host.Paint();
     host.Key(VK_LEFT);
     g_painting = FALSE;
     EXPECT_EQ(counter.m_frames, 0);
-    EXPECT_EQ(AfxGetSearchCount(), searches);
+    EXPECT_EQ(reads.Count(), 0);
     ExpectKeyState(KeyStateOf(host.View()), pending, "while painting");
 
     host.Paint();
     EXPECT_EQ(counter.m_frames, FramesOf(Transition::Descend));
-    EXPECT_EQ(AfxGetSearchCount(), searches + 2);
+    EXPECT_EQ(reads.Count(), 2);
 }
 
 TEST_F(BrowserTest, RepeatCountMovesOneStep)

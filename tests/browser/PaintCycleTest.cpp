@@ -1,4 +1,5 @@
 #include "tests/browser/BrowserTestFixture.h"
+#include "tests/support/DirectoryReads.h"
 
 #include "browser/ColumnGeometry.h"
 #include "platform/surface/CClientDC.h"
@@ -37,13 +38,13 @@ TEST_F(BrowserTest, FirstPaintReadsTheRootOnceAndARepaintReadsNothing)
 {
     MakeTwoBranches();
     CBrowserHost host(m_document, 320, 240);
-    const int before = AfxGetSearchCount();
+    DirectoryReads reads(m_tree.Root());
     host.Paint();
-    EXPECT_EQ(AfxGetSearchCount(), before + 1);
+    EXPECT_EQ(reads.Count(), 1);
     const auto first = Sample(host, 320, 240);
 
     host.Paint();
-    EXPECT_EQ(AfxGetSearchCount(), before + 1);
+    EXPECT_EQ(reads.Count(), 1);
     EXPECT_EQ(Sample(host, 320, 240), first);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "filelist/FileItemText.h"
+#include "model/TotalBytes.h"
 #include "tests/filelist/FileListFixture.h"
 #include "tests/support/ScopedTimeZone.h"
 
@@ -78,7 +79,7 @@ TEST(FileItemText, SizesAreWholeDecimalNumbers)
     };
     for (const Case& c : {Case{0, "0"}, Case{1023, "1023"}, Case{4294967295ull, "4294967295"},
                           Case{5000000000ull, "5000000000"}, Case{~0ull, "18446744073709551615"}})
-        EXPECT_EQ(std::string(FileSizeText(c.size)), c.text);
+        EXPECT_EQ(std::string(BytesText(c.size)), c.text);
 }
 
 // Requests as the control sends them: only text is answered, only for the

@@ -110,6 +110,19 @@ TEST(FrameworkCommandLineTest, HelpAndVersionAnswerWithoutADisplay)
     EXPECT_NE(err.find("frobnicate"), std::string::npos);
 }
 
+// The framework knows no product: an application with no name and no title
+// in its resources takes the program's file name, and --help names only the
+// options the framework reads.
+TEST(FrameworkCommandLineTest, AnUnnamedApplicationIsNamedAfterItsProgram)
+{
+    CWinApp app;
+    const char* argv[] = {"/opt/tools/wren"};
+    app.SetCommandLine(1, argv);
+    app.InitAppName();
+    EXPECT_STREQ(app.m_pszAppName, "wren");
+    EXPECT_EQ(std::string(app.GetUsageText(argv[0])), "Usage: /opt/tools/wren [--help] [--version] [--] [FILE]\n");
+}
+
 TEST(FrameworkCommandLineTest, NoDisplayEndsWithOneLine)
 {
     CWinApp app("Skylark");

@@ -15,6 +15,7 @@ class FixedBar : public CControlBar
 {
 public:
     FixedBar(int cy) : m_cy(cy) {}
+    using CControlBar::Create;
     BOOL Create(CWnd* pParent, DWORD dwStyle, UINT nID) { return CreateBar(pParent, dwStyle, nID); }
     CSize CalcFixedLayout(BOOL, BOOL) override { return CSize(10, m_cy); }
 

@@ -130,6 +130,6 @@ TEST_P(CloseDuringDelivery, OutlivesTheDeliveryAndGoesWhenTheLoopRuns)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, CloseDuringDelivery, ::testing::ValuesIn(kPaths),
-                         [](const ::testing::TestParamInfo<ClosePath>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ClosePath>& paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

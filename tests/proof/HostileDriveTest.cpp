@@ -15,6 +15,7 @@
 #include <set>
 
 #include "filelist/FileItemText.h"
+#include "model/TotalBytes.h"
 #include "tests/proof/DriveWalker.h"
 #include "tests/proof/ProofChecks.h"
 #include "tests/proof/ProofSession.h"
@@ -253,7 +254,7 @@ TEST_F(HostileDrive, SpecialEntriesAreListedAndNeverOpened)
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i] == "sparse 5000000000") {
-            EXPECT_EQ(sizes[i], static_cast<LPCTSTR>(FileSizeText(5000000000ULL)));
+            EXPECT_EQ(sizes[i], static_cast<LPCTSTR>(BytesText(5000000000ULL)));
         }
         if (names[i].rfind("written ", 0) == 0) {
             EXPECT_FALSE(dates[i].empty()) << names[i];

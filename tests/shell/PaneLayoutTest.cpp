@@ -49,8 +49,8 @@ TEST_P(PaneSizeTest, BrowserTakesThreeQuartersOfTheScreenWidth)
 INSTANTIATE_TEST_SUITE_P(Screens, PaneSizeTest,
                          ::testing::Values(ScreenCase{1024, 768, 768}, ScreenCase{800, 600, 600},
                                            ScreenCase{1023, 768, 768}, ScreenCase{1366, 768, 1025}),
-                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
-                             return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy);
+                         [](const ::testing::TestParamInfo<ScreenCase>& screen) {
+                             return std::to_string(screen.param.cx) + "x" + std::to_string(screen.param.cy);
                          });
 
 // The main window is made so high that the document window's client area

@@ -10,11 +10,8 @@
 // centred there, so that the whole picture is on the page whatever the
 // paper's size and orientation.
 //
-// For unattended runs:
-// - SKYLARK_PRINT_TO_PDF=/path.pdf sends every print job to that PDF file,
-//   with no dialog;
-// - SKYLARK_PREVIEW_AUTOCLOSE=1 closes the print preview as soon as it has
-//   shown.
+// For unattended runs, SKYLARK_PRINT_TO_PDF=/path.pdf sends every print job
+// to that PDF file, with no dialog.
 
 #include <functional>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// Hand-written rather than QPainter: the pictures must match pixel for
+// pixel, which Qt's raster engine (its own pixel rules) does not promise.
+//
 // Platform-internal: exact, non-antialiased pixel drawing on a 32-bit
 // picture, in device pixels, limited to a clip rectangle. Pixel (x, y) is
 // the unit square whose centre is (x + 0.5, y + 0.5); shapes cover the

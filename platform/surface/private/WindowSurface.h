@@ -1,5 +1,9 @@
 #pragma once
 
+// Hand-written rather than Qt's paint events alone: what was drawn stays
+// until drawn over, outside a paint too, and a copy shows at once, as the
+// framework's device contexts promise.
+//
 // Platform-internal junction between windows and drawing surfaces (includes
 // Qt; never include it outside platform/). Each window keeps the picture of
 // its client area as an image of its own; the device contexts of a window
