@@ -219,6 +219,9 @@ void CMDIFrameWnd::MDITile(int nType)
     KeepFocus(focus);
 }
 
+// Written out rather than left to QMdiArea: the area lines its minimised
+// windows up only on its own minimise or resize and has no call to do it on
+// request, so icons the user moved would never come back into line.
 void CMDIFrameWnd::MDIIconArrange()
 {
     QMdiArea* area = m_wndMDIClient.GetArea();

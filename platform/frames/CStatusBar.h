@@ -1,5 +1,8 @@
 #pragma once
 
+// Hand-placed panes rather than QStatusBar: its size grip, margins and own
+// placement would move the panes off the rectangles the frame lays out.
+//
 // The status bar: a row of panes along the frame's bottom edge. Pane 0
 // (ID_SEPARATOR) is the message pane: it has no border, takes the width the
 // others leave and shows the frame's message (WM_SETMESSAGESTRING), "Ready"
