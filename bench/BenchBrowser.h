@@ -16,15 +16,21 @@
 #include "browser/COffscreenDC.h"
 #include "browser/BrowserGlobals.h"
 #include "browser/CSkylarkView.h"
+#include "platform/core/NameOrder.h"
 #include "platform/surface/CClientDC.h"
 #include "platform/docview/CCreateContext.h"
 
-// The directory the drive reports first: the one Right steps into.
+// The directory the drive's searches report first (in their name order,
+// not the order readdir happens to give): the one Right steps into.
 inline std::string FirstDirectory(const std::string& root)
 {
-    for (const auto& item : std::filesystem::directory_iterator(root))
-        return item.path().string();
-    return root;
+    std::string first;
+    for (const auto& item : std::filesystem::directory_iterator(root)) {
+        const std::string name = item.path().filename().string();
+        if (first.empty() || NameOrder::Before(name, first))
+            first = name;
+    }
+    return first.empty() ? root : root + "/" + first;
 }
 
 // A browser in a top-level window, stepped once into the first directory

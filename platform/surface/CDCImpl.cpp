@@ -1,6 +1,7 @@
 #include "platform/surface/private/CDCImpl.h"
 
 #include <QPaintDevice>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -408,16 +409,17 @@ const QPaintDevice* CDCImpl::MetricsDevice() const
     return m_painter != nullptr ? m_painter->device() : nullptr;
 }
 
-const QFontMetrics& CDCImpl::Metrics() const
+const CDCImpl::FontMeasures& CDCImpl::Measures() const
 {
     if (!m_metrics) {
-        if (const QPaintDevice* device = MetricsDevice())
-            m_metrics.emplace(m_font->QtFont(), device);
-        else
-            m_metrics.emplace(m_font->QtFont());
+        const QPaintDevice* device = MetricsDevice();
+        const QFontMetrics fm = device != nullptr ? QFontMetrics(m_font->QtFont(), device) : QFontMetrics(m_font->QtFont());
+        m_metrics.emplace(FontMeasures{fm, fm.ascent(), fm.height()});
     }
     return *m_metrics;
 }
+
+const QFontMetrics& CDCImpl::Metrics() const { return Measures().metrics; }
 
 AfxTextCache& CDCImpl::Texts() const
 {
@@ -442,7 +444,7 @@ const AfxShapedText* CDCImpl::ShapedRun(const QString& text)
 
 QSize CDCImpl::TextExtent(const QString& text) const
 {
-    return QSize(Advance(text), Metrics().height());
+    return QSize(Advance(text), LineHeight());
 }
 
 namespace {
@@ -452,6 +454,8 @@ namespace {
 void UnderlineMarks(QPainter* painter, const QFontMetrics& fm, QPoint origin, const QString& text,
                     const std::vector<int>& marks, const QColor& colour)
 {
+    if (marks.empty())
+        return;
     const int thickness = std::max(1, fm.lineWidth());
     const int y = origin.y() + fm.ascent() + std::max(1, fm.underlinePos()) - thickness / 2;
     for (int k : marks) {
@@ -475,7 +479,6 @@ void CDCImpl::DrawRunMarked(QPoint p, const QString& text, const std::vector<int
 {
     if (TextPainter() == nullptr)
         return;
-    const QFontMetrics& fm = Metrics();
     const QColor colour = QColor::fromRgb(AfxPixelOf(m_textColour));
     const LONG escapement = m_font->font.lfEscapement % 3600;
     QPoint origin = p;
@@ -486,19 +489,19 @@ void CDCImpl::DrawRunMarked(QPoint p, const QString& text, const std::vector<int
         origin = QPoint(0, 0);
     }
     if (m_bkMode == OPAQUE)
-        m_painter->fillRect(QRect(origin, QSize(width >= 0 ? width : Advance(text), fm.height())),
+        m_painter->fillRect(QRect(origin, QSize(width >= 0 ? width : Advance(text), LineHeight())),
                             QColor::fromRgb(AfxPixelOf(m_bkColour)));
     // Text is drawn in the pen's colour alone: a pen of that colour already
     // set is kept, which spares a new pen for each of a column's names.
     const QPen& pen = m_painter->pen();
     if (pen.style() == Qt::NoPen || pen.color() != colour || pen.brush().style() != Qt::SolidPattern)
         m_painter->setPen(colour);
-    const QPoint baseline(origin.x(), origin.y() + fm.ascent());
+    const QPoint baseline(origin.x(), origin.y() + Ascent());
     if (shaped != nullptr)
         AfxTextCache::Draw(m_painter, baseline, *shaped);
     else
         m_painter->drawText(baseline, text);
-    UnderlineMarks(m_painter, fm, origin, text, marks, colour);
+    UnderlineMarks(m_painter, Metrics(), origin, text, marks, colour);
     if (escapement != 0)
         m_painter->restore();
 }
@@ -538,13 +541,14 @@ PrefixedText ParsePrefixes(const QString& text)
 int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
 {
     PrefixedText parsed = (format & DT_NOPREFIX) ? PrefixedText{text, {}} : ParsePrefixes(text);
-    QStringList lines;
+    // One line (most texts) is kept without a list of its own.
+    QVarLengthArray<QString, 1> lines;
     if (format & DT_SINGLELINE)
-        lines << parsed.shown;
+        lines.append(parsed.shown);
     else
-        lines = QString(parsed.shown).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
-    const QFontMetrics& fm = Metrics();
-    const int lineHeight = fm.height();
+        for (const QString& line : QString(parsed.shown).remove(QLatin1Char('\r')).split(QLatin1Char('\n')))
+            lines.append(line);
+    const int lineHeight = LineHeight();
     const int totalHeight = lineHeight * static_cast<int>(lines.size());
     if (format & DT_CALCRECT) {
         int width = 0;
@@ -576,7 +580,7 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
         std::vector<int> marks;
         const AfxShapedText* shaped;
     };
-    std::vector<Line> placed;
+    QVarLengthArray<Line, 1> placed;
     // Left-aligned lines are measured only for an opaque background.
     const bool aligned = (format & (DT_CENTER | DT_RIGHT)) != 0;
     int lineStart = 0;
@@ -591,7 +595,7 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
         for (int k : parsed.marks)
             if (k >= lineStart && k < lineStart + line.size())
                 marks.push_back(k - lineStart);
-        placed.push_back({line, QPoint(x, y), width, std::move(marks), nullptr});
+        placed.append({line, QPoint(x, y), width, std::move(marks), nullptr});
         lineStart += static_cast<int>(line.size()) + 1;
         y += lineHeight;
     }
@@ -602,7 +606,7 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
     const auto cut = [&](const Line& line) {
         if (m_bkMode == OPAQUE || !line.marks.empty() || line.shaped == nullptr)
             return true;
-        const QRect ink = line.shaped->ink.translated(line.at.x(), line.at.y() + fm.ascent()) & surfaceClip;
+        const QRect ink = line.shaped->ink.translated(line.at.x(), line.at.y() + Ascent()) & surfaceClip;
         return !ink.isEmpty() && !box.contains(ink);
     };
     bool narrowed = false;

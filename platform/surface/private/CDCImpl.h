@@ -82,6 +82,9 @@ public:
     // A text's advance in the current font.
     int Advance(const QString& text) const;
     const QFontMetrics& Metrics() const;
+    // The current font's ascent and line height, asked of its metrics once.
+    int Ascent() const { return Measures().ascent; }
+    int LineHeight() const { return Measures().height; }
 
     BOOL BitBlt(const QRect& logical, CDCImpl* source, QPoint sourceOrigin, DWORD rop);
 
@@ -132,6 +135,12 @@ private:
     HGDIOBJ m_pen = nullptr, m_brush = nullptr, m_font = nullptr, m_bitmap = nullptr;
     HGDIOBJ m_defaultBitmap = nullptr;          // memory surfaces: the 1 x 1 bitmap they start with
     std::vector<HGDIOBJ> m_keptAlive;          // replaced handles whose objects were handed out
-    mutable std::optional<QFontMetrics> m_metrics;
+    struct FontMeasures {
+        QFontMetrics metrics;
+        int ascent;
+        int height;
+    };
+    const FontMeasures& Measures() const;
+    mutable std::optional<FontMeasures> m_metrics;
     mutable std::shared_ptr<AfxTextCache> m_texts; // with m_metrics: the current font's measured and shaped texts
 };
