@@ -62,8 +62,7 @@ RoundsRatio RatioOfRounds(int rounds, Measured&& measured, Baseline&& baseline)
 }
 
 // The figure as a METRIC line with its spread.
-inline void PrintRatio(const char* name, const RoundsRatio& r, const char* unit, double target,
-                       const char* description)
+inline void PrintRatio(const char* name, const RoundsRatio& r, const char* unit, double target, const char* description)
 {
     PrintMetric(name, r.value, unit, r.baseline, target, description);
     PrintSpread(name, r.low, r.high, r.rounds);

@@ -29,5 +29,6 @@ double MedianNsPer(int rounds, int count, Prepare&& prepare, Work&& work)
 template <class Work>
 double MedianNsPer(int rounds, int count, Work&& work)
 {
-    return MedianNsPer(rounds, count, [] {}, work);
+    return MedianNsPer(
+        rounds, count, [] {}, work);
 }

@@ -167,7 +167,8 @@ int main(int argc, char** argv)
             if (shownNs / bareNs > kRefillTarget)
                 status = 1;
             PrintMetric(("filelist_shown_" + count).c_str(), shownNs, "ns/file", bareNs, kRefillTarget,
-                        ("refill with " + shown + " files and the views taking the rows, against readdir plus fstatat").c_str());
+                        ("refill with " + shown + " files and the views taking the rows, against readdir plus fstatat")
+                            .c_str());
         }
         // A repaint as a resize or an uncovering asks for it: the whole
         // list drawn again, with the browser's announcement of the same
@@ -175,16 +176,19 @@ int main(int argc, char** argv)
         const auto repaintMs = [&](const char* path) {
             refill(path);
             AfxPumpMessages();
-            return MedianNsPer(kRounds, 1, [&] {
-                refill(path);
-                pView->Invalidate();
-                pView->UpdateWindow();
-            }) / 1e6;
+            return MedianNsPer(kRounds, 1,
+                               [&] {
+                                   refill(path);
+                                   pView->Invalidate();
+                                   pView->UpdateWindow();
+                               }) /
+                   1e6;
         };
         const double smallMs = repaintMs("C:\\n10");
         const double largeMs = repaintMs("C:\\n100000");
-        std::printf("filelist_repaint: %.2f ms with 100,000 files listed, %.2f ms with 10 (ratio %.2f, target <= %.1f)\n",
-                    largeMs, smallMs, largeMs / smallMs, kRepaintTarget);
+        std::printf(
+            "filelist_repaint: %.2f ms with 100,000 files listed, %.2f ms with 10 (ratio %.2f, target <= %.1f)\n",
+            largeMs, smallMs, largeMs / smallMs, kRepaintTarget);
         PrintMetric("filelist_repaint", largeMs, "ms", smallMs, kRepaintTarget,
                     "repaint of the list with 100,000 files listed, against one with 10 files listed");
         if (largeMs / smallMs > kRepaintTarget)

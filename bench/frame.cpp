@@ -50,7 +50,8 @@ double MeasureFrame(double deviceRatio, const char* name, const char* descriptio
 
     const int deviceWidth = static_cast<int>(kWidth * deviceRatio);
     const int deviceHeight = static_cast<int>(kHeight * deviceRatio);
-    QImage plain(deviceWidth, deviceHeight, QImage::Format_RGB32), copy(deviceWidth, deviceHeight, QImage::Format_RGB32);
+    QImage plain(deviceWidth, deviceHeight, QImage::Format_RGB32),
+        copy(deviceWidth, deviceHeight, QImage::Format_RGB32);
     copy.fill(0xFF000000u);
     unsigned shade = 0;
     const auto baseline = [&] {
@@ -66,8 +67,8 @@ double MeasureFrame(double deviceRatio, const char* name, const char* descriptio
         // Warm both up, then alternate so that both see the same machine.
         frame();
         baseline();
-        const RoundsRatio r =
-            RatioOfRounds(kRounds, [&] { return RoundMicros(frame); }, [&] { return RoundMicros(baseline); });
+        const RoundsRatio r = RatioOfRounds(
+            kRounds, [&] { return RoundMicros(frame); }, [&] { return RoundMicros(baseline); });
         ratio = r.Ratio();
         std::printf("%s: %.1f us, plain fill + copy: %.1f us\n", name, r.value, r.baseline);
         PrintRatio(name, r, "us", kTarget, description);

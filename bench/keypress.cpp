@@ -73,11 +73,12 @@ bool KeyPress(BrowserTrees& trees, const KeyCase& c)
         std::printf("key_press_%d: the columns are not full\n", c.siblings);
         return false;
     }
-    const RoundsRatio r =
-        RatioOfRounds(c.rounds, [&] { return RightThenLeftMs(window); }, [&] { return BaselineMs(window); });
+    const RoundsRatio r = RatioOfRounds(
+        c.rounds, [&] { return RightThenLeftMs(window); }, [&] { return BaselineMs(window); });
     const std::string name = "key_press_" + std::to_string(c.siblings);
-    const std::string what = "Right then Left beside " + Grouped(c.siblings) +
-                             " sibling directories, key to last frame, against 30 bare frames a key plus its level scans";
+    const std::string what =
+        "Right then Left beside " + Grouped(c.siblings) +
+        " sibling directories, key to last frame, against 30 bare frames a key plus its level scans";
     PrintRatio(name.c_str(), r, "ms", c.target, what.c_str());
     return r.value > 0 && (std::isnan(c.target) || r.Ratio() <= c.target);
 }

@@ -58,8 +58,10 @@ int main()
     // kernel's caches.
     FillMs(level);
     ReaddirMs(tree.Root());
-    const RoundsRatio r = RatioOfRounds(kRounds, [&] { return FillMs(level); }, [&] { return ReaddirMs(tree.Root()); });
-    PrintRatio("level_fill", r, "ms", kTargetRatio, "fill one level from 10,000 subdirectories, against a bare readdir loop");
+    const RoundsRatio r = RatioOfRounds(
+        kRounds, [&] { return FillMs(level); }, [&] { return ReaddirMs(tree.Root()); });
+    PrintRatio("level_fill", r, "ms", kTargetRatio,
+               "fill one level from 10,000 subdirectories, against a bare readdir loop");
     if (r.value <= 0.0 || r.baseline <= 0.0) {
         std::printf("level_fill_ratio: not measured\n");
         return 1;

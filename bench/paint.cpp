@@ -88,7 +88,8 @@ int main(int argc, char** argv)
             window.Paint();
             // A figure of its own, without a baseline: the spread is of the
             // times, put beside a constant baseline of 1.
-            const RoundsRatio r = RatioOfRounds(kRounds, [&] { return PaintMs(window); }, [] { return 1.0; });
+            const RoundsRatio r = RatioOfRounds(
+                kRounds, [&] { return PaintMs(window); }, [] { return 1.0; });
             const std::string name = "paint_" + std::to_string(count);
             const std::string what = "repaint with " + Grouped(count) + " entries per column at 1024x10240";
             PrintMetric(name.c_str(), r.value, "ms", kNoBaseline, kNoTarget, what.c_str());
@@ -97,14 +98,15 @@ int main(int argc, char** argv)
         {
             BrowserWindow large(trees.Of(10000), kTallWidth, kTallHeight);
             BrowserWindow medium(trees.Of(1000), kTallWidth, kTallHeight);
-            growth = RatioOfRounds(kRounds, [&] { return PaintMs(large); }, [&] { return PaintMs(medium); });
+            growth = RatioOfRounds(
+                kRounds, [&] { return PaintMs(large); }, [&] { return PaintMs(medium); });
             PrintRatio("paint_growth", growth, "ms", kGrowthTarget,
                        "repaint with 10,000 entries per column, against the repaint with 1,000, at 1024x10240");
         }
         {
             BrowserWindow window(trees.Of(1000), 1920, 1080);
-            const RoundsRatio frame =
-                RatioOfRounds(kRounds, [&] { return DescentPictureMs(window); }, [&] { return BareFrameMs(window); });
+            const RoundsRatio frame = RatioOfRounds(
+                kRounds, [&] { return DescentPictureMs(window); }, [&] { return BareFrameMs(window); });
             PrintRatio("transition_frame", frame, "ms", kFrameTarget,
                        "one picture of a descent with 1,000 entries per column at 1920x1080, against a bare frame");
             if (frame.value <= 0 || frame.Ratio() > kFrameTarget)

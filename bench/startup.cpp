@@ -40,7 +40,8 @@ long long CpuNs(pid_t pid)
 {
     long long total = 0;
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    for (const auto& task : std::filesystem::directory_iterator(tasks, std::filesystem::directory_options::skip_permission_denied)) {
+    for (const auto& task :
+         std::filesystem::directory_iterator(tasks, std::filesystem::directory_options::skip_permission_denied)) {
         std::ifstream schedstat(task.path() / "schedstat");
         long long ns = 0;
         if (schedstat >> ns)
@@ -129,7 +130,8 @@ int main()
     std::printf("TITLE Start-up, memory and idle CPU\n");
     std::printf("ABOUT The program started as a user starts it (offscreen, a drive of 20 directories), against a bare "
                 "Qt Widgets program showing one window of the same size with one line of text, both started in "
-                "each of %d rounds. Start-up runs from the start of the process to the end of its start-up work (after which it uses "
+                "each of %d rounds. Start-up runs from the start of the process to the end of its start-up work (after "
+                "which it uses "
                 "no CPU for %lld ms); memory is the resident memory then; idle CPU is the CPU time used over the "
                 "next second with no input.\n",
                 kRounds, static_cast<long long>(kQuiet.count()));

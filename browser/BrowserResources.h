@@ -31,7 +31,10 @@ constexpr COLORREF GradientColour(int j)
 }
 
 // The gradient colour that row y of a client area of the given height gets.
-constexpr int GradientIndexOfRow(int y, int height) { return height > 0 ? (y * (kGradientSteps - 1)) / height : 0; }
+constexpr int GradientIndexOfRow(int y, int height)
+{
+    return height > 0 ? (y * (kGradientSteps - 1)) / height : 0;
+}
 
 // Fills the client area with the gradient, one row at a time from x = 0,
 // with 64 brushes made and deleted for the call.

@@ -109,8 +109,8 @@ private:
     void AnimateDescend(CDC* pSurface, const CRect& client);
     void AnimateAscend(CDC* pSurface, const CRect& client);
     struct CTransition;
-    BOOL PlayTransition(CDC* pSurface, const CRect& client, const CDirLevel& movingLevel,
-                        const CDirLevel& movers, const CDirLevel& targets, int firstFrame, int lastFrame);
+    BOOL PlayTransition(CDC* pSurface, const CRect& client, const CDirLevel& movingLevel, const CDirLevel& movers,
+                        const CDirLevel& targets, int firstFrame, int lastFrame);
     void DrawTransitionFrame(CDC* pSurface, const CRect& client, const CTransition& transition, int frame);
 
     // Status panel (CSkylarkViewStatus.cpp); answers the panel's texts,

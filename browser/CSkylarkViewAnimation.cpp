@@ -65,8 +65,7 @@ void CSkylarkView::AnimateAscend(CDC* pSurface, const CRect& client)
 // index k slides toward the entry of `targets` at index k; entries beyond
 // the shorter list are not drawn.
 BOOL CSkylarkView::PlayTransition(CDC* pSurface, const CRect& client, const CDirLevel& movingLevel,
-                                  const CDirLevel& movers, const CDirLevel& targets, int firstFrame,
-                                  int lastFrame)
+                                  const CDirLevel& movers, const CDirLevel& targets, int firstFrame, int lastFrame)
 {
     const CDirEntry* pMoving = movingLevel.GetCurrentEntry();
     if (pMoving == nullptr)
@@ -104,8 +103,7 @@ BOOL CSkylarkView::PlayTransition(CDC* pSurface, const CRect& client, const CDir
 
 // Shows the picture drawn so far (the plain background before the first
 // frame), then draws frame i over a fresh background.
-void CSkylarkView::DrawTransitionFrame(CDC* pSurface, const CRect& client, const CTransition& transition,
-                                       int frame)
+void CSkylarkView::DrawTransitionFrame(CDC* pSurface, const CRect& client, const CTransition& transition, int frame)
 {
     g_offscreenDC->Flush();
     DrawBackground(pSurface, client);

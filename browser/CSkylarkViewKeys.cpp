@@ -49,11 +49,8 @@ void CSkylarkView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             GoToSiblingAt(nChar == VK_HOME ? 0 : m_parentLevel.GetCount() - 1);
             break;
         case VK_RIGHT:
-        case VK_RETURN:
-            GoIntoFirstSubdirectory();
-            break;
-        default:
-            break;
+        case VK_RETURN: GoIntoFirstSubdirectory(); break;
+        default: break;
         }
     }
     CView::OnKeyDown(nChar, nRepCnt, nFlags);
@@ -64,8 +61,8 @@ void CSkylarkView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 void CSkylarkView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (!g_painting && nChar >= 0x20 && nChar != 0x7F && nChar <= 0xFF) {
-        const int found = m_typeAhead.Type(static_cast<char>(nChar), static_cast<DWORD>(GetMessageTime()),
-                                           m_parentLevel);
+        const int found =
+            m_typeAhead.Type(static_cast<char>(nChar), static_cast<DWORD>(GetMessageTime()), m_parentLevel);
         if (found >= 0)
             GoToSiblingAt(found);
     }

@@ -104,8 +104,7 @@ void CSkylarkView::DrawParentLabel(CDC* pSurface, const CRect& client, int x0, C
                       path.GetLength());
 }
 
-void CSkylarkView::DrawParentColumn(CDC* pSurface, const CRect& client, int x0, CPen& currentPen,
-                                    CPen& otherPen)
+void CSkylarkView::DrawParentColumn(CDC* pSurface, const CRect& client, int x0, CPen& currentPen, CPen& otherPen)
 {
     const bool connect = m_parentLevel.GetPath() != g_emptyText;
     const int current = m_parentLevel.GetCurrent();

@@ -64,7 +64,8 @@ std::vector<CAccessibleText> CSkylarkView::DrawStatusPanel(CDC* pSurface)
     CRect client;
     GetClientRect(&client);
     const int height = client.Height();
-    pSurface->SetTextColor(TextColourOnGradient(kBrowserDarkBlue, 5, 5 + pSurface->GetTextExtent(drive).cy - 1, height));
+    pSurface->SetTextColor(
+        TextColourOnGradient(kBrowserDarkBlue, 5, 5 + pSurface->GetTextExtent(drive).cy - 1, height));
     pSurface->TextOut(5, 5, drive);
 
     std::vector<CAccessibleText> texts{{"Disk", std::string(1, path.GetAt(0)) + ":"}};

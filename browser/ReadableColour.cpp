@@ -19,8 +19,7 @@ double Linear(int channel)
 
 double Luminance(COLORREF colour)
 {
-    return 0.2126 * Linear(GetRValue(colour)) + 0.7152 * Linear(GetGValue(colour)) +
-           0.0722 * Linear(GetBValue(colour));
+    return 0.2126 * Linear(GetRValue(colour)) + 0.7152 * Linear(GetGValue(colour)) + 0.0722 * Linear(GetBValue(colour));
 }
 
 // The least contrast of a colour against the gradient rows top..bottom.

@@ -13,9 +13,9 @@ public:
     CFileItem(const CFileItem&) = delete;
     CFileItem& operator=(const CFileItem&) = delete;
 
-    CString m_name;          // as the search reported it
-    ULONGLONG m_size;        // the whole size in bytes
-    FILETIME m_lastWrite;    // UTC, unconverted
+    CString m_name;       // as the search reported it
+    ULONGLONG m_size;     // the whole size in bytes
+    FILETIME m_lastWrite; // UTC, unconverted
     // FALSE when the file's status could not be read: its size and time
     // are unknown, shown blank, counted as nothing and sorted first.
     BOOL m_hasDetails;

@@ -8,8 +8,8 @@
 namespace {
 
 struct TwelveHourClock {
-    int hour;     // 1 to 12
-    char suffix;  // 'a' or 'p'
+    int hour;    // 1 to 12
+    char suffix; // 'a' or 'p'
 };
 
 TwelveHourClock ToTwelveHourClock(int hour)
@@ -48,8 +48,8 @@ CString LastWriteText(const FILETIME& lastWrite)
     // zeros already; the format is the list's own and stays as it is.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat"
-    text.Format("%d/%0.2d/%0.2d (%d:%0.2d%c)", time.GetMonth(), time.GetDay(), TwoDigitYear(time.GetYear()),
-                clock.hour, time.GetMinute(), clock.suffix);
+    text.Format("%d/%0.2d/%0.2d (%d:%0.2d%c)", time.GetMonth(), time.GetDay(), TwoDigitYear(time.GetYear()), clock.hour,
+                time.GetMinute(), clock.suffix);
 #pragma GCC diagnostic pop
     return text;
 }
@@ -57,17 +57,10 @@ CString LastWriteText(const FILETIME& lastWrite)
 BOOL GetFileItemText(const CFileItem& item, int nSubItem, CString& text)
 {
     switch (nSubItem) {
-    case FILE_COLUMN_NAME:
-        text = item.m_name;
-        return TRUE;
-    case FILE_COLUMN_SIZE:
-        text = item.m_hasDetails ? BytesText(item.m_size) : CString();
-        return TRUE;
-    case FILE_COLUMN_MODIFIED:
-        text = item.m_hasDetails ? LastWriteText(item.m_lastWrite) : CString();
-        return TRUE;
-    default:
-        return FALSE;
+    case FILE_COLUMN_NAME: text = item.m_name; return TRUE;
+    case FILE_COLUMN_SIZE: text = item.m_hasDetails ? BytesText(item.m_size) : CString(); return TRUE;
+    case FILE_COLUMN_MODIFIED: text = item.m_hasDetails ? LastWriteText(item.m_lastWrite) : CString(); return TRUE;
+    default: return FALSE;
     }
 }
 

@@ -44,10 +44,15 @@ FILETIME FileTimeOf(std::uint64_t units)
 // The edges a file time can take, or any value at all.
 std::uint64_t ConsumeUnits(FuzzedDataProvider& input)
 {
-    static constexpr std::uint64_t kEdges[] = {
-        0, 1, 116444736000000000ull /* 1970 */, 116444735990000000ull /* a second before */,
-        137919572470000000ull /* 2038-01-19 03:14:07 */, 137919572480000000ull,
-        0x7FFFFFFFFFFFFFFFull, 0x8000000000000000ull, 0xFFFFFFFFFFFFFFFFull};
+    static constexpr std::uint64_t kEdges[] = {0,
+                                               1,
+                                               116444736000000000ull /* 1970 */,
+                                               116444735990000000ull /* a second before */,
+                                               137919572470000000ull /* 2038-01-19 03:14:07 */,
+                                               137919572480000000ull,
+                                               0x7FFFFFFFFFFFFFFFull,
+                                               0x8000000000000000ull,
+                                               0xFFFFFFFFFFFFFFFFull};
     if (input.ConsumeBool())
         return kEdges[input.ConsumeIntegralInRange<std::size_t>(0, std::size(kEdges) - 1)];
     return input.ConsumeIntegral<std::uint64_t>();
@@ -117,7 +122,8 @@ void CheckCopies(const CString& text, bool answered)
 
 void CheckTexts(const CFileItem& item)
 {
-    static const std::regex kDate(R"(([1-9]|1[0-2])/(0[1-9]|[12][0-9]|3[01])/[0-9]{2} \(([1-9]|1[0-2]):[0-5][0-9][ap]\))");
+    static const std::regex kDate(
+        R"(([1-9]|1[0-2])/(0[1-9]|[12][0-9]|3[01])/[0-9]{2} \(([1-9]|1[0-2]):[0-5][0-9][ap]\))");
     for (int column = -1; column <= kColumns; ++column) {
         CString text;
         const bool answered = GetFileItemText(item, column, text);
@@ -166,12 +172,10 @@ int ReferenceOrder(const CFileItem& a, const CFileItem& b, int column)
         }
         return Sign(static_cast<int>(Folded(*p)) - static_cast<int>(Folded(*q)));
     }
-    case FILE_COLUMN_SIZE:
-        return a.m_size < b.m_size ? -1 : (a.m_size > b.m_size ? 1 : 0);
+    case FILE_COLUMN_SIZE: return a.m_size < b.m_size ? -1 : (a.m_size > b.m_size ? 1 : 0);
     case FILE_COLUMN_MODIFIED:
         return Units(a.m_lastWrite) < Units(b.m_lastWrite) ? -1 : (Units(a.m_lastWrite) > Units(b.m_lastWrite) ? 1 : 0);
-    default:
-        return 0;
+    default: return 0;
     }
 }
 

@@ -48,8 +48,19 @@ struct Entry {
 };
 
 enum Operation : int {
-    kAddTail, kAddHead, kInsertAt, kRemove, kRemoveAndDelete, kMoveToTail, kSwap,
-    kGetAt, kIndexOf, kGetOwnership, kFindText, kSeek, kOperationCount
+    kAddTail,
+    kAddHead,
+    kInsertAt,
+    kRemove,
+    kRemoveAndDelete,
+    kMoveToTail,
+    kSwap,
+    kGetAt,
+    kIndexOf,
+    kGetOwnership,
+    kFindText,
+    kSeek,
+    kOperationCount
 };
 
 // The list under test, the model, the live items that may still be handed
@@ -112,10 +123,7 @@ private:
         return item;
     }
 
-    Item* PickItem()
-    {
-        return m_pool[m_input.ConsumeIntegralInRange<std::size_t>(0, m_pool.size() - 1)];
-    }
+    Item* PickItem() { return m_pool[m_input.ConsumeIntegralInRange<std::size_t>(0, m_pool.size() - 1)]; }
 
     // -1 when no node holds the item.
     int FirstIndex(const Item* item) const
@@ -124,7 +132,6 @@ private:
         return it == m_model.end() ? -1 : static_cast<int>(it - m_model.begin());
     }
     int IndexOrZero(const Item* item) const { return std::max(FirstIndex(item), 0); }
-
 
     bool HasOwnedNode(const Item* item) const
     {
@@ -232,7 +239,8 @@ private:
         const auto exact = std::find_if(m_model.begin(), m_model.end(), [&text](const Entry& e) {
             return std::strcmp(e.item->name.GetText(), text.GetText()) == 0;
         });
-        const auto folded = std::find_if(m_model.begin(), m_model.end(), [&text](const Entry& e) { return e.item->name == text; });
+        const auto folded =
+            std::find_if(m_model.begin(), m_model.end(), [&text](const Entry& e) { return e.item->name == text; });
         const auto it = exact != m_model.end() ? exact : folded;
         FUZZ_REQUIRE(m_list->FindText(text) == (it == m_model.end() ? 0 : static_cast<int>(it - m_model.begin())));
     }

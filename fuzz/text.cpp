@@ -80,8 +80,8 @@ void CheckComparisons(const CText& a, const std::string& ra, const CText& b, con
     FUZZ_REQUIRE((a != b) == !equal);
     FUZZ_REQUIRE(a == a);
 
-    const bool prefix = !ra.empty() && !rb.empty() && ra.size() <= rb.size() &&
-                        Folded(ra) == Folded(rb.substr(0, ra.size()));
+    const bool prefix =
+        !ra.empty() && !rb.empty() && ra.size() <= rb.size() && Folded(ra) == Folded(rb.substr(0, ra.size()));
     FUZZ_REQUIRE(a.IsPrefixOf(b) == prefix);
 }
 

@@ -28,8 +28,7 @@ std::size_t RoundUp(std::size_t size, std::size_t alignment)
 
 CBlockPool::CBlockPool(std::size_t blockSize)
     : m_blockSize(RoundUp(std::max(blockSize, sizeof(CFreeBlock)), alignof(std::max_align_t)))
-{
-}
+{}
 
 void* CBlockPool::Allocate()
 {

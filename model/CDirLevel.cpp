@@ -121,8 +121,8 @@ void CDirLevel::FillSubdirectories(int nState)
     // Asking for directories only lets the search skip the per-entry status
     // read wherever the directory entry already tells its type; every item
     // is still tested for the directory bit below.
-    const CSearchHandle search(FindFirstFileExA(pattern.GetText(), FindExInfoBasic, &data,
-                                                FindExSearchLimitToDirectories, nullptr, 0));
+    const CSearchHandle search(
+        FindFirstFileExA(pattern.GetText(), FindExInfoBasic, &data, FindExSearchLimitToDirectories, nullptr, 0));
     if (!search.IsOpen())
         return;
     do {

@@ -59,7 +59,8 @@ protected:
     CLink* m_pHead;
     CLink* m_pTail;
 
-    template <class> friend class CLinkedListIterator;
+    template <class>
+    friend class CLinkedListIterator;
 
 private:
     static CNode* NewNode(void* pItem, int nOwnership);

@@ -34,8 +34,7 @@ public:
     // The item at the position; null on either sentinel.
     TYPE* GetItem() const
     {
-        return m_pList->IsSentinel(m_pLink) ? nullptr
-                                            : static_cast<TYPE*>(CLinkedListBase::AsNode(m_pLink)->pItem);
+        return m_pList->IsSentinel(m_pLink) ? nullptr : static_cast<TYPE*>(CLinkedListBase::AsNode(m_pLink)->pItem);
     }
 
 private:

@@ -41,9 +41,15 @@ void InvalidateBrowsers(CWnd* pWnd)
 
 // The resources are registered before anything can look them up: the
 // framework reads the application's name from them before InitInstance.
-CSkylarkApp::CSkylarkApp() { AfxRegisterResources(SkylarkResources()); }
+CSkylarkApp::CSkylarkApp()
+{
+    AfxRegisterResources(SkylarkResources());
+}
 
-CSkylarkApp::~CSkylarkApp() { AfxUnregisterResources(SkylarkResources()); }
+CSkylarkApp::~CSkylarkApp()
+{
+    AfxUnregisterResources(SkylarkResources());
+}
 
 CString CSkylarkApp::GetUsageText(LPCTSTR lpszProgramName) const
 {
@@ -118,4 +124,7 @@ void CSkylarkApp::OnViewReadableNames()
         InvalidateBrowsers(m_pMainWnd);
 }
 
-void CSkylarkApp::OnUpdateViewReadableNames(CCmdUI* pCmdUI) { pCmdUI->SetCheck(g_readableNames ? 1 : 0); }
+void CSkylarkApp::OnUpdateViewReadableNames(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(g_readableNames ? 1 : 0);
+}

@@ -4,7 +4,10 @@
 
 IMPLEMENT_DYNCREATE(CSkylarkDoc, CDocument)
 
-BOOL CSkylarkDoc::OnNewDocument() { return CDocument::OnNewDocument(); }
+BOOL CSkylarkDoc::OnNewDocument()
+{
+    return CDocument::OnNewDocument();
+}
 
 // The document has no content to write, nor any to read: an opened file is
 // left as it is.

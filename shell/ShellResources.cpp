@@ -163,7 +163,8 @@ constexpr AfxStringEntry kStrings[] = {
     {ID_VIEW_LIST, "Display items in a list\nList"},
     {ID_VIEW_DETAILS, "Display detailed information about each item\nDetails"},
     {ID_VIEW_REFRESH, "Read the window's directories again\nRefresh"},
-    {ID_VIEW_READABLE_NAMES, "Draw names and status values in black or white where their own colours are hard to read\nReadable Names"},
+    {ID_VIEW_READABLE_NAMES,
+     "Draw names and status values in black or white where their own colours are hard to read\nReadable Names"},
 
     // The system menu of a window and the Window menu's list of windows.
     {61184, "Change the window size"},
@@ -187,7 +188,8 @@ constexpr AfxStringEntry kStrings[] = {
 };
 
 constexpr UINT kToolBarButtons[] = {
-    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_FILE_PRINT, 0, ID_APP_ABOUT,
+    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_FILE_PRINT,
+    0,           ID_APP_ABOUT,
 };
 
 constexpr AfxToolBarResource kToolBars[] = {{IDR_MAINFRAME, 16, 15, kToolBarButtons}};
@@ -207,13 +209,14 @@ constexpr AfxDialogControl kAboutControls[] = {
     {AfxControlClass::Icon, nullptr, kNoControlId, 11, 17, 20, 20, WS_CHILD | WS_VISIBLE | SS_ICON, IDR_MAINFRAME},
     {AfxControlClass::Static, "Skylark Version 1.0", kNoControlId, 40, 10, 119, 8,
      WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT | SS_NOPREFIX},
-    {AfxControlClass::Button, "OK", IDOK, 178, 7, 50, 14, WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON},
+    {AfxControlClass::Button, "OK", IDOK, 178, 7, 50, 14,
+     WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON},
 };
 
 constexpr AfxDialogControl kNoticeControls[] = {
     {AfxControlClass::Static,
-     "Pre-release version: please report comments and problems on the project's issue tracker.",
-     kNoControlId, 7, 3, 312, 11, WS_CHILD | WS_VISIBLE | SS_LEFT},
+     "Pre-release version: please report comments and problems on the project's issue tracker.", kNoControlId, 7, 3,
+     312, 11, WS_CHILD | WS_VISIBLE | SS_LEFT},
 };
 
 constexpr AfxDialogResource kDialogs[] = {
@@ -248,4 +251,7 @@ const AfxResourceSet kResources = {
 
 } // namespace
 
-const AfxResourceSet& SkylarkResources() { return kResources; }
+const AfxResourceSet& SkylarkResources()
+{
+    return kResources;
+}

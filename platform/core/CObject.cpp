@@ -3,14 +3,23 @@
 #include <new>
 
 namespace {
-const CRuntimeClass* NoBaseClass() { return nullptr; }
+const CRuntimeClass* NoBaseClass()
+{
+    return nullptr;
 }
+} // namespace
 
 const CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), nullptr, &NoBaseClass};
 
-const CRuntimeClass* CObject::GetThisClass() { return &classCObject; }
+const CRuntimeClass* CObject::GetThisClass()
+{
+    return &classCObject;
+}
 
-const CRuntimeClass* CObject::GetRuntimeClass() const { return &classCObject; }
+const CRuntimeClass* CObject::GetRuntimeClass() const
+{
+    return &classCObject;
+}
 
 BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const
 {
@@ -40,4 +49,7 @@ BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const
     return FALSE;
 }
 
-void AfxThrowResourceException() { throw new CResourceException; }
+void AfxThrowResourceException()
+{
+    throw new CResourceException;
+}

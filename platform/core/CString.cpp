@@ -19,14 +19,11 @@ unsigned char Folded(char c)
 
 } // namespace
 
-CString::CString(const char* text) : m_text(text != nullptr ? text : "")
-{
-}
+CString::CString(const char* text) : m_text(text != nullptr ? text : "") {}
 
 CString::CString(const char* text, int length)
     : m_text(text != nullptr && length > 0 ? std::string(text, static_cast<std::size_t>(length)) : std::string())
-{
-}
+{}
 
 char CString::GetAt(int index) const
 {
@@ -126,8 +123,8 @@ char* CString::GetBuffer(int minLength)
 
 void CString::ReleaseBuffer(int newLength)
 {
-    const std::size_t length = newLength < 0 ? std::strlen(m_text.c_str())
-                                             : std::min(static_cast<std::size_t>(newLength), m_text.size());
+    const std::size_t length =
+        newLength < 0 ? std::strlen(m_text.c_str()) : std::min(static_cast<std::size_t>(newLength), m_text.size());
     m_text.resize(length);
 }
 

@@ -24,13 +24,11 @@ std::int64_t SecondsFromLocal(int year, int month, int day, int hour, int minute
 
 CTime::CTime(int year, int month, int day, int hour, int minute, int second, int dst)
     : m_time(SecondsFromLocal(year, month, day, hour, minute, second, dst))
-{
-}
+{}
 
 CTime::CTime(const SYSTEMTIME& fields, int dst)
     : CTime(fields.wYear, fields.wMonth, fields.wDay, fields.wHour, fields.wMinute, fields.wSecond, dst)
-{
-}
+{}
 
 CTime::CTime(const FILETIME& time, int dst)
 {

@@ -68,8 +68,7 @@ void FillStatus(const struct stat& status, WIN32_FIND_DATAA& data)
 
 } // namespace
 
-DirectorySearch* DirectorySearch::Open(const std::string& directory, const std::string& name,
-                                       bool directoriesOnly)
+DirectorySearch* DirectorySearch::Open(const std::string& directory, const std::string& name, bool directoriesOnly)
 {
     // O_DIRECTORY refuses anything but a directory before it is opened, so a
     // FIFO or a device named in the path is never opened.
@@ -89,8 +88,7 @@ DirectorySearch* DirectorySearch::Open(const std::string& directory, const std::
 
 DirectorySearch::DirectorySearch(DIR* directory, const struct stat& self, bool directoriesOnly)
     : m_directory(directory), m_self(self), m_directoriesOnly(directoriesOnly)
-{
-}
+{}
 
 // A read error ends the names read so far, as it ends a search.
 void DirectorySearch::ReadNames(const std::string& only)
@@ -169,15 +167,13 @@ bool DirectorySearch::Next(WIN32_FIND_DATAA& data)
     return false;
 }
 
-DirectorySearch::Known DirectorySearch::ReadStatus(const char* name, unsigned char type,
-                                                   struct stat& status) const
+DirectorySearch::Known DirectorySearch::ReadStatus(const char* name, unsigned char type, struct stat& status) const
 {
     const int fd = ::dirfd(m_directory);
     if (::fstatat(fd, name, &status, StatFlags(type)) == 0)
         return Known::Status;
     // A broken link: report the link itself.
-    if (type != DT_REG && type != DT_DIR
-        && ::fstatat(fd, name, &status, AT_NO_AUTOMOUNT | AT_SYMLINK_NOFOLLOW) == 0)
+    if (type != DT_REG && type != DT_DIR && ::fstatat(fd, name, &status, AT_NO_AUTOMOUNT | AT_SYMLINK_NOFOLLOW) == 0)
         return Known::Status;
     return errno == ENOENT ? Known::Gone : Known::TypeOnly;
 }

@@ -40,8 +40,7 @@ bool ComponentsOnDriveC(const char* path, std::vector<std::string_view>& compone
 }
 
 // Appends the Linux form of each component to the drive's root.
-bool JoinUnderRoot(const std::vector<std::string_view>& components, std::size_t count,
-                   std::string& linuxPath)
+bool JoinUnderRoot(const std::vector<std::string_view>& components, std::size_t count, std::string& linuxPath)
 {
     linuxPath = DriveRoot();
     std::string name;

@@ -41,8 +41,7 @@ HANDLE StartSearch(LPCSTR pattern, WIN32_FIND_DATAA* data, bool directoriesOnly)
 bool StatDrive(LPCSTR root, struct statvfs& info)
 {
     std::string path;
-    return DrivePath::ResolveDirectory(root == nullptr ? "C:" : root, path)
-           && ::statvfs(path.c_str(), &info) == 0;
+    return DrivePath::ResolveDirectory(root == nullptr ? "C:" : root, path) && ::statvfs(path.c_str(), &info) == 0;
 }
 
 DWORD Clamp32(std::uint64_t value)
@@ -72,14 +71,12 @@ HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* data)
     return StartSearch(pattern, data, false);
 }
 
-HANDLE FindFirstFileExA(LPCSTR pattern, FINDEX_INFO_LEVELS infoLevel, LPVOID data,
-                        FINDEX_SEARCH_OPS searchOp, LPVOID searchFilter, DWORD flags)
+HANDLE FindFirstFileExA(LPCSTR pattern, FINDEX_INFO_LEVELS infoLevel, LPVOID data, FINDEX_SEARCH_OPS searchOp,
+                        LPVOID searchFilter, DWORD flags)
 {
-    if (searchFilter != nullptr
-        || (searchOp != FindExSearchNameMatch && searchOp != FindExSearchLimitToDirectories))
+    if (searchFilter != nullptr || (searchOp != FindExSearchNameMatch && searchOp != FindExSearchLimitToDirectories))
         return INVALID_HANDLE_VALUE;
-    return StartSearch(pattern, static_cast<WIN32_FIND_DATAA*>(data),
-                       searchOp == FindExSearchLimitToDirectories);
+    return StartSearch(pattern, static_cast<WIN32_FIND_DATAA*>(data), searchOp == FindExSearchLimitToDirectories);
 }
 
 BOOL FindNextFileA(HANDLE handle, WIN32_FIND_DATAA* data)
@@ -110,8 +107,8 @@ BOOL AfxCheckDriveC(LPSTR pszReason, int cchReason)
     return FALSE;
 }
 
-BOOL GetDiskFreeSpaceA(LPCSTR root, DWORD* sectorsPerCluster, DWORD* bytesPerSector,
-                       DWORD* freeClusters, DWORD* totalClusters)
+BOOL GetDiskFreeSpaceA(LPCSTR root, DWORD* sectorsPerCluster, DWORD* bytesPerSector, DWORD* freeClusters,
+                       DWORD* totalClusters)
 {
     struct statvfs info;
     if (!StatDrive(root, info))
@@ -131,8 +128,7 @@ BOOL GetDiskFreeSpaceA(LPCSTR root, DWORD* sectorsPerCluster, DWORD* bytesPerSec
     return TRUE;
 }
 
-BOOL GetDiskFreeSpaceExA(LPCSTR root, ULONGLONG* freeBytesAvailable, ULONGLONG* totalBytes,
-                         ULONGLONG* totalFreeBytes)
+BOOL GetDiskFreeSpaceExA(LPCSTR root, ULONGLONG* freeBytesAvailable, ULONGLONG* totalBytes, ULONGLONG* totalFreeBytes)
 {
     struct statvfs info;
     if (!StatDrive(root, info))

@@ -23,13 +23,8 @@ struct SYSTEMTIME {
     WORD wMilliseconds;
 };
 
-inline constexpr DWORD
-    FILE_ATTRIBUTE_READONLY = 0x01,
-    FILE_ATTRIBUTE_HIDDEN = 0x02,
-    FILE_ATTRIBUTE_SYSTEM = 0x04,
-    FILE_ATTRIBUTE_DIRECTORY = 0x10,
-    FILE_ATTRIBUTE_ARCHIVE = 0x20,
-    FILE_ATTRIBUTE_NORMAL = 0x80;
+inline constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x01, FILE_ATTRIBUTE_HIDDEN = 0x02, FILE_ATTRIBUTE_SYSTEM = 0x04,
+                       FILE_ATTRIBUTE_DIRECTORY = 0x10, FILE_ATTRIBUTE_ARCHIVE = 0x20, FILE_ATTRIBUTE_NORMAL = 0x80;
 
 struct WIN32_FIND_DATAA {
     DWORD dwFileAttributes;
@@ -106,8 +101,8 @@ enum FINDEX_SEARCH_OPS {
 };
 #define FIND_FIRST_EX_CASE_SENSITIVE 0x1
 #define FIND_FIRST_EX_LARGE_FETCH 0x2
-HANDLE FindFirstFileExA(LPCSTR pattern, FINDEX_INFO_LEVELS infoLevel, LPVOID data,
-                        FINDEX_SEARCH_OPS searchOp, LPVOID searchFilter, DWORD flags);
+HANDLE FindFirstFileExA(LPCSTR pattern, FINDEX_INFO_LEVELS infoLevel, LPVOID data, FINDEX_SEARCH_OPS searchOp,
+                        LPVOID searchFilter, DWORD flags);
 
 // Whether drive C:'s directory can be read: TRUE, or FALSE with the one
 // line that says why, naming the directory and the system's reason ("Drive
@@ -120,8 +115,8 @@ BOOL AfxCheckDriveC(LPSTR pszReason, int cchReason);
 // cluster counts beyond 32 bits are clamped to 0xFFFFFFFF. Free clusters are
 // those available to the calling user. Their 32-bit product wraps on large
 // disks; GetDiskFreeSpaceExA gives the figure whole.
-BOOL GetDiskFreeSpaceA(LPCSTR root, DWORD* sectorsPerCluster, DWORD* bytesPerSector,
-                       DWORD* freeClusters, DWORD* totalClusters);
+BOOL GetDiskFreeSpaceA(LPCSTR root, DWORD* sectorsPerCluster, DWORD* bytesPerSector, DWORD* freeClusters,
+                       DWORD* totalClusters);
 
 // Shifts by the local zone's offset in force at that instant (clamped to the
 // file-time range).
@@ -136,5 +131,4 @@ LONG CompareFileTime(const FILETIME* a, const FILETIME* b);
 // bytes and total free bytes of the drive whose root is given. The 32-bit
 // product of GetDiskFreeSpaceA wraps on any modern disk; callers that show
 // a figure use this one.
-BOOL GetDiskFreeSpaceExA(LPCSTR root, ULONGLONG* freeBytesAvailable, ULONGLONG* totalBytes,
-                         ULONGLONG* totalFreeBytes);
+BOOL GetDiskFreeSpaceExA(LPCSTR root, ULONGLONG* freeBytesAvailable, ULONGLONG* totalBytes, ULONGLONG* totalFreeBytes);

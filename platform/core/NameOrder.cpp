@@ -42,8 +42,8 @@ char32_t DecodeAt(std::string_view name, std::size_t at, std::size_t& length)
         length = 3;
         return code;
     }
-    if (lead >= 0xF0 && lead <= 0xF4 && left >= 4 && IsContinuation(byte(1)) && IsContinuation(byte(2))
-        && IsContinuation(byte(3))) {
+    if (lead >= 0xF0 && lead <= 0xF4 && left >= 4 && IsContinuation(byte(1)) && IsContinuation(byte(2)) &&
+        IsContinuation(byte(3))) {
         const char32_t code = (lead & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 | (byte(3) & 0x3F);
         if (code < 0x10000 || code > 0x10FFFF)
             return 0;

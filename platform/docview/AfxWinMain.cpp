@@ -57,7 +57,8 @@ bool DisplayAvailable()
     const std::string value(display);
     if (value.size() < 2 || value[0] != ':')
         return true;
-    const std::string number = value.substr(1, value.find('.') == std::string::npos ? std::string::npos : value.find('.') - 1);
+    const std::string number =
+        value.substr(1, value.find('.') == std::string::npos ? std::string::npos : value.find('.') - 1);
     return LocalXServerAnswers(number);
 }
 

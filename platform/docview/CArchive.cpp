@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-CArchive::~CArchive() { CloseFile(); }
+CArchive::~CArchive()
+{
+    CloseFile();
+}
 
 void CArchive::CloseFile()
 {

@@ -12,8 +12,8 @@ struct CRuntimeClass;
 
 struct CCreateContext {
     const CRuntimeClass* m_pNewViewClass = nullptr; // the view to make
-    CDocument* m_pCurrentDoc = nullptr;        // the document the view attaches to
-    CDocTemplate* m_pNewDocTemplate = nullptr; // for a new frame: its template
-    CView* m_pLastView = nullptr;              // for a new frame on the same document: the view it copies
+    CDocument* m_pCurrentDoc = nullptr;             // the document the view attaches to
+    CDocTemplate* m_pNewDocTemplate = nullptr;      // for a new frame: its template
+    CView* m_pLastView = nullptr;                   // for a new frame on the same document: the view it copies
     CFrameWnd* m_pCurrentFrame = nullptr;
 };

@@ -14,7 +14,10 @@ CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, con
     LoadTemplate();
 }
 
-CDocTemplate::~CDocTemplate() { delete m_hMenuShared; }
+CDocTemplate::~CDocTemplate()
+{
+    delete m_hMenuShared;
+}
 
 void CDocTemplate::LoadTemplate()
 {

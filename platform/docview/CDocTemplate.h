@@ -66,7 +66,8 @@ public:
     const AfxAcceleratorResource* m_hAccelTable = nullptr;
 
 protected:
-    CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass);
+    CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
+                 const CRuntimeClass* pViewClass);
     // The string, the menu and the accelerators of the resource.
     void LoadTemplate();
 };

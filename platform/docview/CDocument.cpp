@@ -24,8 +24,14 @@ END_MESSAGE_MAP()
 
 // A position is the index of the next view plus one; null is the end.
 namespace {
-POSITION ToPosition(std::size_t index) { return reinterpret_cast<POSITION>(index + 1); }
-std::size_t FromPosition(POSITION pos) { return reinterpret_cast<std::size_t>(pos) - 1; }
+POSITION ToPosition(std::size_t index)
+{
+    return reinterpret_cast<POSITION>(index + 1);
+}
+std::size_t FromPosition(POSITION pos)
+{
+    return reinterpret_cast<std::size_t>(pos) - 1;
+}
 } // namespace
 
 CDocument::CDocument() = default;
@@ -40,7 +46,10 @@ CDocument::~CDocument()
         pView->m_pDocument = nullptr;
 }
 
-void CDocument::SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle != nullptr ? lpszTitle : ""; }
+void CDocument::SetTitle(LPCTSTR lpszTitle)
+{
+    m_strTitle = lpszTitle != nullptr ? lpszTitle : "";
+}
 
 void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL)
 {
@@ -76,7 +85,10 @@ void CDocument::OnChangedViewList()
         OnCloseDocument();
 }
 
-POSITION CDocument::GetFirstViewPosition() const { return m_views.empty() ? nullptr : ToPosition(0); }
+POSITION CDocument::GetFirstViewPosition() const
+{
+    return m_views.empty() ? nullptr : ToPosition(0);
+}
 
 CView* CDocument::GetNextView(POSITION& rPosition) const
 {
@@ -183,9 +195,15 @@ void CDocument::DeleteContents() {}
 
 void CDocument::Serialize(CArchive&) {}
 
-BOOL CDocument::CanCloseFrame(CFrameWnd*) { return SaveModified(); }
+BOOL CDocument::CanCloseFrame(CFrameWnd*)
+{
+    return SaveModified();
+}
 
-BOOL CDocument::SaveModified() { return !IsModified() || DoFileSave(); }
+BOOL CDocument::SaveModified()
+{
+    return !IsModified() || DoFileSave();
+}
 
 BOOL CDocument::DoFileSave()
 {
@@ -205,8 +223,9 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
     // Another file that holds data is never replaced by this document.
     std::error_code error;
     const std::filesystem::path target(static_cast<LPCTSTR>(name));
-    const bool ownFile = !m_strPathName.IsEmpty() &&
-                         std::filesystem::equivalent(target, std::filesystem::path(static_cast<LPCTSTR>(m_strPathName)), error);
+    const bool ownFile =
+        !m_strPathName.IsEmpty() &&
+        std::filesystem::equivalent(target, std::filesystem::path(static_cast<LPCTSTR>(m_strPathName)), error);
     if (!ownFile && std::filesystem::exists(target, error) &&
         (!std::filesystem::is_regular_file(target, error) || std::filesystem::file_size(target, error) != 0)) {
         CString message;
@@ -242,9 +261,15 @@ void CDocument::OnFileClose()
     OnCloseDocument();
 }
 
-void CDocument::OnFileSave() { DoFileSave(); }
+void CDocument::OnFileSave()
+{
+    DoFileSave();
+}
 
-void CDocument::OnFileSaveAs() { DoSave(nullptr); }
+void CDocument::OnFileSaveAs()
+{
+    DoSave(nullptr);
+}
 
 CString AfxDocumentFailureMessage(LPCTSTR lpszHeadline, LPCTSTR lpszPathName, int nError)
 {

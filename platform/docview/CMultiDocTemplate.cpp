@@ -18,8 +18,7 @@ constexpr const char* kFailedToOpen = "Failed to open document.";
 CMultiDocTemplate::CMultiDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
                                      const CRuntimeClass* pViewClass)
     : CDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass)
-{
-}
+{}
 
 CMultiDocTemplate::~CMultiDocTemplate()
 {
@@ -49,9 +48,15 @@ void CMultiDocTemplate::RemoveDocument(CDocument* pDoc)
     CDocTemplate::RemoveDocument(pDoc);
 }
 
-POSITION CMultiDocTemplate::GetFirstDocPosition() const { return AfxFirstPosition(m_docList); }
+POSITION CMultiDocTemplate::GetFirstDocPosition() const
+{
+    return AfxFirstPosition(m_docList);
+}
 
-CDocument* CMultiDocTemplate::GetNextDoc(POSITION& rPos) const { return AfxNextAtPosition(m_docList, rPos); }
+CDocument* CMultiDocTemplate::GetNextDoc(POSITION& rPos) const
+{
+    return AfxNextAtPosition(m_docList, rPos);
+}
 
 void CMultiDocTemplate::SetDefaultTitle(CDocument* pDocument)
 {

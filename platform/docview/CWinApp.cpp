@@ -58,11 +58,20 @@ QPrinter* AfxGetAppPrinter()
     return g_printer.get();
 }
 
-void AfxReleaseAppPrinter() { g_printer.reset(); }
+void AfxReleaseAppPrinter()
+{
+    g_printer.reset();
+}
 
-CWinApp* AfxGetApp() { return g_pApp; }
+CWinApp* AfxGetApp()
+{
+    return g_pApp;
+}
 
-CWnd* AfxGetMainWnd() { return g_pApp != nullptr ? g_pApp->m_pMainWnd : nullptr; }
+CWnd* AfxGetMainWnd()
+{
+    return g_pApp != nullptr ? g_pApp->m_pMainWnd : nullptr;
+}
 
 void AfxEnableControlContainer() {}
 
@@ -98,7 +107,10 @@ void CWinApp::InitAppName()
 
 // ---- Start-up, loop and exit -----------------------------------------------------
 
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance()
+{
+    return TRUE;
+}
 
 int CWinApp::Run()
 {
@@ -253,10 +265,8 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
         if (m_templates.empty())
             return FALSE;
         return m_templates.front()->OpenDocumentFile(nullptr) != nullptr;
-    case CCommandLineInfo::FileOpen:
-        return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
-    case CCommandLineInfo::FileNothing:
-        return TRUE;
+    case CCommandLineInfo::FileOpen: return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
+    case CCommandLineInfo::FileNothing: return TRUE;
     case CCommandLineInfo::AppHelp:
         std::fputs(GetUsageText(m_args.empty() ? m_pszAppName : static_cast<LPCTSTR>(m_args.front())), stdout);
         m_nInitFailureExitCode = 0;
@@ -266,7 +276,8 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
         m_nInitFailureExitCode = 0;
         return FALSE;
     case CCommandLineInfo::AppBadOption:
-        std::fprintf(stderr, "skylark: unknown option '%s'; try --help\n", static_cast<LPCTSTR>(rCmdInfo.m_strBadOption));
+        std::fprintf(stderr, "skylark: unknown option '%s'; try --help\n",
+                     static_cast<LPCTSTR>(rCmdInfo.m_strBadOption));
         m_nInitFailureExitCode = 2;
         return FALSE;
     default:

@@ -59,8 +59,7 @@ CString AfxGetVersionText(LPCTSTR lpszAppName)
         return CString(lpszAppName ? lpszAppName : "");
     LPCTSTR product = AfxFindVersionString("ProductName");
     CString text;
-    text.Format("%s %u.%u.%u.%u", product ? product : (lpszAppName ? lpszAppName : ""),
-                version->productVersion[0], version->productVersion[1], version->productVersion[2],
-                version->productVersion[3]);
+    text.Format("%s %u.%u.%u.%u", product ? product : (lpszAppName ? lpszAppName : ""), version->productVersion[0],
+                version->productVersion[1], version->productVersion[2], version->productVersion[3]);
     return text;
 }

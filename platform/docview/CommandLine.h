@@ -12,8 +12,19 @@
 class CCommandLineInfo : public CObject
 {
 public:
-    enum { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppRegister, AppUnregister,
-           FileNothing = -1, AppHelp = 100, AppVersion = 101, AppBadOption = 102 };
+    enum {
+        FileNew,
+        FileOpen,
+        FilePrint,
+        FilePrintTo,
+        FileDDE,
+        AppRegister,
+        AppUnregister,
+        FileNothing = -1,
+        AppHelp = 100,
+        AppVersion = 101,
+        AppBadOption = 102
+    };
 
     // One argument: pszParam without its leading dashes when bFlag.
     virtual void ParseParam(LPCTSTR pszParam, BOOL bFlag, BOOL bLast);

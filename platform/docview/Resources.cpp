@@ -28,7 +28,10 @@ const T* FindIn(Member member, UINT nID)
 
 } // namespace
 
-void AfxRegisterResources(const AfxResourceSet& set) { Registry().push_back(&set); }
+void AfxRegisterResources(const AfxResourceSet& set)
+{
+    Registry().push_back(&set);
+}
 
 void AfxUnregisterResources(const AfxResourceSet& set)
 {

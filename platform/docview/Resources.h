@@ -20,37 +20,74 @@
 // Resource and command numbers of the framework.
 enum : UINT {
     // Strings.
-    AFX_IDS_APP_TITLE = 57344,     // the application's name
-    AFX_IDS_IDLEMESSAGE = 57345,   // the status bar's message while idle ("Ready")
+    AFX_IDS_APP_TITLE = 57344,   // the application's name
+    AFX_IDS_IDLEMESSAGE = 57345, // the status bar's message while idle ("Ready")
 
     // Commands.
-    ID_FILE_NEW = 57600, ID_FILE_OPEN = 57601, ID_FILE_CLOSE = 57602, ID_FILE_SAVE = 57603,
-    ID_FILE_SAVE_AS = 57604, ID_FILE_PAGE_SETUP = 57605, ID_FILE_PRINT_SETUP = 57606,
-    ID_FILE_PRINT = 57607, ID_FILE_PRINT_DIRECT = 57608, ID_FILE_PRINT_PREVIEW = 57609,
-    ID_FILE_MRU_FILE1 = 57616, ID_FILE_MRU_LAST = 57631,
-    ID_EDIT_CLEAR = 57632, ID_EDIT_CLEAR_ALL = 57633, ID_EDIT_COPY = 57634, ID_EDIT_CUT = 57635,
-    ID_EDIT_FIND = 57636, ID_EDIT_PASTE = 57637, ID_EDIT_REPEAT = 57640, ID_EDIT_REPLACE = 57641,
-    ID_EDIT_SELECT_ALL = 57642, ID_EDIT_UNDO = 57643, ID_EDIT_REDO = 57644,
-    ID_WINDOW_NEW = 57648, ID_WINDOW_ARRANGE = 57649, ID_WINDOW_CASCADE = 57650,
-    ID_WINDOW_TILE_HORZ = 57651, ID_WINDOW_TILE_VERT = 57652, ID_WINDOW_SPLIT = 57653,
-    ID_WINDOW_FIRST = 57648, ID_WINDOW_LAST = 57663, // the Window popup is the one holding these
-    ID_APP_ABOUT = 57664, ID_APP_EXIT = 57665,
-    ID_NEXT_PANE = 57680, ID_PREV_PANE = 57681,
-    ID_VIEW_TOOLBAR = 59392, ID_VIEW_STATUS_BAR = 59393,
+    ID_FILE_NEW = 57600,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_CLOSE = 57602,
+    ID_FILE_SAVE = 57603,
+    ID_FILE_SAVE_AS = 57604,
+    ID_FILE_PAGE_SETUP = 57605,
+    ID_FILE_PRINT_SETUP = 57606,
+    ID_FILE_PRINT = 57607,
+    ID_FILE_PRINT_DIRECT = 57608,
+    ID_FILE_PRINT_PREVIEW = 57609,
+    ID_FILE_MRU_FILE1 = 57616,
+    ID_FILE_MRU_LAST = 57631,
+    ID_EDIT_CLEAR = 57632,
+    ID_EDIT_CLEAR_ALL = 57633,
+    ID_EDIT_COPY = 57634,
+    ID_EDIT_CUT = 57635,
+    ID_EDIT_FIND = 57636,
+    ID_EDIT_PASTE = 57637,
+    ID_EDIT_REPEAT = 57640,
+    ID_EDIT_REPLACE = 57641,
+    ID_EDIT_SELECT_ALL = 57642,
+    ID_EDIT_UNDO = 57643,
+    ID_EDIT_REDO = 57644,
+    ID_WINDOW_NEW = 57648,
+    ID_WINDOW_ARRANGE = 57649,
+    ID_WINDOW_CASCADE = 57650,
+    ID_WINDOW_TILE_HORZ = 57651,
+    ID_WINDOW_TILE_VERT = 57652,
+    ID_WINDOW_SPLIT = 57653,
+    ID_WINDOW_FIRST = 57648,
+    ID_WINDOW_LAST = 57663, // the Window popup is the one holding these
+    ID_APP_ABOUT = 57664,
+    ID_APP_EXIT = 57665,
+    ID_NEXT_PANE = 57680,
+    ID_PREV_PANE = 57681,
+    ID_VIEW_TOOLBAR = 59392,
+    ID_VIEW_STATUS_BAR = 59393,
 
     // Status bar indicators (strings of the same number hold their texts).
-    ID_INDICATOR_EXT = 59136, ID_INDICATOR_CAPS = 59137, ID_INDICATOR_NUM = 59138,
-    ID_INDICATOR_SCRL = 59139, ID_INDICATOR_OVR = 59140, ID_INDICATOR_REC = 59141,
+    ID_INDICATOR_EXT = 59136,
+    ID_INDICATOR_CAPS = 59137,
+    ID_INDICATOR_NUM = 59138,
+    ID_INDICATOR_SCRL = 59139,
+    ID_INDICATOR_OVR = 59140,
+    ID_INDICATOR_REC = 59141,
 
     // Child window identifiers of frames.
-    AFX_IDW_TOOLBAR = 59392, AFX_IDW_STATUS_BAR = 59393, AFX_IDW_DIALOGBAR = 59397,
-    AFX_IDW_PANE_FIRST = 59648, AFX_IDW_PANE_LAST = 59903, // the MDI area of a main frame is AFX_IDW_PANE_FIRST too
+    AFX_IDW_TOOLBAR = 59392,
+    AFX_IDW_STATUS_BAR = 59393,
+    AFX_IDW_DIALOGBAR = 59397,
+    AFX_IDW_PANE_FIRST = 59648,
+    AFX_IDW_PANE_LAST = 59903, // the MDI area of a main frame is AFX_IDW_PANE_FIRST too
 
     // The Window popup's list of child windows.
     AFX_IDM_FIRST_MDICHILD = 65280,
 
     // Dialog results and standard control ids.
-    IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7,
+    IDOK = 1,
+    IDCANCEL = 2,
+    IDABORT = 3,
+    IDRETRY = 4,
+    IDIGNORE = 5,
+    IDYES = 6,
+    IDNO = 7,
 };
 
 // ---- Menus --------------------------------------------------------------
@@ -120,11 +157,11 @@ inline constexpr DWORD BS_PUSHBUTTON = 0x00, BS_DEFPUSHBUTTON = 0x01;
 enum class AfxControlClass : BYTE { Static, Button, Icon };
 struct AfxDialogControl {
     AfxControlClass controlClass;
-    const char* text;   // text of a static or a button; null for an icon
-    UINT nID;           // control id (0xFFFF or 0 for a static without one)
-    int x, y, cx, cy;   // dialog units
-    DWORD style;        // WS_ bits plus the class's own (SS_..., BS_...)
-    UINT nImageID = 0;  // the icon resource of an Icon control
+    const char* text;  // text of a static or a button; null for an icon
+    UINT nID;          // control id (0xFFFF or 0 for a static without one)
+    int x, y, cx, cy;  // dialog units
+    DWORD style;       // WS_ bits plus the class's own (SS_..., BS_...)
+    UINT nImageID = 0; // the icon resource of an Icon control
 };
 struct AfxDialogResource {
     UINT nID;
@@ -138,14 +175,14 @@ struct AfxDialogResource {
 
 // ---- Version information ------------------------------------------------
 struct AfxVersionString {
-    const char* key;   // "ProductName", "FileVersion", ...
+    const char* key; // "ProductName", "FileVersion", ...
     const char* value;
 };
 struct AfxVersionResource {
     WORD fileVersion[4];
     WORD productVersion[4];
-    WORD language;  // 0x0409
-    WORD codePage;  // 1200
+    WORD language; // 0x0409
+    WORD codePage; // 1200
     std::span<const AfxVersionString> strings = {};
 };
 

@@ -62,7 +62,10 @@ std::string NameOf(LPCTSTR lpszName)
     return Component(lpszName).toLocal8Bit().toStdString();
 }
 
-bool IsSectionLine(const std::string& trimmed) { return !trimmed.empty() && trimmed.front() == '['; }
+bool IsSectionLine(const std::string& trimmed)
+{
+    return !trimmed.empty() && trimmed.front() == '[';
+}
 
 // Damaged: a NUL, or a section heading that does not close.
 bool SplitLines(const std::string& text, std::vector<std::string>& lines)
@@ -127,8 +130,7 @@ StoreText ReadStore(LPCTSTR lpszPath)
 
 // The line of `entry` in `section` (the first), or of the section's last
 // line when the entry is missing (`found` false); -1 when neither exists.
-std::ptrdiff_t FindEntry(const StoreText& store, const std::string& section, const std::string& entry,
-                         bool& found)
+std::ptrdiff_t FindEntry(const StoreText& store, const std::string& section, const std::string& entry, bool& found)
 {
     found = false;
     const std::string heading = '[' + section + ']';
@@ -293,5 +295,6 @@ BOOL AfxWriteSettingsInt(LPCTSTR lpszPath, LPCTSTR lpszSection, LPCTSTR lpszEntr
 BOOL AfxWriteSettingsString(LPCTSTR lpszPath, LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
 {
     const std::string value = OneLine(lpszValue);
-    return Write(lpszPath, lpszSection, lpszEntry, value, [&value](const std::string& stored) { return stored == value; });
+    return Write(lpszPath, lpszSection, lpszEntry, value,
+                 [&value](const std::string& stored) { return stored == value; });
 }

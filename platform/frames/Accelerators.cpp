@@ -2,7 +2,10 @@
 
 #include "platform/windows/CWnd.h"
 
-HACCEL AfxLoadAccelerators(UINT nIDResource) { return AfxFindAcceleratorResource(nIDResource); }
+HACCEL AfxLoadAccelerators(UINT nIDResource)
+{
+    return AfxFindAcceleratorResource(nIDResource);
+}
 
 UINT AfxLookupAccelerator(HACCEL hAccel, UINT nVirtKey, BYTE fModifiers)
 {

@@ -124,13 +124,8 @@ BOOL CDialog::PreTranslateMessage(AfxMessage* pMsg)
     if (pMsg->message != WM_KEYDOWN)
         return CWnd::PreTranslateMessage(pMsg);
     switch (pMsg->wParam) {
-    case VK_ESCAPE:
-        SendMessage(WM_COMMAND, IDCANCEL, 0);
-        return TRUE;
-    case VK_RETURN:
-        SendMessage(WM_COMMAND, m_nDefaultID, 0);
-        return TRUE;
-    default:
-        return CWnd::PreTranslateMessage(pMsg);
+    case VK_ESCAPE: SendMessage(WM_COMMAND, IDCANCEL, 0); return TRUE;
+    case VK_RETURN: SendMessage(WM_COMMAND, m_nDefaultID, 0); return TRUE;
+    default: return CWnd::PreTranslateMessage(pMsg);
     }
 }

@@ -69,9 +69,15 @@ std::set<const CFrameWnd*>& LiveFrames()
 
 } // namespace
 
-CFrameWnd::CFrameWnd() { LiveFrames().insert(this); }
+CFrameWnd::CFrameWnd()
+{
+    LiveFrames().insert(this);
+}
 
-BOOL CFrameWnd::IsLiveFrame(const CFrameWnd* pFrame) { return LiveFrames().contains(pFrame); }
+BOOL CFrameWnd::IsLiveFrame(const CFrameWnd* pFrame)
+{
+    return LiveFrames().contains(pFrame);
+}
 
 CFrameWnd::~CFrameWnd()
 {
@@ -120,15 +126,18 @@ void CFrameWnd::FinishLoadFrame(UINT nIDResource)
     OnUpdateFrameTitle(TRUE);
 }
 
-BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                       CWnd* pParentWnd, LPCTSTR, DWORD dwExStyle, CCreateContext* pContext)
+BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                       LPCTSTR, DWORD dwExStyle, CCreateContext* pContext)
 {
     if (lpszWindowName != nullptr && m_strTitle.IsEmpty())
         m_strTitle = lpszWindowName;
     return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, 0, pContext);
 }
 
-BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) { return CWnd::PreCreateWindow(cs); }
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    return CWnd::PreCreateWindow(cs);
+}
 
 QWidget* CFrameWnd::CreateWidget(QWidget* pParent, const CREATESTRUCT& cs)
 {
@@ -148,7 +157,7 @@ QWidget* CFrameWnd::CreateWidget(QWidget* pParent, const CREATESTRUCT& cs)
 QWidget* CFrameWnd::GetChildContainer() const
 {
     return m_pFrameImpl != nullptr && m_pFrameImpl->Container() != nullptr ? m_pFrameImpl->Container()
-                                                                            : CWnd::GetChildContainer();
+                                                                           : CWnd::GetChildContainer();
 }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -228,7 +237,8 @@ void CFrameWnd::RecalcLayout(BOOL)
 
 void CFrameWnd::AddControlBar(CControlBar* pBar)
 {
-    if (pBar == nullptr || std::find(m_listControlBars.begin(), m_listControlBars.end(), pBar) != m_listControlBars.end())
+    if (pBar == nullptr ||
+        std::find(m_listControlBars.begin(), m_listControlBars.end(), pBar) != m_listControlBars.end())
         return;
     m_listControlBars.push_back(pBar);
     pBar->m_pDockSite = this;
@@ -294,7 +304,10 @@ void CFrameWnd::OnSize(UINT nType, int cx, int cy)
 
 // ---- Views and documents -----------------------------------------------------------
 
-CView* CFrameWnd::GetActiveView() const { return m_pViewActive; }
+CView* CFrameWnd::GetActiveView() const
+{
+    return m_pViewActive;
+}
 
 void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify)
 {
@@ -324,7 +337,10 @@ CDocument* CFrameWnd::GetActiveDocument()
     return nullptr;
 }
 
-CFrameWnd* CFrameWnd::GetActiveFrame() { return this; }
+CFrameWnd* CFrameWnd::GetActiveFrame()
+{
+    return this;
+}
 
 CView* CFrameWnd::FindFirstPaneView() const
 {
@@ -400,16 +416,21 @@ void CFrameWnd::OnUpdateFrameMenu(CMenu* pMenuAlt)
         m_pFrameImpl->InstallMenu(pMenuAlt != nullptr ? pMenuAlt : m_hMenuDefault);
 }
 
-CMenu* CFrameWnd::GetMenu() const { return m_pFrameImpl != nullptr ? m_pFrameImpl->InstalledMenu() : nullptr; }
+CMenu* CFrameWnd::GetMenu() const
+{
+    return m_pFrameImpl != nullptr ? m_pFrameImpl->InstalledMenu() : nullptr;
+}
 
-const AfxAcceleratorResource* CFrameWnd::GetDefaultAccelerator() { return m_hAccelTable; }
+const AfxAcceleratorResource* CFrameWnd::GetDefaultAccelerator()
+{
+    return m_hAccelTable;
+}
 
 BOOL CFrameWnd::PreTranslateMessage(AfxMessage* pMsg)
 {
     if (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN)
         return FALSE;
-    const UINT nCmd =
-        AfxLookupAccelerator(GetDefaultAccelerator(), static_cast<UINT>(pMsg->wParam), AfxKeyModifiers());
+    const UINT nCmd = AfxLookupAccelerator(GetDefaultAccelerator(), static_cast<UINT>(pMsg->wParam), AfxKeyModifiers());
     if (nCmd == 0)
         return FALSE;
     SendMessage(WM_COMMAND, MAKELONG(static_cast<WORD>(nCmd), 1), 0);

@@ -24,7 +24,10 @@ CFrameWndImpl::CFrameWndImpl(CFrameWnd* pFrame, QMainWindow* pMainWindow, QWidge
     }
 }
 
-CFrameWndImpl::~CFrameWndImpl() { Disconnect(); }
+CFrameWndImpl::~CFrameWndImpl()
+{
+    Disconnect();
+}
 
 void CFrameWndImpl::Disconnect()
 {
@@ -45,9 +48,15 @@ void CFrameWndImpl::Release()
     AfxDestroyToolkitObject(this);
 }
 
-void CFrameWndImpl::SetSubWindow(QMdiSubWindow* pSubWindow) { m_pSubWindow = pSubWindow; }
+void CFrameWndImpl::SetSubWindow(QMdiSubWindow* pSubWindow)
+{
+    m_pSubWindow = pSubWindow;
+}
 
-QMdiSubWindow* CFrameWndImpl::SubWindow() const { return m_pSubWindow.data(); }
+QMdiSubWindow* CFrameWndImpl::SubWindow() const
+{
+    return m_pSubWindow.data();
+}
 
 // Installing a filter that is installed already moves it to the front.
 void CFrameWndImpl::PutKeyFilterFirst()
@@ -56,7 +65,10 @@ void CFrameWndImpl::PutKeyFilterFirst()
         qApp->installEventFilter(this);
 }
 
-QMenuBar* CFrameWndImpl::MenuBar() const { return m_pMainWindow ? m_pMainWindow->menuBar() : nullptr; }
+QMenuBar* CFrameWndImpl::MenuBar() const
+{
+    return m_pMainWindow ? m_pMainWindow->menuBar() : nullptr;
+}
 
 void CFrameWndImpl::InstallMenu(CMenu* pMenu)
 {
@@ -92,7 +104,8 @@ void CFrameWndImpl::ConnectPopups(CMenu* pMenu)
         QMenu* menu = popup->GetQMenu();
         m_menuConnections.push_back(connect(menu, &QMenu::triggered, this, [this, menu](QAction* action) {
             const UINT nID = action->data().toUInt();
-            if (menu->actions().contains(action) && action->menu() == nullptr && nID != 0 && nID != static_cast<UINT>(-1))
+            if (menu->actions().contains(action) && action->menu() == nullptr && nID != 0 &&
+                nID != static_cast<UINT>(-1))
                 m_pFrame->SendMessage(WM_COMMAND, MAKELONG(static_cast<WORD>(nID), 0), 0);
         }));
         m_menuConnections.push_back(connect(menu, &QMenu::hovered, this, [this, menu](QAction* action) {

@@ -19,7 +19,10 @@ BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
 END_MESSAGE_MAP()
 
 namespace {
-QMdiSubWindow* SubWindowOf(const CFrameWndImpl* pImpl) { return pImpl != nullptr ? pImpl->SubWindow() : nullptr; }
+QMdiSubWindow* SubWindowOf(const CFrameWndImpl* pImpl)
+{
+    return pImpl != nullptr ? pImpl->SubWindow() : nullptr;
+}
 } // namespace
 
 CMDIChildWnd::CMDIChildWnd() = default;
@@ -89,7 +92,10 @@ QWidget* CMDIChildWnd::CreateWidget(QWidget*, const CREATESTRUCT& cs)
     return client;
 }
 
-CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const { return dynamic_cast<CMDIFrameWnd*>(GetParentFrame()); }
+CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const
+{
+    return dynamic_cast<CMDIFrameWnd*>(GetParentFrame());
+}
 
 // ---- Window state ----------------------------------------------------------------
 
@@ -146,23 +152,13 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow)
     if (QWidget* client = GetSafeWidget())
         client->show();
     switch (nCmdShow) {
-    case SW_HIDE:
-        sub->hide();
-        return;
-    case SW_SHOWMAXIMIZED:
-        sub->showMaximized();
-        break;
+    case SW_HIDE: sub->hide(); return;
+    case SW_SHOWMAXIMIZED: sub->showMaximized(); break;
     case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE:
-        sub->showMinimized();
-        break;
+    case SW_MINIMIZE: sub->showMinimized(); break;
     case SW_RESTORE:
-    case SW_SHOWNORMAL:
-        sub->showNormal();
-        break;
-    default:
-        sub->show();
-        break;
+    case SW_SHOWNORMAL: sub->showNormal(); break;
+    default: sub->show(); break;
     }
     if (pFrame != nullptr)
         pFrame->MDIActivate(this);

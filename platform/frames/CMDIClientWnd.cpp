@@ -11,4 +11,7 @@ QWidget* CMDIClientWnd::CreateWidget(QWidget* pParent, const CREATESTRUCT&)
     return area;
 }
 
-QMdiArea* CMDIClientWnd::GetArea() const { return qobject_cast<QMdiArea*>(GetSafeWidget()); }
+QMdiArea* CMDIClientWnd::GetArea() const
+{
+    return qobject_cast<QMdiArea*>(GetSafeWidget());
+}

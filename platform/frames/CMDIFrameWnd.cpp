@@ -211,8 +211,8 @@ void CMDIFrameWnd::MDITile(int nType)
     for (qsizetype i = 0; i < tiled.size(); ++i) {
         if (tiled[i]->isMaximized())
             tiled[i]->showNormal();
-        tiled[i]->setGeometry(TileRect(static_cast<int>(i), static_cast<int>(tiled.size()), space,
-                                       (nType & MDITILE_HORIZONTAL) != 0));
+        tiled[i]->setGeometry(
+            TileRect(static_cast<int>(i), static_cast<int>(tiled.size()), space, (nType & MDITILE_HORIZONTAL) != 0));
     }
     if (iconBand > 0)
         MDIIconArrange();
@@ -500,4 +500,7 @@ void CMDIFrameWnd::OnMDIWindowCmd(UINT nID)
     }
 }
 
-void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI) { pCmdUI->Enable(MDIGetActive() != nullptr); }
+void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(MDIGetActive() != nullptr);
+}

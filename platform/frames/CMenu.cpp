@@ -19,7 +19,10 @@ QAction* ItemAt(const QMenu* menu, int nPos)
     return nPos >= 0 && nPos < actions.size() ? actions[nPos] : nullptr;
 }
 
-UINT CommandOf(const QAction* action) { return action->data().toUInt(); }
+UINT CommandOf(const QAction* action)
+{
+    return action->data().toUInt();
+}
 
 UINT StateOf(const QAction* action)
 {
@@ -39,9 +42,15 @@ UINT StateOf(const QAction* action)
 
 CMenu::CMenu() = default;
 
-CMenu::~CMenu() { DestroyMenu(); }
+CMenu::~CMenu()
+{
+    DestroyMenu();
+}
 
-BOOL CMenu::CreateMenu() { return CreatePopupMenu(); }
+BOOL CMenu::CreateMenu()
+{
+    return CreatePopupMenu();
+}
 
 BOOL CMenu::CreatePopupMenu()
 {
@@ -82,12 +91,8 @@ BOOL CMenu::LoadMenu(UINT nIDResource)
             if (open.size() > 1)
                 open.pop_back();
             break;
-        case AfxMenuKind::Item:
-            current->AppendMenu(MF_STRING, entry.nID, entry.text);
-            break;
-        case AfxMenuKind::Separator:
-            current->AppendMenu(MF_SEPARATOR);
-            break;
+        case AfxMenuKind::Item: current->AppendMenu(MF_STRING, entry.nID, entry.text); break;
+        case AfxMenuKind::Separator: current->AppendMenu(MF_SEPARATOR); break;
         }
     }
     return TRUE;
@@ -123,7 +128,10 @@ BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
     return TRUE;
 }
 
-QAction* CMenu::GetItemAction(int nPos) const { return ItemAt(m_pMenu, nPos); }
+QAction* CMenu::GetItemAction(int nPos) const
+{
+    return ItemAt(m_pMenu, nPos);
+}
 
 QAction* CMenu::FindCommandAction(UINT nID) const
 {
@@ -183,7 +191,10 @@ BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags)
     return TRUE;
 }
 
-int CMenu::GetMenuItemCount() const { return m_pMenu ? static_cast<int>(m_pMenu->actions().size()) : -1; }
+int CMenu::GetMenuItemCount() const
+{
+    return m_pMenu ? static_cast<int>(m_pMenu->actions().size()) : -1;
+}
 
 UINT CMenu::GetMenuItemID(int nPos) const
 {
@@ -213,7 +224,7 @@ UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const
 int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const
 {
     const QAction* action = FindItem(nIDItem, nFlags);
-    const QString text = action == nullptr ? QString()
+    const QString text = action == nullptr           ? QString()
                          : action->menu() != nullptr ? action->menu()->title()
                                                      : AfxMenuItemText(action);
     rString = text.toLocal8Bit().constData();

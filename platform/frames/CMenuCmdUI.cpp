@@ -27,7 +27,10 @@ void CMenuCmdUI::SetCheck(int nCheck)
     }
 }
 
-void CMenuCmdUI::SetRadio(BOOL bOn) { SetCheck(bOn ? 1 : 0); }
+void CMenuCmdUI::SetRadio(BOOL bOn)
+{
+    SetCheck(bOn ? 1 : 0);
+}
 
 void CMenuCmdUI::SetText(LPCTSTR lpszText)
 {

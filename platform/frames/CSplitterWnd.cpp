@@ -166,11 +166,20 @@ void CSplitterWnd::SetTrackInfo(std::vector<Track>& tracks, int index, int ideal
         tracks[static_cast<std::size_t>(index)].info = {ideal, min};
 }
 
-void CSplitterWnd::GetRowInfo(int row, int& cyCur, int& cyMin) const { GetTrackInfo(m_rows, row, cyCur, cyMin); }
+void CSplitterWnd::GetRowInfo(int row, int& cyCur, int& cyMin) const
+{
+    GetTrackInfo(m_rows, row, cyCur, cyMin);
+}
 
-void CSplitterWnd::SetRowInfo(int row, int cyIdeal, int cyMin) { SetTrackInfo(m_rows, row, cyIdeal, cyMin); }
+void CSplitterWnd::SetRowInfo(int row, int cyIdeal, int cyMin)
+{
+    SetTrackInfo(m_rows, row, cyIdeal, cyMin);
+}
 
-void CSplitterWnd::SetColumnInfo(int col, int cxIdeal, int cxMin) { SetTrackInfo(m_cols, col, cxIdeal, cxMin); }
+void CSplitterWnd::SetColumnInfo(int col, int cxIdeal, int cxMin)
+{
+    SetTrackInfo(m_cols, col, cxIdeal, cxMin);
+}
 
 void CSplitterWnd::LayoutTracks(std::vector<Track>& tracks, int nSpace) const
 {
@@ -340,7 +349,8 @@ void CSplitterWnd::SetActivePane(int row, int col, CWnd* pWnd)
 
 BOOL CSplitterWnd::HasSpace(int row, int col) const
 {
-    return m_rows[static_cast<std::size_t>(row)].place.nSize > 0 && m_cols[static_cast<std::size_t>(col)].place.nSize > 0;
+    return m_rows[static_cast<std::size_t>(row)].place.nSize > 0 &&
+           m_cols[static_cast<std::size_t>(col)].place.nSize > 0;
 }
 
 // The pane after (or before) the active one in row order, wrapping around,
@@ -362,7 +372,10 @@ int CSplitterWnd::NextPaneIndex(BOOL bPrev) const
     return -1;
 }
 
-BOOL CSplitterWnd::CanActivateNext(BOOL bPrev) const { return NextPaneIndex(bPrev) >= 0; }
+BOOL CSplitterWnd::CanActivateNext(BOOL bPrev) const
+{
+    return NextPaneIndex(bPrev) >= 0;
+}
 
 void CSplitterWnd::ActivateNext(BOOL bPrev)
 {

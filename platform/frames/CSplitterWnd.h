@@ -39,8 +39,7 @@ public:
     // pane's id and the creation context (so the view joins the context's
     // document). sizeInit becomes the ideal height of the row and the ideal
     // width of the column.
-    virtual BOOL CreateView(int row, int col, const CRuntimeClass* pViewClass, SIZE sizeInit,
-                            CCreateContext* pContext);
+    virtual BOOL CreateView(int row, int col, const CRuntimeClass* pViewClass, SIZE sizeInit, CCreateContext* pContext);
 
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
     int GetColumnCount() const { return static_cast<int>(m_cols.size()); }

@@ -18,8 +18,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int kBarMargin = 2;  // around the row of panes
-constexpr int kPaneGap = 2;    // between panes
+constexpr int kBarMargin = 2;   // around the row of panes
+constexpr int kPaneGap = 2;     // between panes
 constexpr int kTextPadding = 4; // inside an indicator's border, each side
 
 // The bar's window: draws the edge line its bar style asks for and keeps
@@ -149,8 +149,8 @@ void CStatusBar::ShowPaneText(Pane& pane)
         return;
     pane.pLabel->setText(AfxShownText(pane.strText, pane.strText.GetLength()));
     const bool bordered = (pane.nStyle & SBPS_NOBORDERS) == 0;
-    pane.pLabel->setFrameStyle(bordered ? (QFrame::Panel | (pane.nStyle & SBPS_POPOUT ? QFrame::Raised : QFrame::Sunken))
-                                        : QFrame::NoFrame);
+    pane.pLabel->setFrameStyle(
+        bordered ? (QFrame::Panel | (pane.nStyle & SBPS_POPOUT ? QFrame::Raised : QFrame::Sunken)) : QFrame::NoFrame);
     pane.pLabel->setEnabled((pane.nStyle & SBPS_DISABLED) == 0);
 }
 

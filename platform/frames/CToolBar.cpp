@@ -14,13 +14,12 @@
 #include "platform/windows/private/ToolkitLifetime.h"
 #include "platform/surface/private/DoubledImage.h"
 
-
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
 namespace {
 
-constexpr int kButtonExtra = 7;    // a button is its image plus this, each way
-constexpr int kBarMargin = 2;      // around the row of buttons
+constexpr int kButtonExtra = 7; // a button is its image plus this, each way
+constexpr int kBarMargin = 2;   // around the row of buttons
 constexpr int kSeparatorWidth = 8;
 
 // The row of buttons. A button's prompt is its Qt status tip, which the
@@ -118,8 +117,8 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
     QWidget* bar = GetSafeWidget();
     const AfxToolBarResource* toolbar = AfxFindToolBarResource(nIDResource);
     const AfxBitmapResource* bitmap = AfxFindBitmapResource(nIDResource);
-    if (bar == nullptr || toolbar == nullptr || bitmap == nullptr || bitmap->xpm == nullptr ||
-        toolbar->cxButton <= 0 || toolbar->cyButton <= 0)
+    if (bar == nullptr || toolbar == nullptr || bitmap == nullptr || bitmap->xpm == nullptr || toolbar->cxButton <= 0 ||
+        toolbar->cyButton <= 0)
         return FALSE;
     const QPixmap strip(bitmap->xpm);
     int images = 0;
@@ -143,7 +142,8 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
             // Named by its tip whether or not tips are shown, so that a
             // screen reader can say what the picture on it means.
             button->setAccessibleName(ToolTipOf(nID));
-            button->setIcon(AfxIconWithDoubled(strip.copy(image++ * m_sizeImage.cx, 0, m_sizeImage.cx, m_sizeImage.cy)));
+            button->setIcon(
+                AfxIconWithDoubled(strip.copy(image++ * m_sizeImage.cx, 0, m_sizeImage.cx, m_sizeImage.cy)));
             button->setIconSize(QSize(m_sizeImage.cx, m_sizeImage.cy));
             button->setFixedSize(m_sizeImage.cx + kButtonExtra, m_sizeImage.cy + kButtonExtra);
             QObject::connect(button, &QToolButton::clicked, button, [this, nID] {

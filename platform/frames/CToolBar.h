@@ -14,7 +14,8 @@
 #include "platform/docview/Resources.h"
 
 // Toolbar control styles.
-inline constexpr DWORD TBSTYLE_TOOLTIPS = 0x0100, TBSTYLE_WRAPABLE = 0x0200, TBSTYLE_FLAT = 0x0800, TBSTYLE_LIST = 0x1000;
+inline constexpr DWORD TBSTYLE_TOOLTIPS = 0x0100, TBSTYLE_WRAPABLE = 0x0200, TBSTYLE_FLAT = 0x0800,
+                       TBSTYLE_LIST = 0x1000;
 
 class QToolButton;
 

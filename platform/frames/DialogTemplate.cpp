@@ -35,7 +35,10 @@ DialogBaseUnits BaseUnitsOf(const QFont& font)
     return {(metrics.horizontalAdvance(letters) + 26) / 52, metrics.height()};
 }
 
-QRect ToQRect(const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+QRect ToQRect(const CRect& r)
+{
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
 
 // Without SS_NOPREFIX "&x" marks a mnemonic and "&&" stands for "&"; a
 // static shows the mnemonic's letter without the marker.
@@ -89,9 +92,8 @@ QWidget* CreateButton(QWidget* pParent, const AfxDialogControl& control, CWnd* p
     button->setAutoDefault(isDefault);
     const UINT nID = control.nID;
     if (pOwner)
-        QObject::connect(button, &QPushButton::clicked, button, [pOwner, nID] {
-            pOwner->SendMessage(WM_COMMAND, nID, 0);
-        });
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [pOwner, nID] { pOwner->SendMessage(WM_COMMAND, nID, 0); });
     return button;
 }
 

@@ -66,7 +66,10 @@ int AnswerOf(int button)
 
 } // namespace
 
-BOOL AfxCanAskUser() { return !NobodyToAsk(); }
+BOOL AfxCanAskUser()
+{
+    return !NobodyToAsk();
+}
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp)
 {
@@ -80,10 +83,10 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp)
     // The caption is the application's name; with no application object,
     // the toolkit's (the program's file name).
     CWinApp* app = AfxGetApp();
-    const QString caption = app && app->m_pszAppName ? QString::fromLocal8Bit(app->m_pszAppName)
-                                                     : QCoreApplication::applicationName();
-    QMessageBox box(IconOf(nType), caption,
-                    QString::fromLocal8Bit(text), ButtonsOf(nType), QApplication::activeWindow());
+    const QString caption =
+        app && app->m_pszAppName ? QString::fromLocal8Bit(app->m_pszAppName) : QCoreApplication::applicationName();
+    QMessageBox box(IconOf(nType), caption, QString::fromLocal8Bit(text), ButtonsOf(nType),
+                    QApplication::activeWindow());
     return AnswerOf(box.exec());
 }
 

@@ -13,7 +13,10 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("SelectWindow", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("SelectWindow", text);
+}
 
 } // namespace
 

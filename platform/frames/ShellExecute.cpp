@@ -59,11 +59,12 @@ INT_PTR ShellExecute(HWND, LPCTSTR lpOperation, LPCTSTR lpFile, LPCTSTR, LPCTSTR
         pOpener->deleteLater();
         ReportNotOpened(fileName);
     });
-    QObject::connect(pOpener, &QProcess::finished, pOpener, [pOpener, fileName](int exitCode, QProcess::ExitStatus status) {
-        pOpener->deleteLater();
-        if (status != QProcess::NormalExit || exitCode != 0)
-            ReportNotOpened(fileName);
-    });
+    QObject::connect(pOpener, &QProcess::finished, pOpener,
+                     [pOpener, fileName](int exitCode, QProcess::ExitStatus status) {
+                         pOpener->deleteLater();
+                         if (status != QProcess::NormalExit || exitCode != 0)
+                             ReportNotOpened(fileName);
+                     });
     pOpener->start(QStringLiteral("xdg-open"), {QString::fromLocal8Bit(linuxPath.c_str())});
     return SE_SHELL_STARTED;
 }

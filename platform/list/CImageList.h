@@ -41,5 +41,11 @@ private:
 };
 
 // Image list flags (of the second Create).
-enum : UINT { ILC_MASK = 0x0001, ILC_COLOR = 0x0000, ILC_COLOR4 = 0x0004, ILC_COLOR8 = 0x0008,
-              ILC_COLOR24 = 0x0018, ILC_COLOR32 = 0x0020 };
+enum : UINT {
+    ILC_MASK = 0x0001,
+    ILC_COLOR = 0x0000,
+    ILC_COLOR4 = 0x0004,
+    ILC_COLOR8 = 0x0008,
+    ILC_COLOR24 = 0x0018,
+    ILC_COLOR32 = 0x0020
+};

@@ -17,10 +17,7 @@ constexpr UINT kListControlID = 1;
 
 } // namespace
 
-CListView::CListView()
-    : m_strClass("SysListView32"), m_dwDefaultStyle(WS_CHILD | WS_VISIBLE | WS_BORDER)
-{
-}
+CListView::CListView() : m_strClass("SysListView32"), m_dwDefaultStyle(WS_CHILD | WS_VISIBLE | WS_BORDER) {}
 
 BOOL CListView::PreCreateWindow(CREATESTRUCT& cs)
 {

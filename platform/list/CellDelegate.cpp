@@ -25,11 +25,10 @@ void LayOutLine(QTextLayout& layout, int width)
 
 QString KeyOf(const QStyleOptionViewItem& option, const QRect& box)
 {
-    return option.text + QChar(0) + option.font.key() + QChar(0)
-        + QString::number(box.width()) + ',' + QString::number(box.height()) + ','
-        + QString::number(static_cast<int>(option.displayAlignment)) + ','
-        + QString::number(static_cast<int>(option.direction)) + ','
-        + QString::number(static_cast<int>(option.textElideMode));
+    return option.text + QChar(0) + option.font.key() + QChar(0) + QString::number(box.width()) + ',' +
+           QString::number(box.height()) + ',' + QString::number(static_cast<int>(option.displayAlignment)) + ',' +
+           QString::number(static_cast<int>(option.direction)) + ',' +
+           QString::number(static_cast<int>(option.textElideMode));
 }
 
 // The colour the style gives a cell's text in the cell's state.
@@ -38,8 +37,8 @@ QColor TextColorOf(const QStyleOptionViewItem& option)
     QPalette::ColorGroup group = (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
         group = QPalette::Inactive;
-    return option.palette.color(group, (option.state & QStyle::State_Selected) ? QPalette::HighlightedText
-                                                                                : QPalette::Text);
+    return option.palette.color(group,
+                                (option.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text);
 }
 
 } // namespace
@@ -56,7 +55,8 @@ void CellDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option,
     QStyle* pStyle = pWidget != nullptr ? pWidget->style() : QApplication::style();
     // The focus frame goes over the text, tinting it: the one focused cell
     // is drawn by the style alone, as are wrapping and edited cells.
-    if ((cell.features & QStyleOptionViewItem::WrapText) || (cell.state & (QStyle::State_Editing | QStyle::State_HasFocus))) {
+    if ((cell.features & QStyleOptionViewItem::WrapText) ||
+        (cell.state & (QStyle::State_Editing | QStyle::State_HasFocus))) {
         pStyle->drawControl(QStyle::CE_ItemViewItem, &cell, pPainter, pWidget);
         return;
     }
@@ -68,7 +68,8 @@ void CellDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option,
     // The text's box does not depend on the text in a cell that does not
     // wrap; asked without it, the style does not measure the text.
     const int margin = pStyle->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pWidget) + 1;
-    const QRect box = pStyle->subElementRect(QStyle::SE_ItemViewItemText, &cell, pWidget).adjusted(margin, 0, -margin, 0);
+    const QRect box =
+        pStyle->subElementRect(QStyle::SE_ItemViewItemText, &cell, pWidget).adjusted(margin, 0, -margin, 0);
     cell.text = text;
     const Laid& laid = LaidOut(cell, box);
     pPainter->save();

@@ -91,16 +91,13 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= m_nCommitted)
         return QVariant();
     switch (role) {
-    case Qt::DisplayRole:
-        return CellText(index.row(), SubItemOfColumn(index.column()));
-    case Qt::DecorationRole:
-        return index.column() == 0 ? CellImage(index.row()) : QVariant();
+    case Qt::DisplayRole: return CellText(index.row(), SubItemOfColumn(index.column()));
+    case Qt::DecorationRole: return index.column() == 0 ? CellImage(index.row()) : QVariant();
     case Qt::TextAlignmentRole:
         return index.column() < ColumnCount()
-            ? QVariant(AlignmentOf(m_columns[static_cast<size_t>(index.column())].format))
-            : QVariant();
-    default:
-        return QVariant();
+                   ? QVariant(AlignmentOf(m_columns[static_cast<size_t>(index.column())].format))
+                   : QVariant();
+    default: return QVariant();
     }
 }
 
@@ -337,7 +334,8 @@ void ListModel::ScheduleCommit()
     if (m_bCommitPending)
         return;
     m_bCommitPending = true;
-    QMetaObject::invokeMethod(this, [this] { CommitRows(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { CommitRows(); }, Qt::QueuedConnection);
 }
 
 QString ListModel::CellText(int nItem, int nSubItem) const

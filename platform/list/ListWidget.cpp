@@ -22,8 +22,8 @@ constexpr int kIconChars = 12;
 } // namespace
 
 ListWidget::ListWidget(QWidget* pParent)
-    : QWidget(pParent), m_pModel(new ListModel(this)), m_pTree(new QTreeView(this)),
-      m_pList(new QListView(this)), m_pStack(new QStackedLayout(this))
+    : QWidget(pParent), m_pModel(new ListModel(this)), m_pTree(new QTreeView(this)), m_pList(new QListView(this)),
+      m_pStack(new QStackedLayout(this))
 {
     AfxInstallAccessibleFactory();
     m_pStack->setContentsMargins(0, 0, 0, 0);
@@ -80,8 +80,8 @@ void ListWidget::ApplyStyle(DWORD dwStyle)
 {
     const DWORD dwOld = m_dwStyle;
     m_dwStyle = dwStyle;
-    const auto selectionMode = (dwStyle & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
-                                                          : QAbstractItemView::ExtendedSelection;
+    const auto selectionMode =
+        (dwStyle & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection;
     m_pTree->setSelectionMode(selectionMode);
     m_pList->setSelectionMode(selectionMode);
     m_pTree->header()->setSectionsClickable(!(dwStyle & LVS_NOSORTHEADER));
@@ -133,17 +133,15 @@ bool ListWidget::eventFilter(QObject* pWatched, QEvent* pEvent)
         if (auto* pView = qobject_cast<QAbstractItemView*>(pWatched))
             UpdateSelectionPalette(pView);
         break;
-    default:
-        break;
+    default: break;
     }
     return QWidget::eventFilter(pWatched, pEvent);
 }
 
 void ListWidget::SetUpView(QAbstractItemView* pView)
 {
-    connect(pView, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        emit itemActivated(index.row());
-    });
+    connect(pView, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit itemActivated(index.row()); });
     pView->setItemDelegate(new CellDelegate(pView));
     pView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pView->setTextElideMode(Qt::ElideRight);
@@ -176,8 +174,8 @@ void ListWidget::ShowViewType(DWORD dwType)
                                        std::max(m_smallSize.height(), metrics.height()) + 4));
         }
     }
-    QAbstractItemView* pNew = dwType == LVS_REPORT ? static_cast<QAbstractItemView*>(m_pTree)
-                                                   : static_cast<QAbstractItemView*>(m_pList);
+    QAbstractItemView* pNew =
+        dwType == LVS_REPORT ? static_cast<QAbstractItemView*>(m_pTree) : static_cast<QAbstractItemView*>(m_pList);
     m_pStack->setCurrentWidget(pNew);
     setFocusProxy(pNew);
     if (bHadFocus && pNew != pOld)

@@ -19,7 +19,7 @@ public:
     BOOL m_bPreview = FALSE;         // the job is a print preview
     BOOL m_bContinuePrinting = TRUE; // cleared to stop after the current page
     UINT m_nCurPage = 1;
-    UINT m_nNumPreviewPages = 1;     // pages the preview shows side by side: 1 or 2
+    UINT m_nNumPreviewPages = 1; // pages the preview shows side by side: 1 or 2
     LPVOID m_lpUserData = nullptr;
     CRect m_rectDraw;
 

@@ -40,8 +40,7 @@ void ShowPagesSideBySide(QPrintPreviewDialog& dialog, int nPages)
         return;
     }
     if (auto* pPreview = dialog.findChild<QPrintPreviewWidget*>())
-        pPreview->setViewMode(nPages >= 2 ? QPrintPreviewWidget::FacingPagesView
-                                          : QPrintPreviewWidget::SinglePageView);
+        pPreview->setViewMode(nPages >= 2 ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView);
 }
 
 } // namespace
@@ -84,15 +83,13 @@ RECT AfxPrinterPageRect(const QPrinter& printer, const QTransform& fit)
     return RECT{page.left(), page.top(), page.right() + 1, page.bottom() + 1};
 }
 
-void AfxRunPrintPreview(QPrinter* pPrinter, int nPages, QWidget* pParent,
-                        const std::function<void(QPrinter*)>& render)
+void AfxRunPrintPreview(QPrinter* pPrinter, int nPages, QWidget* pParent, const std::function<void(QPrinter*)>& render)
 {
     if (pPrinter == nullptr)
         return;
     QPrintPreviewDialog dialog(pPrinter, pParent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&render](QPrinter* pTarget) {
-        render(pTarget);
-    });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&render](QPrinter* pTarget) { render(pTarget); });
     ShowPagesSideBySide(dialog, nPages);
     AddCloseButton(dialog);
     // Runs inside the dialog's own loop, right after it has shown.

@@ -32,6 +32,12 @@ BOOL CBitmap::CreateBitmapAtRatio(int nWidth, int nHeight, double ratio)
     return Attach(h);
 }
 
-int CBitmap::GetBitmap(BITMAP* pBitMap) const { return GetObject(sizeof(BITMAP), pBitMap); }
+int CBitmap::GetBitmap(BITMAP* pBitMap) const
+{
+    return GetObject(sizeof(BITMAP), pBitMap);
+}
 
-CBitmap* CBitmap::FromHandle(HBITMAP hBitmap) { return static_cast<CBitmap*>(CGdiObject::FromHandle(hBitmap)); }
+CBitmap* CBitmap::FromHandle(HBITMAP hBitmap)
+{
+    return static_cast<CBitmap*>(CGdiObject::FromHandle(hBitmap));
+}

@@ -25,4 +25,7 @@ BOOL CBrush::CreateBrushIndirect(const LOGBRUSH* lpLogBrush)
     return Attach(h);
 }
 
-CBrush* CBrush::FromHandle(HBRUSH hBrush) { return static_cast<CBrush*>(CGdiObject::FromHandle(hBrush)); }
+CBrush* CBrush::FromHandle(HBRUSH hBrush)
+{
+    return static_cast<CBrush*>(CGdiObject::FromHandle(hBrush));
+}

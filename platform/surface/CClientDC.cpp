@@ -11,4 +11,7 @@ CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd)
     Attach(CDCImpl::NewWindow(pWnd, image, image != nullptr ? image->rect() : QRect()));
 }
 
-CClientDC::~CClientDC() { DeleteDC(); }
+CClientDC::~CClientDC()
+{
+    DeleteDC();
+}

@@ -27,7 +27,10 @@ QRect BoxOf(int x1, int y1, int x2, int y2)
     return QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
 }
 
-QRect BoxOf(LPCRECT rc) { return BoxOf(rc->left, rc->top, rc->right, rc->bottom); }
+QRect BoxOf(LPCRECT rc)
+{
+    return BoxOf(rc->left, rc->top, rc->right, rc->bottom);
+}
 
 template <class T>
 T* Selected(HDC dc, HGDIOBJ (CDCImpl::*select)(HGDIOBJ), HGDIOBJ h)
@@ -80,7 +83,10 @@ BOOL CDC::AttachPainter(QPainter* pPainter, BOOL bPrinting)
     return Attach(CDCImpl::NewPainter(pPainter));
 }
 
-int CDC::GetDeviceCaps(int nIndex) const { return m_hDC != nullptr ? m_hDC->GetDeviceCaps(nIndex) : 0; }
+int CDC::GetDeviceCaps(int nIndex) const
+{
+    return m_hDC != nullptr ? m_hDC->GetDeviceCaps(nIndex) : 0;
+}
 
 CPen* CDC::SelectObject(CPen* pPen)
 {
@@ -119,8 +125,7 @@ CPen* CDC::GetCurrentPen() const
 
 CFont* CDC::GetCurrentFont() const
 {
-    return m_hDC != nullptr ? static_cast<CFont*>(AfxGdiObjectOf(m_hDC->Current(AfxGdiHandle::Kind::Font)))
-                            : nullptr;
+    return m_hDC != nullptr ? static_cast<CFont*>(AfxGdiObjectOf(m_hDC->Current(AfxGdiHandle::Kind::Font))) : nullptr;
 }
 
 COLORREF CDC::SetTextColor(COLORREF crColor)
@@ -137,7 +142,10 @@ COLORREF CDC::SetBkColor(COLORREF crColor)
     return std::exchange(m_hDC->m_bkColour, crColor);
 }
 
-COLORREF CDC::GetBkColor() const { return m_hDC != nullptr ? m_hDC->m_bkColour : CLR_INVALID; }
+COLORREF CDC::GetBkColor() const
+{
+    return m_hDC != nullptr ? m_hDC->m_bkColour : CLR_INVALID;
+}
 
 int CDC::SetBkMode(int nBkMode)
 {
@@ -155,7 +163,10 @@ CPoint CDC::SetWindowOrg(int x, int y)
     return CPoint(old.x(), old.y());
 }
 
-CPoint CDC::SetWindowOrg(POINT point) { return SetWindowOrg(point.x, point.y); }
+CPoint CDC::SetWindowOrg(POINT point)
+{
+    return SetWindowOrg(point.x, point.y);
+}
 
 CPoint CDC::GetWindowOrg() const
 {
@@ -173,7 +184,10 @@ CPoint CDC::SetViewportOrg(int x, int y)
     return CPoint(old.x(), old.y());
 }
 
-CPoint CDC::SetViewportOrg(POINT point) { return SetViewportOrg(point.x, point.y); }
+CPoint CDC::SetViewportOrg(POINT point)
+{
+    return SetViewportOrg(point.x, point.y);
+}
 
 CPoint CDC::GetViewportOrg() const
 {
@@ -218,7 +232,10 @@ CPoint CDC::MoveTo(int x, int y)
     return CPoint(old.x(), old.y());
 }
 
-CPoint CDC::MoveTo(POINT point) { return MoveTo(point.x, point.y); }
+CPoint CDC::MoveTo(POINT point)
+{
+    return MoveTo(point.x, point.y);
+}
 
 BOOL CDC::LineTo(int x, int y)
 {
@@ -228,7 +245,10 @@ BOOL CDC::LineTo(int x, int y)
     return TRUE;
 }
 
-BOOL CDC::LineTo(POINT point) { return LineTo(point.x, point.y); }
+BOOL CDC::LineTo(POINT point)
+{
+    return LineTo(point.x, point.y);
+}
 
 CPoint CDC::GetCurrentPosition() const
 {
@@ -256,7 +276,10 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
     return TRUE;
 }
 
-BOOL CDC::Rectangle(LPCRECT lpRect) { return lpRect != nullptr && Rectangle(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
+BOOL CDC::Rectangle(LPCRECT lpRect)
+{
+    return lpRect != nullptr && Rectangle(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+}
 
 BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
 {
@@ -266,7 +289,10 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
     return TRUE;
 }
 
-BOOL CDC::Ellipse(LPCRECT lpRect) { return lpRect != nullptr && Ellipse(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
+BOOL CDC::Ellipse(LPCRECT lpRect)
+{
+    return lpRect != nullptr && Ellipse(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+}
 
 BOOL CDC::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
@@ -303,16 +329,25 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF crColor)
     FillSolidRect(&rc, crColor);
 }
 
-COLORREF CDC::GetPixel(int x, int y) const { return m_hDC != nullptr ? m_hDC->GetPixel(QPoint(x, y)) : CLR_INVALID; }
+COLORREF CDC::GetPixel(int x, int y) const
+{
+    return m_hDC != nullptr ? m_hDC->GetPixel(QPoint(x, y)) : CLR_INVALID;
+}
 
-COLORREF CDC::GetPixel(POINT point) const { return GetPixel(point.x, point.y); }
+COLORREF CDC::GetPixel(POINT point) const
+{
+    return GetPixel(point.x, point.y);
+}
 
 COLORREF CDC::SetPixel(int x, int y, COLORREF crColor)
 {
     return m_hDC != nullptr ? m_hDC->SetPixel(QPoint(x, y), crColor) : CLR_INVALID;
 }
 
-COLORREF CDC::SetPixel(POINT point, COLORREF crColor) { return SetPixel(point.x, point.y, crColor); }
+COLORREF CDC::SetPixel(POINT point, COLORREF crColor)
+{
+    return SetPixel(point.x, point.y, crColor);
+}
 
 BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount)
 {
@@ -322,7 +357,10 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount)
     return TRUE;
 }
 
-BOOL CDC::TextOut(int x, int y, const CString& str) { return TextOut(x, y, str, str.GetLength()); }
+BOOL CDC::TextOut(int x, int y, const CString& str)
+{
+    return TextOut(x, y, str, str.GetLength());
+}
 
 int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
 {
@@ -346,12 +384,15 @@ CSize CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const
     return CSize(size.width(), size.height());
 }
 
-CSize CDC::GetTextExtent(const CString& str) const { return GetTextExtent(str, str.GetLength()); }
+CSize CDC::GetTextExtent(const CString& str) const
+{
+    return GetTextExtent(str, str.GetLength());
+}
 
 BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop)
 {
     if (m_hDC == nullptr || nWidth <= 0 || nHeight <= 0)
         return m_hDC != nullptr;
-    return m_hDC->BitBlt(QRect(x, y, nWidth, nHeight), pSrcDC != nullptr ? pSrcDC->m_hDC : nullptr,
-                         QPoint(xSrc, ySrc), dwRop);
+    return m_hDC->BitBlt(QRect(x, y, nWidth, nHeight), pSrcDC != nullptr ? pSrcDC->m_hDC : nullptr, QPoint(xSrc, ySrc),
+                         dwRop);
 }

@@ -124,7 +124,10 @@ void CDCImpl::ApplyPainterState()
     m_painter->setWorldTransform(QTransform::fromTranslate(Offset().x(), Offset().y()) * m_base);
 }
 
-QRect CDCImpl::PictureRect() const { return m_image != nullptr ? m_image->rect() : QRect(); }
+QRect CDCImpl::PictureRect() const
+{
+    return m_image != nullptr ? m_image->rect() : QRect();
+}
 
 namespace {
 
@@ -413,13 +416,17 @@ const CDCImpl::FontMeasures& CDCImpl::Measures() const
 {
     if (!m_metrics) {
         const QPaintDevice* device = MetricsDevice();
-        const QFontMetrics fm = device != nullptr ? QFontMetrics(m_font->QtFont(), device) : QFontMetrics(m_font->QtFont());
+        const QFontMetrics fm =
+            device != nullptr ? QFontMetrics(m_font->QtFont(), device) : QFontMetrics(m_font->QtFont());
         m_metrics.emplace(FontMeasures{fm, fm.ascent(), fm.height()});
     }
     return *m_metrics;
 }
 
-const QFontMetrics& CDCImpl::Metrics() const { return Measures().metrics; }
+const QFontMetrics& CDCImpl::Metrics() const
+{
+    return Measures().metrics;
+}
 
 AfxTextCache& CDCImpl::Texts() const
 {
@@ -506,7 +513,10 @@ void CDCImpl::DrawRunMarked(QPoint p, const QString& text, const std::vector<int
         m_painter->restore();
 }
 
-void CDCImpl::TextOut(QPoint p, const QString& text) { DrawRun(p, text); }
+void CDCImpl::TextOut(QPoint p, const QString& text)
+{
+    DrawRun(p, text);
+}
 
 namespace {
 
@@ -655,8 +665,8 @@ BOOL CDCImpl::BitBlt(const QRect& logical, CDCImpl* source, QPoint sourceOrigin,
     const bool upward = source->m_target.bits == m_target.bits && to.top() > from.top();
     for (int i = 0; i < to.height(); ++i) {
         const int row = upward ? to.height() - 1 - i : i;
-        std::memmove(m_target.Row(to.top() + row) + to.left(),
-                     source->m_target.Row(from.top() + row) + from.left(), rowBytes);
+        std::memmove(m_target.Row(to.top() + row) + to.left(), source->m_target.Row(from.top() + row) + from.left(),
+                     rowBytes);
     }
     if (m_kind == Kind::Window)
         AfxPresentWindowRect(m_pWnd, AfxLogicalRect(to, m_ratio));

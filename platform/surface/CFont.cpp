@@ -34,11 +34,14 @@ BOOL CFont::CreatePointFontIndirect(const LOGFONT* lpLogFont, CDC* pDC)
     if (lpLogFont == nullptr)
         return FALSE;
     // Tenths of a point to pixels, truncated: 8 pt at 96 dpi is 10 pixels.
-    const long long dpi = pDC != nullptr && pDC->GetSafeHdc() != nullptr ? pDC->GetDeviceCaps(LOGPIXELSY)
-                                                                         : AfxScreenDpiY();
+    const long long dpi =
+        pDC != nullptr && pDC->GetSafeHdc() != nullptr ? pDC->GetDeviceCaps(LOGPIXELSY) : AfxScreenDpiY();
     LOGFONT lf = *lpLogFont;
     lf.lfHeight = -static_cast<LONG>(std::llabs(dpi * lf.lfHeight / 720));
     return CreateFontIndirect(&lf);
 }
 
-CFont* CFont::FromHandle(HFONT hFont) { return static_cast<CFont*>(CGdiObject::FromHandle(hFont)); }
+CFont* CFont::FromHandle(HFONT hFont)
+{
+    return static_cast<CFont*>(CGdiObject::FromHandle(hFont));
+}

@@ -7,9 +7,15 @@
 
 IMPLEMENT_DYNAMIC(CGdiObject, CObject)
 
-CGdiObject::~CGdiObject() { DeleteObject(); }
+CGdiObject::~CGdiObject()
+{
+    DeleteObject();
+}
 
-CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) { return AfxGdiObjectOf(hObject); }
+CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject)
+{
+    return AfxGdiObjectOf(hObject);
+}
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject)
 {
@@ -47,9 +53,18 @@ int CGdiObject::GetObject(int nCount, LPVOID lpObject) const
     const void* source = nullptr;
     int size = 0;
     switch (m_hObject->kind) {
-    case AfxGdiHandle::Kind::Pen: source = &m_hObject->pen; size = sizeof(LOGPEN); break;
-    case AfxGdiHandle::Kind::Brush: source = &m_hObject->brush; size = sizeof(LOGBRUSH); break;
-    case AfxGdiHandle::Kind::Font: source = &m_hObject->font; size = sizeof(LOGFONT); break;
+    case AfxGdiHandle::Kind::Pen:
+        source = &m_hObject->pen;
+        size = sizeof(LOGPEN);
+        break;
+    case AfxGdiHandle::Kind::Brush:
+        source = &m_hObject->brush;
+        size = sizeof(LOGBRUSH);
+        break;
+    case AfxGdiHandle::Kind::Font:
+        source = &m_hObject->font;
+        size = sizeof(LOGFONT);
+        break;
     case AfxGdiHandle::Kind::Bitmap:
         bm.bmWidth = m_hObject->image.width();
         bm.bmHeight = m_hObject->image.height();

@@ -30,4 +30,7 @@ BOOL CPen::CreatePenIndirect(const LOGPEN* lpLogPen)
     return Attach(h);
 }
 
-CPen* CPen::FromHandle(HPEN hPen) { return static_cast<CPen*>(CGdiObject::FromHandle(hPen)); }
+CPen* CPen::FromHandle(HPEN hPen)
+{
+    return static_cast<CPen*>(CGdiObject::FromHandle(hPen));
+}

@@ -27,7 +27,10 @@ QImage AfxDoubledImage(const QImage& source)
     return doubled;
 }
 
-bool AfxWantsDoubledImages() { return qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0; }
+bool AfxWantsDoubledImages()
+{
+    return qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0;
+}
 
 QIcon AfxIconWithDoubled(const QPixmap& pixmap)
 {

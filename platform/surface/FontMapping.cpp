@@ -59,8 +59,8 @@ void ApplyFace(QFont& font, const LOGFONT& lf)
         font.setFamilies({QStringLiteral("Liberation Sans")});
     else
         font.setFamilies({face});
-    font.setStyleHint(fixed ? QFont::TypeWriter : ((lf.lfPitchAndFamily & 0xF0) == FF_ROMAN ? QFont::Serif
-                                                                                               : QFont::SansSerif));
+    font.setStyleHint(fixed ? QFont::TypeWriter
+                            : ((lf.lfPitchAndFamily & 0xF0) == FF_ROMAN ? QFont::Serif : QFont::SansSerif));
     font.setFixedPitch(fixed);
 }
 

@@ -21,7 +21,10 @@ const QFont& AfxGdiHandle::QtFont()
     return *m_qfont;
 }
 
-HGDIOBJ AfxGdiNew(AfxGdiHandle::Kind kind) { return new AfxGdiHandle(kind); }
+HGDIOBJ AfxGdiNew(AfxGdiHandle::Kind kind)
+{
+    return new AfxGdiHandle(kind);
+}
 
 void AfxGdiAddRef(HGDIOBJ h)
 {

@@ -197,8 +197,7 @@ void AfxLinePixels(const AfxPixelTarget& t, QPoint from, QPoint to, int width, Q
 AfxEllipseShape::AfxEllipseShape(const QRect& box)
     : m_cx(box.left() + box.width() / 2.0), m_cy(box.top() + box.height() / 2.0), m_rx(box.width() / 2.0),
       m_ry(box.height() / 2.0)
-{
-}
+{}
 
 bool AfxEllipseShape::Covers(int x, int y) const
 {
@@ -244,8 +243,7 @@ namespace {
 bool IsBorder(const AfxShape& shape, int x, int y, int penWidth)
 {
     for (int k = 1; k <= penWidth; ++k)
-        if (!shape.Covers(x - k, y) || !shape.Covers(x + k, y) || !shape.Covers(x, y - k) ||
-            !shape.Covers(x, y + k))
+        if (!shape.Covers(x - k, y) || !shape.Covers(x + k, y) || !shape.Covers(x, y - k) || !shape.Covers(x, y + k))
             return true;
     return false;
 }

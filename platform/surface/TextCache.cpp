@@ -32,12 +32,15 @@ struct TextKey {
     bool operator==(const TextKey&) const = default;
 };
 
-size_t qHash(const TextKey& key, size_t seed = 0) { return qHashMulti(seed, key.table, key.text); }
+size_t qHash(const TextKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.table, key.text);
+}
 
 struct TextEntry {
-    int width = -1;                       // -1 until measured
-    bool shapedKnown = false;             // Shaped asked for once
-    std::optional<AfxShapedText> shaped;  // null: drawn by QPainter's drawText
+    int width = -1;                      // -1 until measured
+    bool shapedKnown = false;            // Shaped asked for once
+    std::optional<AfxShapedText> shaped; // null: drawn by QPainter's drawText
 };
 
 qsizetype CostOf(const QString& text, const TextEntry& entry)
@@ -45,7 +48,8 @@ qsizetype CostOf(const QString& text, const TextEntry& entry)
     qsizetype cost = 96 + 2 * text.size();
     if (entry.shaped)
         for (const QGlyphRun& run : entry.shaped->runs)
-            cost += 160 + static_cast<qsizetype>(run.glyphIndexes().size()) * qsizetype{sizeof(quint32) + sizeof(QPointF)};
+            cost +=
+                160 + static_cast<qsizetype>(run.glyphIndexes().size()) * qsizetype{sizeof(quint32) + sizeof(QPointF)};
     return cost;
 }
 
@@ -113,8 +117,7 @@ TextEntry* Recost(quint32 table, const QString& text)
 bool PlainLine(const QString& text)
 {
     return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c.unicode() < 0x20 || c.unicode() == 0x7F || c == QChar::LineSeparator ||
-               c == QChar::ParagraphSeparator;
+        return c.unicode() < 0x20 || c.unicode() == 0x7F || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
     });
 }
 

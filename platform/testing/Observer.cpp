@@ -20,7 +20,10 @@ QImage ShownPicture(CWnd* pWnd)
 }
 } // namespace
 
-void AfxSetWindowObserver(AfxWindowObserver* pObserver) { AfxGetStandIns().pObserver = pObserver; }
+void AfxSetWindowObserver(AfxWindowObserver* pObserver)
+{
+    AfxGetStandIns().pObserver = pObserver;
+}
 
 std::uint32_t AfxGetWindowPixel(CWnd* pWnd, int x, int y)
 {

@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-struct CAccessibleList
-{
+struct CAccessibleList {
     std::string name;        // what the list is, e.g. "Subdirectories"
     std::string description; // where it is, e.g. the directory whose names it lists
     std::vector<std::string> items;
@@ -21,16 +20,14 @@ struct CAccessibleList
     bool operator==(const CAccessibleList&) const = default;
 };
 
-struct CAccessibleText
-{
+struct CAccessibleText {
     std::string label; // empty: the text names itself
     std::string text;
 
     bool operator==(const CAccessibleText&) const = default;
 };
 
-struct CAccessibleContent
-{
+struct CAccessibleContent {
     std::vector<CAccessibleList> lists;
     std::vector<CAccessibleText> texts;
 

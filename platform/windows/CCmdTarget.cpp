@@ -7,7 +7,10 @@ UINT g_nCurrentCommand = 0;
 
 } // namespace
 
-UINT AfxGetCurrentCommandID() { return g_nCurrentCommand; }
+UINT AfxGetCurrentCommandID()
+{
+    return g_nCurrentCommand;
+}
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
@@ -18,7 +21,10 @@ const AFX_MSGMAP* CCmdTarget::GetThisMessageMap()
     return &rootMap;
 }
 
-const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const
+{
+    return GetThisMessageMap();
+}
 
 const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage, int nCode, UINT nID, BOOL bReflect) const
 {
@@ -45,7 +51,10 @@ BOOL CCmdTarget::DispatchEntry(UINT nMessage, int nCode, UINT nID, BOOL bReflect
     return entry->pfn(this, msg);
 }
 
-BOOL CCmdTarget::DispatchWindowMessage(AfxMessage& msg) { return DispatchEntry(msg.message, 0, 0, FALSE, msg); }
+BOOL CCmdTarget::DispatchWindowMessage(AfxMessage& msg)
+{
+    return DispatchEntry(msg.message, 0, 0, FALSE, msg);
+}
 
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 {
@@ -82,11 +91,20 @@ void CCmdUI::Enable(BOOL bOn)
     m_bEnableChanged = TRUE;
 }
 
-void CCmdUI::SetCheck(int nCheck) { m_nCheck = nCheck; }
+void CCmdUI::SetCheck(int nCheck)
+{
+    m_nCheck = nCheck;
+}
 
-void CCmdUI::SetRadio(BOOL bOn) { m_nCheck = bOn ? 1 : 0; }
+void CCmdUI::SetRadio(BOOL bOn)
+{
+    m_nCheck = bOn ? 1 : 0;
+}
 
-void CCmdUI::SetText(LPCTSTR lpszText) { m_strText = lpszText != nullptr ? lpszText : ""; }
+void CCmdUI::SetText(LPCTSTR lpszText)
+{
+    m_strText = lpszText != nullptr ? lpszText : "";
+}
 
 BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHandler)
 {

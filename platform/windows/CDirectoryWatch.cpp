@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr uint32_t kWatchedEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE
-                                    | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+constexpr uint32_t kWatchedEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE | IN_ATTRIB |
+                                    IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
 // The one inotify instance of the process, its reader and the coalescing
 // timer; it lives as a child of the application object, so it goes with it.
@@ -76,8 +76,7 @@ private:
         return s_hub;
     }
 
-    explicit WatchHub(QObject* parent)
-        : QObject(parent), m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    explicit WatchHub(QObject* parent) : QObject(parent), m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
     {
         m_timer.setSingleShot(true);
         m_timer.setInterval(CDirectoryWatch::kCoalesceMs);

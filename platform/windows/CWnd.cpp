@@ -46,7 +46,10 @@ std::vector<CWnd*> ChildWindows(const CWnd* pWnd)
 // dispatch returns.
 AfxMessage* g_pCurrentMsg = nullptr;
 
-QString FromLocal(LPCTSTR text) { return text != nullptr ? QString::fromLocal8Bit(text) : QString(); }
+QString FromLocal(LPCTSTR text)
+{
+    return text != nullptr ? QString::fromLocal8Bit(text) : QString();
+}
 
 } // namespace
 
@@ -60,14 +63,14 @@ CWnd::~CWnd()
 
 // ---- Creation and destruction --------------------------------------------------
 
-BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                  CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
+BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                  UINT nID, CCreateContext* pContext)
 {
     return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect, pParentWnd, nID, pContext);
 }
 
-BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
-                    const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam)
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                    CWnd* pParentWnd, UINT nID, LPVOID lpParam)
 {
     if (m_hWnd != nullptr)
         return FALSE;
@@ -132,7 +135,10 @@ QWidget* CWnd::CreateWidget(QWidget* pParent, const CREATESTRUCT& cs)
     return new CWndWidget(pParent, flags);
 }
 
-BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&)
+{
+    return TRUE;
+}
 
 BOOL CWnd::DestroyWindow()
 {
@@ -167,9 +173,15 @@ void CWnd::FinishDestroy()
 
 void CWnd::PostNcDestroy() {}
 
-QWidget* CWnd::GetSafeWidget() const { return m_pImpl != nullptr ? m_pImpl->Widget() : nullptr; }
+QWidget* CWnd::GetSafeWidget() const
+{
+    return m_pImpl != nullptr ? m_pImpl->Widget() : nullptr;
+}
 
-QWidget* CWnd::GetChildContainer() const { return GetSafeWidget(); }
+QWidget* CWnd::GetChildContainer() const
+{
+    return GetSafeWidget();
+}
 
 // ---- Messages ------------------------------------------------------------------
 
@@ -227,9 +239,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (m_pImpl != nullptr)
             m_pImpl->FillBackground(m_pImpl->PaintClip(), m_clrBackground);
         return 1;
-    case WM_CLOSE:
-        DestroyWindow();
-        return 0;
+    case WM_CLOSE: DestroyWindow(); return 0;
     case WM_MOUSEACTIVATE:
         if (CWnd* pParent = (m_dwStyle & WS_CHILD) ? GetParent() : nullptr) {
             const LRESULT answer = pParent->SendMessage(message, wParam, lParam);
@@ -250,14 +260,22 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             widget->setWindowTitle(text);
         return TRUE;
     }
-    case WM_KEYDOWN: case WM_KEYUP: case WM_CHAR: case WM_SYSKEYDOWN: case WM_SYSKEYUP:
-    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: case WM_RBUTTONUP:
-    case WM_MOUSEMOVE: case WM_MOUSEWHEEL:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MOUSEMOVE:
+    case WM_MOUSEWHEEL:
         if (m_pImpl != nullptr)
             m_pImpl->RequestDefault();
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -303,7 +321,10 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pR
     return TRUE;
 }
 
-BOOL CWnd::PreTranslateMessage(AfxMessage*) { return FALSE; }
+BOOL CWnd::PreTranslateMessage(AfxMessage*)
+{
+    return FALSE;
+}
 
 LRESULT AfxSendNotify(CWnd* pControl, NMHDR* pHeader)
 {
@@ -376,26 +397,18 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     const BOOL wasVisible = !widget->isHidden();
     const bool topLevel = widget->isWindow();
     switch (nCmdShow) {
-    case SW_HIDE:
-        widget->hide();
-        break;
+    case SW_HIDE: widget->hide(); break;
     case SW_SHOWMAXIMIZED:
         // The offscreen platform has no window manager to maximise the
         // window: there it keeps its placement, as on an X display without one.
-        topLevel && QGuiApplication::platformName() != QLatin1String("offscreen") ? widget->showMaximized()
-                                                                                   : widget->show();
+        topLevel&& QGuiApplication::platformName() != QLatin1String("offscreen") ? widget->showMaximized()
+                                                                                 : widget->show();
         break;
     case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE:
-        topLevel ? widget->showMinimized() : widget->show();
-        break;
+    case SW_MINIMIZE: topLevel ? widget->showMinimized() : widget->show(); break;
     case SW_RESTORE:
-    case SW_SHOWNORMAL:
-        topLevel ? widget->showNormal() : widget->show();
-        break;
-    default:
-        widget->show();
-        break;
+    case SW_SHOWNORMAL: topLevel ? widget->showNormal() : widget->show(); break;
+    default: widget->show(); break;
     }
     if (m_pImpl != nullptr)
         m_pImpl->SyncSize();
@@ -503,7 +516,10 @@ CFrameWnd* CWnd::GetParentFrame() const
     return nullptr;
 }
 
-BOOL CWnd::IsKindOfFrame() const { return FALSE; }
+BOOL CWnd::IsKindOfFrame() const
+{
+    return FALSE;
+}
 
 CWnd* CWnd::GetDlgItem(int nID) const
 {
@@ -513,7 +529,10 @@ CWnd* CWnd::GetDlgItem(int nID) const
     return nullptr;
 }
 
-int CWnd::GetDlgCtrlID() const { return m_nID; }
+int CWnd::GetDlgCtrlID() const
+{
+    return m_nID;
+}
 
 CWnd* CWnd::GetWindow(UINT nCmd) const
 {
@@ -551,7 +570,10 @@ CWnd* CWnd::SetFocus()
     return pOld;
 }
 
-CWnd* CWnd::GetFocus() { return CWndImpl::FromWidgetOrAncestor(QApplication::focusWidget()); }
+CWnd* CWnd::GetFocus()
+{
+    return CWndImpl::FromWidgetOrAncestor(QApplication::focusWidget());
+}
 
 CWnd* CWnd::GetTopLevelParent() const
 {
@@ -559,7 +581,10 @@ CWnd* CWnd::GetTopLevelParent() const
     return widget != nullptr ? CWndImpl::FromWidgetOrAncestor(widget->window()) : nullptr;
 }
 
-CMenu* CWnd::GetMenu() const { return nullptr; }
+CMenu* CWnd::GetMenu() const
+{
+    return nullptr;
+}
 
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep)
 {
@@ -572,27 +597,90 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
 
 // ---- Default handlers ------------------------------------------------------------
 
-int CWnd::OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }
-void CWnd::OnDestroy() { Default(); }
-void CWnd::OnPaint() { Default(); }
-BOOL CWnd::OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
-void CWnd::OnSize(UINT, int, int) { Default(); }
-void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
-void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
-void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
-void CWnd::OnSetFocus(CWnd*) { Default(); }
-void CWnd::OnKillFocus(CWnd*) { Default(); }
-void CWnd::OnClose() { Default(); }
-int CWnd::OnMouseActivate(CWnd*, UINT, UINT) { return static_cast<int>(Default()); }
-void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
-void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
-void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
-BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return static_cast<BOOL>(Default()); }
-void CWnd::OnRButtonDown(UINT, CPoint) { Default(); }
-void CWnd::OnRButtonUp(UINT, CPoint) { Default(); }
-void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
-void CWnd::OnShowWindow(BOOL, UINT) { Default(); }
-void CWnd::OnNcDestroy() { Default(); }
+int CWnd::OnCreate(LPCREATESTRUCT)
+{
+    return static_cast<int>(Default());
+}
+void CWnd::OnDestroy()
+{
+    Default();
+}
+void CWnd::OnPaint()
+{
+    Default();
+}
+BOOL CWnd::OnEraseBkgnd(CDC*)
+{
+    return static_cast<BOOL>(Default());
+}
+void CWnd::OnSize(UINT, int, int)
+{
+    Default();
+}
+void CWnd::OnKeyDown(UINT, UINT, UINT)
+{
+    Default();
+}
+void CWnd::OnKeyUp(UINT, UINT, UINT)
+{
+    Default();
+}
+void CWnd::OnChar(UINT, UINT, UINT)
+{
+    Default();
+}
+void CWnd::OnSetFocus(CWnd*)
+{
+    Default();
+}
+void CWnd::OnKillFocus(CWnd*)
+{
+    Default();
+}
+void CWnd::OnClose()
+{
+    Default();
+}
+int CWnd::OnMouseActivate(CWnd*, UINT, UINT)
+{
+    return static_cast<int>(Default());
+}
+void CWnd::OnLButtonDown(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnLButtonUp(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnLButtonDblClk(UINT, CPoint)
+{
+    Default();
+}
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint)
+{
+    return static_cast<BOOL>(Default());
+}
+void CWnd::OnRButtonDown(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnRButtonUp(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnMouseMove(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnShowWindow(BOOL, UINT)
+{
+    Default();
+}
+void CWnd::OnNcDestroy()
+{
+    Default();
+}
 
 // ---- Screen --------------------------------------------------------------------
 
@@ -606,8 +694,10 @@ int GetSystemMetrics(int nIndex)
     switch (nIndex) {
     case SM_CXSCREEN: return geometry.width();
     case SM_CYSCREEN: return geometry.height();
-    case SM_CXBORDER: case SM_CYBORDER: return 1;
-    case SM_CXEDGE: case SM_CYEDGE: return 2;
+    case SM_CXBORDER:
+    case SM_CYBORDER: return 1;
+    case SM_CXEDGE:
+    case SM_CYEDGE: return 2;
     default: return 0;
     }
 }

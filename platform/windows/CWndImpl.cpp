@@ -28,8 +28,7 @@ class PostedMessageEvent : public QEvent
 public:
     PostedMessageEvent(UINT message, WPARAM wParam, LPARAM lParam)
         : QEvent(AfxPostedMessageEventType()), m_message(message), m_wParam(wParam), m_lParam(lParam)
-    {
-    }
+    {}
     UINT m_message;
     WPARAM m_wParam;
     LPARAM m_lParam;
@@ -345,8 +344,8 @@ bool CWndImpl::OnKey(QKeyEvent* event, bool press)
     AfxSetInputEvent(*event);
     const UINT vk = AfxVirtualKeyFromQt(event->key());
     const bool alt = (event->modifiers() & Qt::AltModifier) != 0;
-    static constexpr UINT extendedKeys[] = {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_INSERT, VK_DELETE,
-                                            VK_HOME, VK_END, VK_PRIOR, VK_NEXT};
+    static constexpr UINT extendedKeys[] = {VK_LEFT,   VK_UP,   VK_RIGHT, VK_DOWN,  VK_INSERT,
+                                            VK_DELETE, VK_HOME, VK_END,   VK_PRIOR, VK_NEXT};
     WORD flags = static_cast<WORD>(event->nativeScanCode() & 0xFF);
     for (const UINT k : extendedKeys)
         if (k == vk)
@@ -437,8 +436,9 @@ bool CWndImpl::OnMouse(QObject* watched, QMouseEvent* event)
         return false;
     CWnd* pWnd = m_pWnd;
     if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
-        const LRESULT activate = pWnd->SendMessage(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(pWnd->GetTopLevelParent()),
-                                                   MAKELONG(1 /* client area */, static_cast<WORD>(message)));
+        const LRESULT activate =
+            pWnd->SendMessage(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(pWnd->GetTopLevelParent()),
+                              MAKELONG(1 /* client area */, static_cast<WORD>(message)));
         if (m_released || activate == MA_ACTIVATEANDEAT || activate == MA_NOACTIVATEANDEAT)
             return true;
     }
@@ -484,7 +484,8 @@ bool CWndImpl::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::FocusOut:
         if (onWidget)
-            m_pWnd->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(FromWidgetOrAncestor(QApplication::focusWidget())));
+            m_pWnd->SendMessage(WM_KILLFOCUS,
+                                reinterpret_cast<WPARAM>(FromWidgetOrAncestor(QApplication::focusWidget())));
         return false;
     case QEvent::Resize:
         if (onWidget)
@@ -504,8 +505,7 @@ bool CWndImpl::eventFilter(QObject* watched, QEvent* event)
         event->ignore();
         m_pWnd->SendMessage(WM_CLOSE);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -516,4 +516,7 @@ void CWndImpl::PostWindowMessage(UINT message, WPARAM wParam, LPARAM lParam)
     QCoreApplication::postEvent(this, new PostedMessageEvent(message, wParam, lParam));
 }
 
-QRect AfxToQRect(const RECT& rc) { return QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1)); }
+QRect AfxToQRect(const RECT& rc)
+{
+    return QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1));
+}

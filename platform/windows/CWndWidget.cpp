@@ -21,11 +21,21 @@ void CWndWidget::paintEvent(QPaintEvent* event)
     const QRect rc = event->rect();
     painter.fillRect(rc, Qt::white);
     if (m_pImpl != nullptr && !m_pImpl->Screen().isNull())
-        painter.drawImage(QRectF(rc), m_pImpl->Screen(), QRectF(AfxDeviceRect(rc, m_pImpl->Screen().devicePixelRatio())));
+        painter.drawImage(QRectF(rc), m_pImpl->Screen(),
+                          QRectF(AfxDeviceRect(rc, m_pImpl->Screen().devicePixelRatio())));
 }
 
-void CWndWidget::keyPressEvent(QKeyEvent* event) { event->accept(); }
+void CWndWidget::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+}
 
-void CWndWidget::keyReleaseEvent(QKeyEvent* event) { event->accept(); }
+void CWndWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    event->accept();
+}
 
-bool CWndWidget::focusNextPrevChild(bool) { return false; }
+bool CWndWidget::focusNextPrevChild(bool)
+{
+    return false;
+}

@@ -56,7 +56,10 @@ void OnExit()
 }
 
 #ifdef SKYLARK_X11_CONNECTION
-int OnXlibIoError(Display*) { EndForLostDisplay(); }
+int OnXlibIoError(Display*)
+{
+    EndForLostDisplay();
+}
 
 int X11ConnectionNumber()
 {

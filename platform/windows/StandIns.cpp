@@ -34,8 +34,17 @@ namespace {
 int g_postedPending = 0;
 } // namespace
 
-void AfxPostedEventAdded() { ++g_postedPending; }
+void AfxPostedEventAdded()
+{
+    ++g_postedPending;
+}
 
-void AfxPostedEventDone() { --g_postedPending; }
+void AfxPostedEventDone()
+{
+    --g_postedPending;
+}
 
-int AfxPostedEventsPending() { return g_postedPending; }
+int AfxPostedEventsPending()
+{
+    return g_postedPending;
+}

@@ -15,9 +15,15 @@ bool AfxApplication::notify(QObject* receiver, QEvent* event)
     return QApplication::notify(receiver, event);
 }
 
-AfxDeliveryScope::AfxDeliveryScope() { ++g_deliveryDepth; }
+AfxDeliveryScope::AfxDeliveryScope()
+{
+    ++g_deliveryDepth;
+}
 
-AfxDeliveryScope::~AfxDeliveryScope() { --g_deliveryDepth; }
+AfxDeliveryScope::~AfxDeliveryScope()
+{
+    --g_deliveryDepth;
+}
 
 bool AfxInToolkitDelivery()
 {

@@ -14,12 +14,14 @@
 
 namespace {
 
-QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Utf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // One declared part of a window's picture: a list (item -1), one item of a
 // list, or a text (list -1).
-struct PartKey
-{
+struct PartKey {
     int list = -1;
     int item = -1;
     int text = -1;
@@ -221,12 +223,9 @@ QString PartAccessible::text(QAccessible::Text t) const
         if (text != nullptr)
             return text->label.empty() ? Utf8(text->text) : Utf8(text->label);
         return m_key.item >= 0 ? Value() : Utf8(list->name);
-    case QAccessible::Description:
-        return m_key.item < 0 && list != nullptr ? Utf8(list->description) : QString();
-    case QAccessible::Value:
-        return text != nullptr ? Value() : QString();
-    default:
-        return QString();
+    case QAccessible::Description: return m_key.item < 0 && list != nullptr ? Utf8(list->description) : QString();
+    case QAccessible::Value: return text != nullptr ? Value() : QString();
+    default: return QString();
     }
 }
 
@@ -332,8 +331,9 @@ bool StructureDiffers(const CAccessibleContent& a, const CAccessibleContent& b)
 const std::string* CurrentItem(const CAccessibleList& list)
 {
     const int current = list.current;
-    return current >= 0 && current < static_cast<int>(list.items.size()) ? &list.items[static_cast<std::size_t>(current)]
-                                                                         : nullptr;
+    return current >= 0 && current < static_cast<int>(list.items.size())
+               ? &list.items[static_cast<std::size_t>(current)]
+               : nullptr;
 }
 
 // Tells the screen reader what changed: the structure, every changed text,

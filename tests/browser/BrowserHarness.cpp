@@ -12,8 +12,7 @@ CBrowserHost::CBrowserHost(CDocument& document, int width, int height)
     CCreateContext context;
     context.m_pCurrentDoc = &document;
     m_pView = new CSkylarkView;
-    if (!m_pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), &m_top, 1,
-                         &context))
+    if (!m_pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), &m_top, 1, &context))
         throw std::runtime_error("browser view");
     // The window's first paint is left to the tests.
     m_pView->ValidateRect(nullptr);
@@ -67,6 +66,7 @@ bool IsInk(std::uint32_t pixel, int y, int h)
     const std::uint32_t background = GradientAt(y, h);
     int difference = 0;
     for (int shift = 0; shift <= 16; shift += 8)
-        difference += std::abs(static_cast<int>((pixel >> shift) & 0xFF) - static_cast<int>((background >> shift) & 0xFF));
+        difference +=
+            std::abs(static_cast<int>((pixel >> shift) & 0xFF) - static_cast<int>((background >> shift) & 0xFF));
     return difference > 40;
 }

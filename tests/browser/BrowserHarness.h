@@ -61,10 +61,7 @@ public:
                 m_onFrame(m_frames - 1);
         }
     }
-    void OnPaint(CWnd* pWnd) override
-    {
-        ++m_paints[pWnd];
-    }
+    void OnPaint(CWnd* pWnd) override { ++m_paints[pWnd]; }
 
     CWnd* m_pWatched = nullptr;
     int m_frames = 0;

@@ -16,8 +16,14 @@ constexpr int kW = 640;
 constexpr int kH = 480;
 constexpr std::uint32_t kRed = 0xFF0000;
 
-double Ratio() { return qGuiApp->devicePixelRatio(); }
-int Device(int logical) { return static_cast<int>(std::lround(logical * Ratio())); }
+double Ratio()
+{
+    return qGuiApp->devicePixelRatio();
+}
+int Device(int logical)
+{
+    return static_cast<int>(std::lround(logical * Ratio()));
+}
 
 // Aligned 2 x 2 device blocks of the rectangle (device pixels) whose four
 // pixels are not all alike: a doubled picture has none.
@@ -67,7 +73,8 @@ TEST_F(DeviceResolutionTest, NamesAreDrawnAtDeviceResolutionInTheirLogicalBoxes)
             EXPECT_EQ(box.bottom - box.top, extent.cy / 2 * 2 + (margin != 0 ? 6 : 0)) << entry.GetName().GetText();
             ++names;
             if (Ratio() == 2.0) {
-                EXPECT_GT(MixedBlocks(host, Device(box.left), Device(box.top), Device(box.right), Device(box.bottom)), 0)
+                EXPECT_GT(MixedBlocks(host, Device(box.left), Device(box.top), Device(box.right), Device(box.bottom)),
+                          0)
                     << entry.GetName().GetText();
             }
         });

@@ -36,12 +36,9 @@ enum class Transition { None, Descend, Ascend };
 int FramesOf(Transition transition)
 {
     switch (transition) {
-    case Transition::Descend:
-        return 1 + 29 + 1;
-    case Transition::Ascend:
-        return 1 + 28 + 1;
-    default:
-        return 1;
+    case Transition::Descend: return 1 + 29 + 1;
+    case Transition::Ascend: return 1 + 28 + 1;
+    default: return 1;
     }
 }
 
@@ -135,12 +132,18 @@ struct KeyState {
 
 KeyState KeyStateOf(const CSkylarkView& view)
 {
-    return {PathOf(view.GetParentLevel()),     view.GetParentLevel().GetCount(),
-            PathOf(view.GetCurrentLevel()),    view.GetCurrentLevel().GetCount(),
-            view.IsRescanParent(),             view.IsRescanCurrent(),
-            g_animateDescend,                  g_animateAscend,
-            PathOf(view.GetPrevParentLevel()), view.GetPrevParentLevel().GetCount(),
-            PathOf(view.GetPrevCurrentLevel()), view.GetPrevCurrentLevel().GetCount()};
+    return {PathOf(view.GetParentLevel()),
+            view.GetParentLevel().GetCount(),
+            PathOf(view.GetCurrentLevel()),
+            view.GetCurrentLevel().GetCount(),
+            view.IsRescanParent(),
+            view.IsRescanCurrent(),
+            g_animateDescend,
+            g_animateAscend,
+            PathOf(view.GetPrevParentLevel()),
+            view.GetPrevParentLevel().GetCount(),
+            PathOf(view.GetPrevCurrentLevel()),
+            view.GetPrevCurrentLevel().GetCount()};
 }
 
 void ExpectKeyState(const KeyState& a, const KeyState& e, const std::string& row)
@@ -316,7 +319,7 @@ TEST_F(BrowserTest, LettersHomeEndEnterAndBackspace)
     counter.m_pWatched = &host.View();
     struct Step {
         const char* name;
-        UINT key;         // 0: type `text` instead
+        UINT key; // 0: type `text` instead
         const char* text;
         DWORD time;
         PlaceAfter after;

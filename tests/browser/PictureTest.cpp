@@ -16,12 +16,27 @@ constexpr int kH = 480;
 constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::uint32_t kOlive = 0x969600;
 
-int R(std::uint32_t p) { return static_cast<int>(p >> 16 & 0xFF); }
-int G(std::uint32_t p) { return static_cast<int>(p >> 8 & 0xFF); }
-int B(std::uint32_t p) { return static_cast<int>(p & 0xFF); }
+int R(std::uint32_t p)
+{
+    return static_cast<int>(p >> 16 & 0xFF);
+}
+int G(std::uint32_t p)
+{
+    return static_cast<int>(p >> 8 & 0xFF);
+}
+int B(std::uint32_t p)
+{
+    return static_cast<int>(p & 0xFF);
+}
 
-bool IsYellowish(std::uint32_t p) { return R(p) >= 200 && G(p) >= 200 && B(p) <= 80; }
-bool IsGreyish(std::uint32_t p) { return std::abs(R(p) - 180) <= 25 && std::abs(G(p) - 180) <= 25 && std::abs(B(p) - 180) <= 25; }
+bool IsYellowish(std::uint32_t p)
+{
+    return R(p) >= 200 && G(p) >= 200 && B(p) <= 80;
+}
+bool IsGreyish(std::uint32_t p)
+{
+    return std::abs(R(p) - 180) <= 25 && std::abs(G(p) - 180) <= 25 && std::abs(B(p) - 180) <= 25;
+}
 
 // Whether any pixel of the square of half-size r around (x, y) has the colour.
 bool NearColour(CBrowserHost& host, int x, int y, int r, std::uint32_t colour)
@@ -174,8 +189,8 @@ TEST_F(BrowserTest, StatusPanelShowsDiskSymbolAndFigures)
               "free bytes");
     expectEnd(RightmostWhere(host, 0, 71, 78, yellow), 5 + meter.Width("Current Directory  ") + meter.Width("C:"),
               "current directory");
-    expectEnd(RightmostWhere(host, 0, 81, 88, yellow),
-              5 + meter.Width("Bytes  ") + meter.Width("18446744073709551615"), "bytes");
+    expectEnd(RightmostWhere(host, 0, 81, 88, yellow), 5 + meter.Width("Bytes  ") + meter.Width("18446744073709551615"),
+              "bytes");
 }
 
 // Names are drawn as they are: eight ampersands show eight.

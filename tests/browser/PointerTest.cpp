@@ -52,8 +52,8 @@ TEST_F(BrowserTest, ClicksGoWhereTheyLand)
         {"the margin's label", [] { return CPoint(8, 240); }, "", "C:", "C:", ascend},
         {"the margin at the drive", [] { return CPoint(2, 100); }, "", "C:", "C:", 0},
         {"the first name on the right", [&] { return right(f); }, "C:", f, "C:\\" + f, descend},
-        {"its subdirectory", [&] { return right(ChildOf(f)); }, "C:\\" + f, ChildOf(f),
-         "C:\\" + f + "\\" + ChildOf(f), descend},
+        {"its subdirectory", [&] { return right(ChildOf(f)); }, "C:\\" + f, ChildOf(f), "C:\\" + f + "\\" + ChildOf(f),
+         descend},
         {"the left edge", [] { return CPoint(0, 470); }, "C:", f, "C:\\" + f, ascend},
     };
     for (const Step& step : steps) {
@@ -98,12 +98,13 @@ TEST_F(BrowserTest, TheWheelMovesAsUpAndDown)
         int delta;
         int current;
     };
-    const Step steps[] = {{-WHEEL_DELTA, 1}, {-WHEEL_DELTA, 2}, {-WHEEL_DELTA, 0}, {WHEEL_DELTA, 2},
+    const Step steps[] = {{-WHEEL_DELTA, 1},    {-WHEEL_DELTA, 2},    {-WHEEL_DELTA, 0},    {WHEEL_DELTA, 2},
                           {WHEEL_DELTA / 2, 2}, {WHEEL_DELTA / 2, 1}, {-2 * WHEEL_DELTA, 0}};
     for (const Step& step : steps) {
         host.Wheel(step.delta);
         host.Paint();
         EXPECT_EQ(left.GetCurrent(), step.current) << step.delta;
-        EXPECT_EQ(PathOf(host.View().GetCurrentLevel()), "C:\\" + NamesOf(left)[static_cast<std::size_t>(step.current)]);
+        EXPECT_EQ(PathOf(host.View().GetCurrentLevel()),
+                  "C:\\" + NamesOf(left)[static_cast<std::size_t>(step.current)]);
     }
 }

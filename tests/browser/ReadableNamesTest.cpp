@@ -14,7 +14,10 @@ constexpr int kH = 480;
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-COLORREF AsColour(std::uint32_t pixel) { return RGB(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF); }
+COLORREF AsColour(std::uint32_t pixel)
+{
+    return RGB(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF);
+}
 
 // The highest contrast of any pixel of the box against its row of the
 // gradient: the ink of a name reaches its own colour somewhere.
@@ -32,7 +35,8 @@ double WorstNameContrast(CBrowserHost& host)
 {
     double worst = 21.0;
     for (const CDirLevel* level : {&host.View().GetParentLevel(), &host.View().GetCurrentLevel()})
-        level->ForEachEntry([&](const CDirEntry& entry) { worst = std::min(worst, BestContrastIn(host, *entry.GetBox())); });
+        level->ForEachEntry(
+            [&](const CDirEntry& entry) { worst = std::min(worst, BestContrastIn(host, *entry.GetBox())); });
     return worst;
 }
 

@@ -94,7 +94,8 @@ void CheckBrowser(const QImage& image, int entries, int index)
         return;
     const int w = pane.width(), h = pane.height();
     std::printf("browser pane: %d,%d %dx%d\n", pane.left(), pane.top(), w, h);
-    Check(CheckGradient(image, pane, 1) == 0, "every row of the left edge has the gradient colour for a height of " + std::to_string(h));
+    Check(CheckGradient(image, pane, 1) == 0,
+          "every row of the left edge has the gradient colour for a height of " + std::to_string(h));
     Check(CheckGradient(image, pane, w - 2) <= h / 20, "the right edge follows the same gradient");
     Check(image.pixel(pane.left() + 1, pane.bottom()) == Gradient(h - 1, h) && Gradient(h - 1, h) != qRgb(0, 0, 3),
           "the last row has colour (63 (h - 1)) div h, never colour 63");

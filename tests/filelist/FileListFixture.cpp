@@ -27,8 +27,7 @@ AfxResourceSet ImageSet()
 FileListTest::FileListTest() : m_resources(ImageSet())
 {
     g_totalBytes = 0;
-    if (!m_host.CreateEx(0, nullptr, "file list test", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 480, 240), nullptr,
-                         0))
+    if (!m_host.CreateEx(0, nullptr, "file list test", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 480, 240), nullptr, 0))
         throw std::runtime_error("host window");
 }
 
@@ -44,8 +43,8 @@ CFileView* FileListTest::CreateView(int width, int height)
     CCreateContext context;
     context.m_pCurrentDoc = &m_document;
     auto* pView = new CFileView;
-    if (!pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), &m_host,
-                       AFX_IDW_PANE_FIRST, &context))
+    if (!pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), &m_host, AFX_IDW_PANE_FIRST,
+                       &context))
         throw std::runtime_error("file view");
     AfxPumpMessages();
     return pView;

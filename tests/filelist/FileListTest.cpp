@@ -104,8 +104,8 @@ TEST_F(FileListTest, DirectoryListsEveryNonDirectoryInEnumerationOrderWithItsRec
     for (const FileRow& row : Rows(pView))
         byName.emplace(row.name, row);
     ASSERT_EQ(byName.size(), 6u);
-    const std::map<std::string, ULONGLONG> sizes = {{"plain.txt", 5}, {".hidden", 2}, {"README", 0},
-                                                    {"big.bin", kBigSize}, {"pipe", 0}, {"link", 5}};
+    const std::map<std::string, ULONGLONG> sizes = {{"plain.txt", 5},      {".hidden", 2}, {"README", 0},
+                                                    {"big.bin", kBigSize}, {"pipe", 0},    {"link", 5}};
     for (const auto& [name, size] : sizes) {
         ASSERT_EQ(byName.count(name), 1u) << name;
         EXPECT_EQ(byName.at(name).size, size) << name;
@@ -267,7 +267,10 @@ TEST_F(FileListTest, AnnouncingTheListedDirectoryKeepsRowsSortSelectionAndScroll
         [&] { pView->Invalidate(); },
         [&] { pView->MoveWindow(0, 0, 300, 200); },
         [&] { pView->MoveWindow(0, 0, 480, 240); },
-        [&] { g_totalBytes = 7; Announce("C:\\D"); },
+        [&] {
+            g_totalBytes = 7;
+            Announce("C:\\D");
+        },
     };
     for (const auto& event : events) {
         event();
@@ -389,8 +392,10 @@ TEST_F(FileListTest, ViewTypeCommandsSwitchTheListAndCheckTheCurrentType)
         UINT nID;
         DWORD dwType;
     };
-    const Case cases[] = {{ID_VIEW_LARGEICON, LVS_ICON}, {ID_VIEW_SMALLICON, LVS_SMALLICON},
-                          {ID_VIEW_LIST, LVS_LIST}, {ID_VIEW_DETAILS, LVS_REPORT}};
+    const Case cases[] = {{ID_VIEW_LARGEICON, LVS_ICON},
+                          {ID_VIEW_SMALLICON, LVS_SMALLICON},
+                          {ID_VIEW_LIST, LVS_LIST},
+                          {ID_VIEW_DETAILS, LVS_REPORT}};
     for (const Case& c : cases) {
         frame.m_pFrame->SendMessage(WM_COMMAND, c.nID, 0);
         EXPECT_EQ(pView->GetListCtrl().GetView(), c.dwType) << c.nID;

@@ -145,7 +145,7 @@ TEST_F(FileListTest, ControlShowsTheColumnsOfEachRow)
     CListCtrl& list = pView->GetListCtrl();
     for (int i = 0; i < list.GetItemCount(); ++i)
         shown[std::string(list.GetItemText(i, 0))] = {std::string(list.GetItemText(i, 1)),
-                                                        std::string(list.GetItemText(i, 2))};
+                                                      std::string(list.GetItemText(i, 2))};
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown["early"], std::make_pair(std::string("0"), std::string("7/20/69 (8:17p)")));
     EXPECT_EQ(shown["late"], std::make_pair(std::string("5000000000"), std::string("1/01/40 (12:00a)")));

@@ -98,12 +98,8 @@ TEST(CDirLevel, SelectByNamePrefersTheExactNameOverOneDifferingInCase)
         const char* path;
         int expected;
     } cases[] = {
-        {{"Docs", "docs"}, "C:\\docs", 1},
-        {{"Docs", "docs"}, "C:\\Docs", 0},
-        {{"docs", "Docs"}, "C:\\Docs", 1},
-        {{"DOCS", "Docs", "docs"}, "C:\\docs", 2},
-        {{"Docs", "docs"}, "C:\\DOCS", 0},
-        {{"a", "DOCS"}, "C:\\docs", 1},
+        {{"Docs", "docs"}, "C:\\docs", 1},         {{"Docs", "docs"}, "C:\\Docs", 0}, {{"docs", "Docs"}, "C:\\Docs", 1},
+        {{"DOCS", "Docs", "docs"}, "C:\\docs", 2}, {{"Docs", "docs"}, "C:\\DOCS", 0}, {{"a", "DOCS"}, "C:\\docs", 1},
     };
     for (const auto& c : cases) {
         CDirLevel level;
@@ -133,12 +129,13 @@ TEST(CDirLevel, FindByPrefixGoesRoundFromTheStartIgnoringCase)
         int expected;
     };
     const Case cases[] = {
-        {"b", 0, 1},  {"b", 2, 2},  {"b", 3, 3},  {"B", 4, 1},    {"ba", 0, 3}, {"BAN", 3, 3}, {"c", 0, 4},
-        {"c", 5, 4},  {"c", -1, 4}, {"x", 0, -1},   {"", 0, -1},  {"cherry!", 0, -1},
-        {"\xc3\x89", 0, 5},
+        {"b", 0, 1}, {"b", 2, 2},  {"b", 3, 3},  {"B", 4, 1}, {"ba", 0, 3},       {"BAN", 3, 3},      {"c", 0, 4},
+        {"c", 5, 4}, {"c", -1, 4}, {"x", 0, -1}, {"", 0, -1}, {"cherry!", 0, -1}, {"\xc3\x89", 0, 5},
     };
     CDirLevel level;
-    AddNames(level, {"apple", "Berry", "blue", "banana", "cherry", "\xc3\x89" "clair"});
+    AddNames(level, {"apple", "Berry", "blue", "banana", "cherry",
+                     "\xc3\x89"
+                     "clair"});
     for (const Case& c : cases)
         EXPECT_EQ(level.FindByPrefix(CText(c.prefix), c.start), c.expected) << c.prefix << " from " << c.start;
     EXPECT_EQ(CDirLevel().FindByPrefix(CText("a"), 0), -1);
@@ -156,7 +153,7 @@ TEST(CDirLevel, EntryAtFindsTheLastBoxHoldingThePoint)
         int expected;
     };
     const Case cases[] = {
-        {{10, 10}, 0}, {{49, 17}, 0}, {{30, 18}, 1}, {{30, 19}, 1}, {{30, 27}, 1},
+        {{10, 10}, 0},  {{49, 17}, 0},  {{30, 18}, 1}, {{30, 19}, 1},  {{30, 27}, 1},
         {{50, 12}, -1}, {{30, 28}, -1}, {{9, 12}, -1}, {{110, 15}, 2}, {{80, 15}, -1},
     };
     for (const Case& c : cases)
@@ -171,8 +168,8 @@ TEST(CDirLevel, MoveCurrentWrapsToTheFarEnd)
         int expected;
     };
     const Case cases[] = {
-        {0, -1, 2}, {2, 1, 0}, {0, 1, 1}, {1, 1, 2}, {2, -1, 1}, {1, 0, 1},
-        {1, 5, 0},  {1, -7, 2}, {0, INT_MAX, 0}, {2, INT_MIN, 2},
+        {0, -1, 2}, {2, 1, 0}, {0, 1, 1},  {1, 1, 2},       {2, -1, 1},
+        {1, 0, 1},  {1, 5, 0}, {1, -7, 2}, {0, INT_MAX, 0}, {2, INT_MIN, 2},
     };
     for (const Case& c : cases) {
         CDirLevel level;

@@ -64,9 +64,9 @@ TEST(CText, EqualityIgnoresCaseOnly)
         bool equal;
     };
     const Case cases[] = {
-        {"C:", "c:", true},       {"C:", "C:\\", false},         {"", "", true},
-        {"", "a", false},         {"Windows", "WINDOWS", true},  {"Win", "Windows", false},
-        {"[", "{", false},        {"\xC4", "\xE4", false},       {"Program Files", "pROGRAM fILES", true},
+        {"C:", "c:", true}, {"C:", "C:\\", false},        {"", "", true},
+        {"", "a", false},   {"Windows", "WINDOWS", true}, {"Win", "Windows", false},
+        {"[", "{", false},  {"\xC4", "\xE4", false},      {"Program Files", "pROGRAM fILES", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CText(c.a) == CText(c.b), c.equal) << '"' << c.a << "\" vs \"" << c.b << '"';
@@ -128,9 +128,8 @@ TEST(CText, IsPrefixOf)
         bool expected;
     };
     const Case cases[] = {
-        {"win", "Windows", true},    {"Windows", "win", false}, {"", "Windows", false},
-        {"win", "", false},          {"", "", false},           {"Windows", "WINDOWS", true},
-        {"wim", "Windows", false},   {"C:\\", "c:\\x", true},
+        {"win", "Windows", true}, {"Windows", "win", false},    {"", "Windows", false},    {"win", "", false},
+        {"", "", false},          {"Windows", "WINDOWS", true}, {"wim", "Windows", false}, {"C:\\", "c:\\x", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CText(c.prefix).IsPrefixOf(CText(c.text)), c.expected) << c.prefix << " / " << c.text;

@@ -24,8 +24,9 @@ constexpr UINT kBarsId = 128;
 constexpr UINT kShortStripId = 130;
 constexpr UINT kNoticeBarId = 59397;
 
-const UINT kButtons[] = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
-                         ID_FILE_PRINT, 0, ID_APP_ABOUT};
+const UINT kButtons[] = {
+    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_FILE_PRINT,
+    0,           ID_APP_ABOUT};
 const AfxStringEntry kStrings[] = {
     {AFX_IDS_IDLEMESSAGE, "Ready"},
     {ID_FILE_NEW, "Create a new document\nNew"},
@@ -93,8 +94,8 @@ protected:
 
         m_frame = new BarFrame;
         ASSERT_TRUE(m_frame->Create(nullptr, "bars", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600), nullptr, nullptr));
-        ASSERT_TRUE(m_pane.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), m_frame,
-                                  AFX_IDW_PANE_FIRST));
+        ASSERT_TRUE(
+            m_pane.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), m_frame, AFX_IDW_PANE_FIRST));
         ASSERT_TRUE(m_toolBar.CreateEx(m_frame, TBSTYLE_FLAT, 0x50002000, CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR));
         ASSERT_TRUE(m_toolBar.LoadToolBar(kBarsId));
         ASSERT_TRUE(m_noticeBar.Create(m_frame, kBarsId, CBRS_ALIGN_TOP, kNoticeBarId));

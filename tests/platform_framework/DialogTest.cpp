@@ -73,8 +73,8 @@ TEST(DialogUnits, MapQuarterWidthsAndEighthHeights)
         CRect expected;
     };
     const Case cases[] = {
-        {0, 0, 235, 55, CRect(0, 0, 352, 89)},    // 235*6/4 = 352.5, 55*13/8 = 89.4
-        {11, 17, 20, 20, CRect(16, 27, 46, 59)},  // the icon
+        {0, 0, 235, 55, CRect(0, 0, 352, 89)},     // 235*6/4 = 352.5, 55*13/8 = 89.4
+        {11, 17, 20, 20, CRect(16, 27, 46, 59)},   // the icon
         {178, 7, 50, 14, CRect(267, 11, 342, 33)}, // the OK button
         {4, 8, 4, 8, CRect(6, 13, 12, 26)},
     };
@@ -115,11 +115,9 @@ TEST_F(DialogFixture, DoModalEndsWithTheResultOfTheWayItWasClosed)
         INT_PTR expected;
     };
     const Case cases[] = {
-        {Action::Escape, kAboutId, IDCANCEL},
-        {Action::Enter, kAboutId, IDOK},
-        {Action::ClickOk, kAboutId, IDOK},
-        {Action::Close, kAboutId, IDCANCEL},
-        {Action::Enter, kNoButtonId, IDOK}, // Enter means IDOK without a default button
+        {Action::Escape, kAboutId, IDCANCEL}, {Action::Enter, kAboutId, IDOK},    {Action::ClickOk, kAboutId, IDOK},
+        {Action::Close, kAboutId, IDCANCEL},  {Action::Enter, kNoButtonId, IDOK}, // Enter means IDOK without a default
+                                                                                  // button
     };
     for (const Case& c : cases) {
         Action action = c.action;

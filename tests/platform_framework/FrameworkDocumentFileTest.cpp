@@ -139,7 +139,8 @@ TEST_F(FrameworkFileTest, SaveThatFailsNamesTheFileAndTheReason)
         Command(ID_FILE_SAVE_AS);
         EXPECT_FALSE(fs::exists(path));
         EXPECT_EQ(std::string(pDoc->GetTitle()), "Wren1");
-        const char* reason = path.parent_path().filename() == "plain" ? "Not a directory." : "No such file or directory.";
+        const char* reason =
+            path.parent_path().filename() == "plain" ? "Not a directory." : "No such file or directory.";
         EXPECT_EQ(MessageBoxRecorder::Texts(),
                   std::vector<std::string>{"Failed to save document.\n" + path.string() + "\n" + reason});
     }

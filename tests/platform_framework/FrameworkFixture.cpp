@@ -89,15 +89,9 @@ namespace {
 using K = AfxMenuKind;
 
 constexpr AfxMenuEntry kMainMenu[] = {
-    {K::Popup, "&File", 0},
-    {K::Item, "&New\tCtrl+N", ID_FILE_NEW},
-    {K::Item, "&Open...\tCtrl+O", ID_FILE_OPEN},
-    {K::Separator, nullptr, 0},
-    {K::Item, "E&xit", ID_APP_EXIT},
-    {K::End, nullptr, 0},
-    {K::Popup, "&View", 0},
-    {K::Item, "&Toolbar", ID_VIEW_TOOLBAR},
-    {K::End, nullptr, 0},
+    {K::Popup, "&File", 0},     {K::Item, "&New\tCtrl+N", ID_FILE_NEW}, {K::Item, "&Open...\tCtrl+O", ID_FILE_OPEN},
+    {K::Separator, nullptr, 0}, {K::Item, "E&xit", ID_APP_EXIT},        {K::End, nullptr, 0},
+    {K::Popup, "&View", 0},     {K::Item, "&Toolbar", ID_VIEW_TOOLBAR}, {K::End, nullptr, 0},
 };
 
 constexpr AfxMenuEntry kDocMenu[] = {
@@ -125,12 +119,9 @@ constexpr AfxMenuEntry kDocMenu[] = {
 constexpr AfxMenuResource kMenus[] = {{128, kMainMenu}, {129, kDocMenu}};
 
 constexpr ACCEL kAccel[] = {
-    {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},
-    {FVIRTKEY | FCONTROL, 'C', ID_EDIT_COPY},
-    {FVIRTKEY | FSHIFT, VK_F6, ID_TEST_VIEW_A},
-    {FVIRTKEY | FALT, VK_BACK, ID_EDIT_UNDO},
-    {FVIRTKEY | FCONTROL, 'W', ID_FILE_CLOSE},
-    {FVIRTKEY | FCONTROL, 'Q', ID_APP_EXIT},
+    {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},    {FVIRTKEY | FCONTROL, 'C', ID_EDIT_COPY},
+    {FVIRTKEY | FSHIFT, VK_F6, ID_TEST_VIEW_A}, {FVIRTKEY | FALT, VK_BACK, ID_EDIT_UNDO},
+    {FVIRTKEY | FCONTROL, 'W', ID_FILE_CLOSE},  {FVIRTKEY | FCONTROL, 'Q', ID_APP_EXIT},
 };
 constexpr AfxAcceleratorResource kAccels[] = {{128, kAccel}};
 
@@ -164,11 +155,20 @@ int RecordBox(LPCTSTR lpszText, UINT)
 
 } // namespace
 
-const AfxResourceSet& FwResources() { return kSet; }
+const AfxResourceSet& FwResources()
+{
+    return kSet;
+}
 
-MessageBoxRecorder::MessageBoxRecorder() : previous(AfxSetMessageBoxHook(&RecordBox)) { Texts().clear(); }
+MessageBoxRecorder::MessageBoxRecorder() : previous(AfxSetMessageBoxHook(&RecordBox))
+{
+    Texts().clear();
+}
 
-MessageBoxRecorder::~MessageBoxRecorder() { AfxSetMessageBoxHook(previous); }
+MessageBoxRecorder::~MessageBoxRecorder()
+{
+    AfxSetMessageBoxHook(previous);
+}
 
 std::vector<std::string>& MessageBoxRecorder::Texts()
 {

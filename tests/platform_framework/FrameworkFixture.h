@@ -38,7 +38,11 @@ public:
 
 protected:
     void OnDraw(CDC*) override {}
-    void OnInitialUpdate() override { ++initialUpdates; CView::OnInitialUpdate(); }
+    void OnInitialUpdate() override
+    {
+        ++initialUpdates;
+        CView::OnInitialUpdate();
+    }
     afx_msg void OnKeyDown(UINT nChar, UINT, UINT) { keys.push_back(nChar); }
     DECLARE_MESSAGE_MAP()
 };

@@ -24,7 +24,7 @@ class CloseDuringDelivery;
 
 struct ClosePath {
     const char* name;
-    int documents;      // opened first
+    int documents; // opened first
     std::function<Watched(CloseDuringDelivery&)> deliver;
     int documentsAfter; // -1: the program ended
 };
@@ -35,10 +35,7 @@ public:
     QWidget* MainWidget() const { return m_pFrame->GetSafeWidget(); }
     QMdiSubWindow* ActiveSubWindow() const { return ActiveChild()->GetFrameImpl()->SubWindow(); }
     // The accelerators' key filters of the main frame and of the active child.
-    Watched FrameFilters() const
-    {
-        return {MainWidget(), m_pFrame->GetFrameImpl(), ActiveChild()->GetFrameImpl()};
-    }
+    Watched FrameFilters() const { return {MainWidget(), m_pFrame->GetFrameImpl(), ActiveChild()->GetFrameImpl()}; }
 
     static void Press(QObject* pTarget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -121,7 +118,8 @@ TEST_P(CloseDuringDelivery, OutlivesTheDeliveryAndGoesWhenTheLoopRuns)
     if (path.documentsAfter < 0) {
         EXPECT_EQ(m_app.m_pMainWnd, nullptr);
         for (const QPointer<QObject>& object : watched)
-            EXPECT_TRUE(object.isNull() || qobject_cast<QAction*>(object) != nullptr || qobject_cast<QMenu*>(object) != nullptr)
+            EXPECT_TRUE(object.isNull() || qobject_cast<QAction*>(object) != nullptr ||
+                        qobject_cast<QMenu*>(object) != nullptr)
                 << "a window of the ended program is still there";
     } else {
         ASSERT_EQ(m_app.m_pMainWnd, m_pFrame);
@@ -130,6 +128,8 @@ TEST_P(CloseDuringDelivery, OutlivesTheDeliveryAndGoesWhenTheLoopRuns)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, CloseDuringDelivery, ::testing::ValuesIn(kPaths),
-                         [](const ::testing::TestParamInfo<ClosePath>& paramInfo) { return std::string(paramInfo.param.name); });
+                         [](const ::testing::TestParamInfo<ClosePath>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
 
 } // namespace

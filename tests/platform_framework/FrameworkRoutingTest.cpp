@@ -13,7 +13,10 @@
 
 namespace {
 
-bool Enabled(UINT state) { return state != static_cast<UINT>(-1) && (state & MF_GRAYED) == 0; }
+bool Enabled(UINT state)
+{
+    return state != static_cast<UINT>(-1) && (state & MF_GRAYED) == 0;
+}
 
 TEST_F(FrameworkTest, CommandOfOneViewIsEnabledOnlyWhileThatViewIsActive)
 {
@@ -38,9 +41,9 @@ TEST_F(FrameworkTest, ItemsNobodyHandlesAreDisabledAndTheOthersFollowTheirHandle
         bool enabled;
     };
     const Case cases[] = {
-        {ID_EDIT_COPY, false},        {ID_TEST_LARGE_ICONS, false}, {ID_TEST_FRAME, true},
-        {ID_FILE_NEW, true},          {ID_FILE_CLOSE, true},        {ID_FILE_SAVE, true},
-        {ID_APP_EXIT, true},          {ID_WINDOW_NEW, true},        {ID_WINDOW_CASCADE, true},
+        {ID_EDIT_COPY, false}, {ID_TEST_LARGE_ICONS, false}, {ID_TEST_FRAME, true},
+        {ID_FILE_NEW, true},   {ID_FILE_CLOSE, true},        {ID_FILE_SAVE, true},
+        {ID_APP_EXIT, true},   {ID_WINDOW_NEW, true},        {ID_WINDOW_CASCADE, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Enabled(MenuState(c.nID)), c.enabled) << c.nID;

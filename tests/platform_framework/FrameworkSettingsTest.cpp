@@ -89,9 +89,7 @@ TEST_F(FrameworkSettingsTest, PreviewPagesIsWrittenBackOnlyWhenNotZero)
 TEST_F(FrameworkSettingsTest, MalformedOrUnusableStoreGivesTheDefaults)
 {
     const std::string cases[] = {
-        "[Settings]\nPreviewPages=lots\n",
-        "[Settings\nPreviewPages=4\n",
-        std::string("\0\xff\xfe[[[=\n=\n", 10),
+        "[Settings]\nPreviewPages=lots\n", "[Settings\nPreviewPages=4\n", std::string("\0\xff\xfe[[[=\n=\n", 10),
         "PreviewPages=4\n", // not in the section
     };
     for (const std::string& text : cases) {

@@ -18,9 +18,15 @@
 
 namespace {
 
-QMdiSubWindow* SubWindow(const CMDIChildWnd* pChild) { return pChild->GetFrameImpl()->SubWindow(); }
+QMdiSubWindow* SubWindow(const CMDIChildWnd* pChild)
+{
+    return pChild->GetFrameImpl()->SubWindow();
+}
 
-std::string Text(const CWnd* pWnd) { return static_cast<LPCTSTR>(pWnd->GetWindowTextString()); }
+std::string Text(const CWnd* pWnd)
+{
+    return static_cast<LPCTSTR>(pWnd->GetWindowTextString());
+}
 
 TEST_F(FrameworkTest, NewDocumentsAreNumberedPerTemplateAndNameTheCaption)
 {
@@ -83,7 +89,8 @@ TEST_F(FrameworkTest, WindowPopupListsTheChildWindowsAndActivatesTheChosenOne)
     NewDocument();
     FwChildFrame* pFirst = ActiveChild();
     NewDocument();
-    const std::vector<std::string> expected = {"&New Window", "&Cascade", "&Tile", "&Arrange Icons", "", "&1 Wren1", "&2 Wren2"};
+    const std::vector<std::string> expected = {"&New Window", "&Cascade", "&Tile", "&Arrange Icons", "",
+                                               "&1 Wren1",    "&2 Wren2"};
     EXPECT_EQ(PopupTexts(2), expected);
     EXPECT_EQ(MenuState(AFX_IDM_FIRST_MDICHILD + 1) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
     Command(AFX_IDM_FIRST_MDICHILD);
@@ -248,8 +255,11 @@ TEST_F(FrameworkTest, TileSharesTheAreaOneAboveTheOtherOrSideBySide)
         UINT command;
         int windows;
     };
-    const Case cases[] = {{ID_WINDOW_TILE_HORZ, 1}, {ID_WINDOW_TILE_HORZ, 2}, {ID_WINDOW_TILE_HORZ, 3},
-                          {ID_WINDOW_TILE_VERT, 2}, {ID_WINDOW_TILE_VERT, 3}};
+    const Case cases[] = {{ID_WINDOW_TILE_HORZ, 1},
+                          {ID_WINDOW_TILE_HORZ, 2},
+                          {ID_WINDOW_TILE_HORZ, 3},
+                          {ID_WINDOW_TILE_VERT, 2},
+                          {ID_WINDOW_TILE_VERT, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "command " << c.command << ", " << c.windows << " windows");
         while (static_cast<int>(m_pFrame->GetChildFrames().size()) < c.windows)

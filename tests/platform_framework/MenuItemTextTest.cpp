@@ -17,11 +17,8 @@ TEST(MenuItemText, TheShortcutMovesOutOfTheTextButTheWholeTextStays)
         const char* shortcut;
     };
     const Case cases[] = {
-        {"&Open...\tCtrl+O", "&Open...", "Ctrl+O"},
-        {"&Delete\tDel", "&Delete", "Del"},
-        {"Plain", "Plain", ""},
-        {"Odd\tnot a key", "Odd\tnot a key", ""},
-        {"Trailing\t", "Trailing\t", ""},
+        {"&Open...\tCtrl+O", "&Open...", "Ctrl+O"}, {"&Delete\tDel", "&Delete", "Del"}, {"Plain", "Plain", ""},
+        {"Odd\tnot a key", "Odd\tnot a key", ""},   {"Trailing\t", "Trailing\t", ""},
     };
     CMenu menu;
     menu.CreatePopupMenu();

@@ -16,8 +16,14 @@
 namespace {
 
 enum : UINT {
-    ID_VIEW_A_ONLY = 32001, ID_DOC_ONLY, ID_VIEW_AND_DOC, ID_FRAME_ONLY, ID_NOBODY, ID_VIEW_A_DISABLES,
-    ID_APP_FIRST = 32100, ID_APP_LAST = 32109,
+    ID_VIEW_A_ONLY = 32001,
+    ID_DOC_ONLY,
+    ID_VIEW_AND_DOC,
+    ID_FRAME_ONLY,
+    ID_NOBODY,
+    ID_VIEW_A_DISABLES,
+    ID_APP_FIRST = 32100,
+    ID_APP_LAST = 32109,
 };
 
 std::vector<std::string> g_log;
@@ -144,12 +150,10 @@ TEST_F(RoutingTest, CommandsAreEnabledExactlyWhereTheRoutingFindsAHandler)
         bool enabled;
     };
     const Case cases[] = {
-        {ID_VIEW_A_ONLY, true, true},      {ID_VIEW_A_ONLY, false, false},
-        {ID_DOC_ONLY, true, true},         {ID_DOC_ONLY, false, true},
-        {ID_VIEW_AND_DOC, false, true},    {ID_FRAME_ONLY, false, true},
-        {ID_APP_FIRST + 4, true, true},    {ID_APP_LAST + 1, true, false},
-        {ID_NOBODY, true, false},          {ID_VIEW_A_DISABLES, true, false},
-        {ID_VIEW_A_DISABLES, false, false}, {ID_FILE_CLOSE, false, true},
+        {ID_VIEW_A_ONLY, true, true},      {ID_VIEW_A_ONLY, false, false},     {ID_DOC_ONLY, true, true},
+        {ID_DOC_ONLY, false, true},        {ID_VIEW_AND_DOC, false, true},     {ID_FRAME_ONLY, false, true},
+        {ID_APP_FIRST + 4, true, true},    {ID_APP_LAST + 1, true, false},     {ID_NOBODY, true, false},
+        {ID_VIEW_A_DISABLES, true, false}, {ID_VIEW_A_DISABLES, false, false}, {ID_FILE_CLOSE, false, true},
     };
     for (const Case& c : cases) {
         m_frame.m_pActiveView = c.viewAActive ? static_cast<CView*>(m_pViewA) : m_pViewB;
@@ -168,9 +172,8 @@ TEST_F(RoutingTest, ACommandRunsOnTheFirstTargetThatHandlesIt)
         const char* ran; // "" when nobody takes it
     };
     const Case cases[] = {
-        {ID_VIEW_AND_DOC, true, "viewA:both"}, {ID_VIEW_AND_DOC, false, "doc:both"},
-        {ID_VIEW_A_ONLY, false, ""},           {ID_FRAME_ONLY, true, "frame:only"},
-        {ID_APP_FIRST + 2, true, "app:32102"}, {ID_NOBODY, true, ""},
+        {ID_VIEW_AND_DOC, true, "viewA:both"}, {ID_VIEW_AND_DOC, false, "doc:both"},  {ID_VIEW_A_ONLY, false, ""},
+        {ID_FRAME_ONLY, true, "frame:only"},   {ID_APP_FIRST + 2, true, "app:32102"}, {ID_NOBODY, true, ""},
     };
     for (const Case& c : cases) {
         g_log.clear();

@@ -15,7 +15,10 @@ struct LayoutCase {
 
 // The child frame's rows: top ideal cy-80 / min 10, bottom ideal 80 / min 10,
 // laid out in cy less both borders of 2 px.
-std::vector<SplitterTrackInfo> FrameRows(int cy) { return {{cy - 80, 10}, {80, 10}}; }
+std::vector<SplitterTrackInfo> FrameRows(int cy)
+{
+    return {{cy - 80, 10}, {80, 10}};
+}
 
 const LayoutCase kCases[] = {
     {"client500", FrameRows(500), 496, {{0, 420, 420}, {426, 70, -1}}},

@@ -73,7 +73,10 @@ CRect RectInParent(CWnd* pWnd)
     return rc;
 }
 
-BOOL Shown(CWnd* pWnd) { return (pWnd->GetStyle() & WS_VISIBLE) != 0; }
+BOOL Shown(CWnd* pWnd)
+{
+    return (pWnd->GetStyle() & WS_VISIBLE) != 0;
+}
 
 class SplitterTest : public ::testing::Test
 {
@@ -84,8 +87,8 @@ protected:
         CCreateContext context;
         context.m_pCurrentDoc = &m_doc;
         m_frame = new PaneFrame;
-        ASSERT_TRUE(m_frame->Create(nullptr, "panes", WS_OVERLAPPEDWINDOW, CRect(0, 0, kScreenW, 700), nullptr,
-                                    nullptr, 0, &context));
+        ASSERT_TRUE(m_frame->Create(nullptr, "panes", WS_OVERLAPPEDWINDOW, CRect(0, 0, kScreenW, 700), nullptr, nullptr,
+                                    0, &context));
         m_frame->ShowWindow(SW_SHOW);
         AfxPumpMessages();
         m_frame->RecalcLayout();
@@ -105,10 +108,7 @@ protected:
         AfxPumpMessages();
         m_outer->GetClientRect(m_client);
     }
-    CView* Pane(CSplitterWnd* pSplitter, int row, int col)
-    {
-        return static_cast<CView*>(pSplitter->GetPane(row, col));
-    }
+    CView* Pane(CSplitterWnd* pSplitter, int row, int col) { return static_cast<CView*>(pSplitter->GetPane(row, col)); }
     void Command(UINT nID) { m_frame->SendMessage(WM_COMMAND, nID, 0); }
 
     CDocument m_doc;

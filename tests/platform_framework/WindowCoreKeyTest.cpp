@@ -162,13 +162,33 @@ TEST_F(KeyTest, ToolkitKeysArriveAsVirtualKeyCodes)
         UINT vk;
     };
     const Case cases[] = {
-        {Qt::Key_Left, VK_LEFT}, {Qt::Key_Up, VK_UP}, {Qt::Key_Right, VK_RIGHT}, {Qt::Key_Down, VK_DOWN},
-        {Qt::Key_A, 'A'}, {Qt::Key_M, 'M'}, {Qt::Key_Z, 'Z'}, {Qt::Key_0, '0'}, {Qt::Key_9, '9'},
-        {Qt::Key_F1, VK_F1}, {Qt::Key_F2, VK_F2}, {Qt::Key_F3, VK_F3}, {Qt::Key_F4, VK_F4},
-        {Qt::Key_F5, VK_F5}, {Qt::Key_F6, VK_F6}, {Qt::Key_F7, VK_F7}, {Qt::Key_F8, VK_F8},
-        {Qt::Key_F9, VK_F9}, {Qt::Key_F10, VK_F10}, {Qt::Key_F11, VK_F11}, {Qt::Key_F12, VK_F12},
-        {Qt::Key_Insert, VK_INSERT}, {Qt::Key_Delete, VK_DELETE}, {Qt::Key_Backspace, VK_BACK},
-        {Qt::Key_Tab, VK_TAB}, {Qt::Key_Escape, VK_ESCAPE}, {Qt::Key_Return, VK_RETURN},
+        {Qt::Key_Left, VK_LEFT},
+        {Qt::Key_Up, VK_UP},
+        {Qt::Key_Right, VK_RIGHT},
+        {Qt::Key_Down, VK_DOWN},
+        {Qt::Key_A, 'A'},
+        {Qt::Key_M, 'M'},
+        {Qt::Key_Z, 'Z'},
+        {Qt::Key_0, '0'},
+        {Qt::Key_9, '9'},
+        {Qt::Key_F1, VK_F1},
+        {Qt::Key_F2, VK_F2},
+        {Qt::Key_F3, VK_F3},
+        {Qt::Key_F4, VK_F4},
+        {Qt::Key_F5, VK_F5},
+        {Qt::Key_F6, VK_F6},
+        {Qt::Key_F7, VK_F7},
+        {Qt::Key_F8, VK_F8},
+        {Qt::Key_F9, VK_F9},
+        {Qt::Key_F10, VK_F10},
+        {Qt::Key_F11, VK_F11},
+        {Qt::Key_F12, VK_F12},
+        {Qt::Key_Insert, VK_INSERT},
+        {Qt::Key_Delete, VK_DELETE},
+        {Qt::Key_Backspace, VK_BACK},
+        {Qt::Key_Tab, VK_TAB},
+        {Qt::Key_Escape, VK_ESCAPE},
+        {Qt::Key_Return, VK_RETURN},
         {Qt::Key_Enter, VK_RETURN},
     };
     static_assert(VK_LEFT == 0x25 && VK_UP == 0x26 && VK_RIGHT == 0x27 && VK_DOWN == 0x28 && VK_F12 == 0x7B);
@@ -210,8 +230,8 @@ TEST_F(KeyTest, CharactersFollowTheirKeyDown)
         UINT ch; // 0: no WM_CHAR
     };
     const Case cases[] = {
-        {'A', 0, 'a'}, {'A', AFX_KEY_SHIFT, 'A'}, {'7', 0, '7'}, {VK_RETURN, 0, '\r'},
-        {VK_BACK, 0, '\b'}, {VK_ESCAPE, 0, 0x1B}, {VK_LEFT, 0, 0}, {VK_F5, 0, 0},
+        {'A', 0, 'a'},      {'A', AFX_KEY_SHIFT, 'A'}, {'7', 0, '7'},   {VK_RETURN, 0, '\r'},
+        {VK_BACK, 0, '\b'}, {VK_ESCAPE, 0, 0x1B},      {VK_LEFT, 0, 0}, {VK_F5, 0, 0},
     };
     auto* pView = CreateChild<KeyView>(CRect(0, 0, 50, 50));
     for (const Case& c : cases) {

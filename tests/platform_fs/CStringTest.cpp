@@ -46,11 +46,11 @@ TEST(CString, SlicesClampToTheString)
         const char* expected;
     };
     const Case cases[] = {
-        {text.Left(2), "C:"},     {text.Left(0), ""},          {text.Left(-3), ""},
-        {text.Left(99), "C:\\Windows"},
-        {text.Right(7), "Windows"}, {text.Right(99), "C:\\Windows"}, {text.Right(-1), ""},
-        {text.Mid(3), "Windows"}, {text.Mid(3, 3), "Win"},    {text.Mid(-5, 2), "C:"},
-        {text.Mid(10), ""},       {text.Mid(42), ""},          {text.Mid(8, 99), "ws"},
+        {text.Left(2), "C:"},           {text.Left(0), ""},         {text.Left(-3), ""},
+        {text.Left(99), "C:\\Windows"}, {text.Right(7), "Windows"}, {text.Right(99), "C:\\Windows"},
+        {text.Right(-1), ""},           {text.Mid(3), "Windows"},   {text.Mid(3, 3), "Win"},
+        {text.Mid(-5, 2), "C:"},        {text.Mid(10), ""},         {text.Mid(42), ""},
+        {text.Mid(8, 99), "ws"},
     };
     for (const Case& c : cases)
         EXPECT_STREQ(c.got, c.expected);
@@ -81,8 +81,8 @@ TEST(CString, ComparesWithAndWithoutCase)
         {"abc", "ABC", 1, 0},
         {"abc", "abc", 0, 0},
         {"ab", "abc", -1, -1},
-        {"_x", "Ax", 1, -1},         // '_' lies between the upper- and lower-case letters
-        {"\xE9", "\xC9", 1, 1},      // bytes above ASCII are not folded, compared unsigned
+        {"_x", "Ax", 1, -1},    // '_' lies between the upper- and lower-case letters
+        {"\xE9", "\xC9", 1, 1}, // bytes above ASCII are not folded, compared unsigned
         {"\xE9", "z", 1, 1},
     };
     for (const Case& c : cases) {

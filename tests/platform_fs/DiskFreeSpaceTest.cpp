@@ -31,10 +31,9 @@ TEST(DiskFreeSpace, SixtyFourBitFiguresComeFromTheDrivesFileSystem)
     tree.Activate();
     EXPECT_TRUE(MatchesSoon(tree.Root(), [](const struct statvfs& info) {
         ULONGLONG available = 0, total = 0, free = 0;
-        return GetDiskFreeSpaceExA("c:\\", &available, &total, &free)
-               && available == ULONGLONG{info.f_bavail} * info.f_frsize
-               && total == ULONGLONG{info.f_blocks} * info.f_frsize
-               && free == ULONGLONG{info.f_bfree} * info.f_frsize;
+        return GetDiskFreeSpaceExA("c:\\", &available, &total, &free) &&
+               available == ULONGLONG{info.f_bavail} * info.f_frsize &&
+               total == ULONGLONG{info.f_blocks} * info.f_frsize && free == ULONGLONG{info.f_bfree} * info.f_frsize;
     }));
     ULONGLONG available = 0;
     EXPECT_TRUE(GetDiskFreeSpaceExA("C:", &available, nullptr, nullptr));
@@ -54,8 +53,8 @@ TEST(DiskFreeSpace, ThirtyTwoBitCountsAreClamped)
         const auto clamp = [](unsigned long long count) {
             return static_cast<DWORD>(std::min<unsigned long long>(count, 0xFFFFFFFFu));
         };
-        return ULONGLONG{sectorsPerCluster} * bytesPerSector == info.f_frsize
-               && freeClusters == clamp(info.f_bavail) && totalClusters == clamp(info.f_blocks);
+        return ULONGLONG{sectorsPerCluster} * bytesPerSector == info.f_frsize && freeClusters == clamp(info.f_bavail) &&
+               totalClusters == clamp(info.f_blocks);
     }));
     DWORD count = 0;
     EXPECT_FALSE(GetDiskFreeSpaceA("D:\\", &count, &count, &count, &count));
@@ -93,8 +92,8 @@ TEST(DriveCheck, ADriveThatCannotBeReadIsNamedWithTheReason)
     }
     ScopedEnv drive("SKYLARK_DRIVE_C", tree.Root() + "/shut");
     const UnprivilegedResult result = RunUnprivileged([&] {
-        return !AfxCheckDriveC(reason, sizeof reason)
-               && std::string(reason) == "Drive C: (" + tree.Root() + "/shut) cannot be read: Permission denied.";
+        return !AfxCheckDriveC(reason, sizeof reason) &&
+               std::string(reason) == "Drive C: (" + tree.Root() + "/shut) cannot be read: Permission denied.";
     });
     if (result == UnprivilegedResult::CannotDropPrivileges)
         GTEST_SKIP() << "cannot drop privileges to uid/gid 65534";

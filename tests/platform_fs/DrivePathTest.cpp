@@ -29,9 +29,9 @@ TEST(DrivePath, ReportedNamesMapBackToTheSameLinuxName)
 {
     std::string longest(255, '\\');
     std::string eightBit = "caf\xC3\xA9-\xFF\xFE-raw";
-    for (const std::string& native : {std::string("plain"), std::string("a\\b"), std::string("..\\.."),
-                                     std::string("\\"), std::string("100%"), std::string("%5C"),
-                                     std::string("..."), std::string(".hidden"), eightBit, longest}) {
+    for (const std::string& native :
+         {std::string("plain"), std::string("a\\b"), std::string("..\\.."), std::string("\\"), std::string("100%"),
+          std::string("%5C"), std::string("..."), std::string(".hidden"), eightBit, longest}) {
         SCOPED_TRACE(native);
         const std::string reported = DrivePath::ReportedName(native);
         EXPECT_EQ(reported.find('\\'), std::string::npos);
@@ -120,9 +120,9 @@ TEST(DrivePath, NoPatternReachesAboveTheDrive)
     outer.Activate();
     ::setenv("SKYLARK_DRIVE_C", outer.PathOf("drive").c_str(), 1);
 
-    for (const char* pattern : {"C:\\..\\*.*", "C:\\..", "C:\\..\\sibling-secret", "C:\\sub\\..\\..\\*.*",
-                                "C:\\.\\*.*", "C:\\sub\\.\\*.*", "C:\\sub/../..\\*.*", "C:\\..\\drive\\*.*",
-                                "C:\\sub\\..", "C:\\/..\\*.*"}) {
+    for (const char* pattern :
+         {"C:\\..\\*.*", "C:\\..", "C:\\..\\sibling-secret", "C:\\sub\\..\\..\\*.*", "C:\\.\\*.*", "C:\\sub\\.\\*.*",
+          "C:\\sub/../..\\*.*", "C:\\..\\drive\\*.*", "C:\\sub\\..", "C:\\/..\\*.*"}) {
         SCOPED_TRACE(pattern);
         const std::set<std::string> names = Listed(pattern);
         EXPECT_TRUE(names.empty());

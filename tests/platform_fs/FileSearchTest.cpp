@@ -41,9 +41,8 @@ Found Search(const char* pattern, FINDEX_SEARCH_OPS op = FindExSearchNameMatch)
 {
     Found found;
     WIN32_FIND_DATAA data;
-    HANDLE search = op == FindExSearchNameMatch
-                        ? FindFirstFileA(pattern, &data)
-                        : FindFirstFileExA(pattern, FindExInfoBasic, &data, op, nullptr, 0);
+    HANDLE search = op == FindExSearchNameMatch ? FindFirstFileA(pattern, &data)
+                                                : FindFirstFileExA(pattern, FindExInfoBasic, &data, op, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE)
         return found;
     found.opened = true;
@@ -130,16 +129,34 @@ TEST_F(FileSearch, ReportsEveryEntryOnce)
 TEST(FileSearchOrder, NamesComeInTheDrivesIndexOrder)
 {
     const std::vector<std::string> order = {
-        "!bang", "123", "A", "a", "a b", "ab", "Abc", "abd", "ABE", "azz", "a_b", "b", "Zebra",
-        "[x", "_x", "`x", "{x", "~x",
-        "\xC3\x89" "clair", // "Éclair": U+00C9 comes after every ASCII letter
-        "\xC3\xA9" "clair", // "éclair": upper-cased the same, so after by its bytes
-        "\xC9x",             // a stray byte 0xC9 stands for code 0xC9
-        "\xE0\x80\x80",      // an overlong form: three stray bytes, 0xE0 first
-        "\xFF",              // a stray byte 0xFF, before "ÿ" (upper-cased to U+0178)
-        "\xC3\xBF",          // "ÿ"
-        "\xCE\xA9",          // "Ω"
-        "\xCF\x89",          // "ω": upper-cased to "Ω", after it by its bytes
+        "!bang",
+        "123",
+        "A",
+        "a",
+        "a b",
+        "ab",
+        "Abc",
+        "abd",
+        "ABE",
+        "azz",
+        "a_b",
+        "b",
+        "Zebra",
+        "[x",
+        "_x",
+        "`x",
+        "{x",
+        "~x",
+        "\xC3\x89"
+        "clair", // "Éclair": U+00C9 comes after every ASCII letter
+        "\xC3\xA9"
+        "clair",            // "éclair": upper-cased the same, so after by its bytes
+        "\xC9x",            // a stray byte 0xC9 stands for code 0xC9
+        "\xE0\x80\x80",     // an overlong form: three stray bytes, 0xE0 first
+        "\xFF",             // a stray byte 0xFF, before "ÿ" (upper-cased to U+0178)
+        "\xC3\xBF",         // "ÿ"
+        "\xCE\xA9",         // "Ω"
+        "\xCF\x89",         // "ω": upper-cased to "Ω", after it by its bytes
         "\xF0\x9F\x98\x80", // U+1F600, a four-byte character
     };
     FixtureTree tree;
@@ -155,8 +172,7 @@ TEST(FileSearchOrder, NamesComeInTheDrivesIndexOrder)
     // "sub" stands between "b" and "Zebra".
     expected.insert(std::find(expected.begin(), expected.end(), "Zebra"), "sub");
     EXPECT_EQ(Search("C:\\*.*").Names(), expected);
-    EXPECT_EQ(Search("C:\\*.*", FindExSearchLimitToDirectories).Names(),
-              (std::vector<std::string>{".", "..", "sub"}));
+    EXPECT_EQ(Search("C:\\*.*", FindExSearchLimitToDirectories).Names(), (std::vector<std::string>{".", "..", "sub"}));
 }
 
 TEST_F(FileSearch, ClassifiesEachKindOfEntry)
@@ -168,12 +184,10 @@ TEST_F(FileSearch, ClassifiesEachKindOfEntry)
         bool readOnly;
     };
     const Case cases[] = {
-        {"dir", true, false, false},       {".hiddendir", true, true, false},
-        {".hidden", false, true, false},   {"plain", false, false, false},
-        {"readonly", false, false, true},  {"linkdir", true, false, false},
-        {"linkfile", false, false, false}, {"broken", false, false, false},
-        {"fifo", false, false, false},     {"socket", false, false, false},
-        {".", true, false, false},         {"..", true, false, false},
+        {"dir", true, false, false},       {".hiddendir", true, true, false}, {".hidden", false, true, false},
+        {"plain", false, false, false},    {"readonly", false, false, true},  {"linkdir", true, false, false},
+        {"linkfile", false, false, false}, {"broken", false, false, false},   {"fifo", false, false, false},
+        {"socket", false, false, false},   {".", true, false, false},         {"..", true, false, false},
     };
     ::alarm(20);
     const Found found = Search("C:\\*.*");
@@ -240,8 +254,8 @@ TEST_F(FileSearch, SubdirectoriesAndExactNames)
 TEST_F(FileSearch, DirectoriesThatCannotBeSearchedFail)
 {
     ::alarm(20);
-    for (const char* pattern : {"C:\\missing\\*.*", "C:\\plain\\*.*", "C:\\fifo\\*.*", "C:\\broken\\*.*",
-                                "C:\\socket\\*.*", "C:\\missing"}) {
+    for (const char* pattern :
+         {"C:\\missing\\*.*", "C:\\plain\\*.*", "C:\\fifo\\*.*", "C:\\broken\\*.*", "C:\\socket\\*.*", "C:\\missing"}) {
         SCOPED_TRACE(pattern);
         EXPECT_FALSE(Search(pattern).opened);
     }
@@ -260,9 +274,7 @@ TEST_F(FileSearch, DirectoryWithoutPermissionFails)
     m_tree.Dir("locked");
     m_tree.File("locked/secret");
     m_tree.Chmod("locked", 0700);
-    const auto check = []() {
-        return Search("C:\\*.*").opened && !Search("C:\\locked\\*.*").opened;
-    };
+    const auto check = []() { return Search("C:\\*.*").opened && !Search("C:\\locked\\*.*").opened; };
     const UnprivilegedResult result = RunUnprivileged(check);
     if (result == UnprivilegedResult::CannotDropPrivileges)
         GTEST_SKIP() << "cannot drop privileges to uid/gid 65534";

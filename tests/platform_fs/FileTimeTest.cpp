@@ -95,11 +95,11 @@ TEST(FileTime, ConversionCoversTheWholeFileTimeRange)
         std::uint64_t units;
     };
     const Case cases[] = {
-        {-11644473600, 0},                         // 1601-01-01, the start of file time
-        {-11644473601, 0},                         // before it: clamped
+        {-11644473600, 0}, // 1601-01-01, the start of file time
+        {-11644473601, 0}, // before it: clamped
         {INT64_MIN, 0},
-        {-2203891200, 94405824000000000ull},       // 1900-03-01
-        {INT64_MAX, FileTimeMath::kMaxFileTime},   // past the end: clamped
+        {-2203891200, 94405824000000000ull},     // 1900-03-01
+        {INT64_MAX, FileTimeMath::kMaxFileTime}, // past the end: clamped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
@@ -141,10 +141,10 @@ TEST(FileTime, LocalTimeUsesTheOffsetOfThatInstant)
     const Case cases[] = {
         {"<+0530>-5:30", -14182940, 19800},
         {"<+0530>-5:30", 2177452800, 19800},
-        {"CET-1CEST,M3.5.0,M10.5.0/3", 1720087200, 7200},   // summer
-        {"CET-1CEST,M3.5.0,M10.5.0/3", 1705316400, 3600},   // winter
-        {"CET-1CEST,M3.5.0,M10.5.0/3", 2193127200, 7200},   // summer 2039
-        {"CET-1CEST,M3.5.0,M10.5.0/3", -30286800, 3600},    // winter 1969
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 1720087200, 7200}, // summer
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 1705316400, 3600}, // winter
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 2193127200, 7200}, // summer 2039
+        {"CET-1CEST,M3.5.0,M10.5.0/3", -30286800, 3600},  // winter 1969
         {"EST5EDT,M3.2.0,M11.1.0", 1705316400, -18000},
     };
     for (const Case& c : cases) {

@@ -99,13 +99,16 @@ TEST_F(ListViewTest, CellTextComesFromTheHandlerAndKeepsInvalidBytesAndHiddenCha
     const Case cases[] = {
         {"plain.txt", "plain.txt"},
         {"caf\xC3\xA9.doc", QString::fromUtf16(u"caf\u00E9.doc")},
-        {"a\xFF\xFE" "b", QString::fromUtf16(u"a\uFFFD\uFFFDb")},
+        {"a\xFF\xFE"
+         "b",
+         QString::fromUtf16(u"a\uFFFD\uFFFDb")},
         {"RLO-\xE2\x80\xAEgpj.exe", QString::fromUtf16(u"RLO-\u2B1Agpj.exe")},
         {"new\nline\r\ttab\x01\x1F\x7F", QString::fromUtf16(u"new\u2B1Aline\u2B1A\u2B1Atab\u2B1A\u2B1A\u2B1A")},
         {"c1\xC2\x80\xC2\x85\xC2\x9F\xC2\xA0", QString::fromUtf16(u"c1\u2B1A\u2B1A\u2B1A\u00A0")},
         {"\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C\xE2\x80\xAA\xE2\x81\xA6\xE2\x81\xA9",
          QString::fromUtf16(u"\u2B1A\u2B1A\u2B1A\u2B1A\u2B1A\u2B1A")},
-        {"zero\xE2\x80\x8Bwidth \xE2\x80\xAF\xE2\x81\xAA \xD7\x90", QString::fromUtf16(u"zero\u200Bwidth \u202F\u206A \u05D0")},
+        {"zero\xE2\x80\x8Bwidth \xE2\x80\xAF\xE2\x81\xAA \xD7\x90",
+         QString::fromUtf16(u"zero\u200Bwidth \u202F\u206A \u05D0")},
     };
     AfxPumpMessages();
     ListModel* pModel = WidgetOf(list)->Model();
@@ -273,9 +276,8 @@ TEST_F(ListViewTest, ColumnsFollowTheirFormatAndSeveralRowsMaySelect)
             int width;
             Qt::Alignment alignment;
         };
-        const Column columns[] = {{"File Name", 192, Qt::AlignLeft},
-                                  {"Size", 96, Qt::AlignRight},
-                                  {"Last Modified", 128, Qt::AlignHCenter}};
+        const Column columns[] = {
+            {"File Name", 192, Qt::AlignLeft}, {"Size", 96, Qt::AlignRight}, {"Last Modified", 128, Qt::AlignHCenter}};
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(pModel->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString(), columns[i].heading);
             EXPECT_EQ(list.GetColumnWidth(i), columns[i].width);
@@ -364,12 +366,7 @@ namespace {
 
 // Two 4 x 2 images side by side: the first red with a magenta (key) pixel.
 const char* const kStripXpm[] = {
-    "8 2 3 1",
-    "r c #FF0000",
-    "m c #FF00FF",
-    "b c #0000FF",
-    "rmrrbbbb",
-    "rrrrbbbb",
+    "8 2 3 1", "r c #FF0000", "m c #FF00FF", "b c #0000FF", "rmrrbbbb", "rrrrbbbb",
 };
 const AfxBitmapResource kBitmaps[] = {{900, kStripXpm}};
 
@@ -415,7 +412,9 @@ TEST_F(ListViewTest, CellsDrawTheSamePixelsAsTheToolkitsOwnDrawing)
         {"document_000001.txt", "0 bytes", "01/02/2024 10:20"},
         {"a name far too long for the column it stands in, cut with an ellipsis", "123,456,789,012 bytes",
          "a date far too long for its column"},
-        {"\xC3\x89" "clair \xC3\xA0 la cr\xC3\xA8me", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 world"},
+        {"\xC3\x89"
+         "clair \xC3\xA0 la cr\xC3\xA8me",
+         "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 world"},
         {"\xE6\x96\x87\xE4\xBB\xB6\xE5\x90\x8D.txt", "", "  spaced  "},
     };
     for (const DWORD dwType : {DWORD{LVS_REPORT}, DWORD{LVS_LIST}, DWORD{LVS_SMALLICON}, DWORD{LVS_ICON}}) {

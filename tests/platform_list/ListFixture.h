@@ -32,9 +32,9 @@ public:
         m_itemsAsked.insert(pInfo->item.iItem);
         if (!(pInfo->item.mask & LVIF_TEXT))
             return;
-        const std::string text = m_fixedText.empty()
-            ? "r" + std::to_string(pInfo->item.lParam) + "c" + std::to_string(pInfo->item.iSubItem)
-            : m_fixedText;
+        const std::string text =
+            m_fixedText.empty() ? "r" + std::to_string(pInfo->item.lParam) + "c" + std::to_string(pInfo->item.iSubItem)
+                                : m_fixedText;
         std::snprintf(pInfo->item.pszText, static_cast<size_t>(pInfo->item.cchTextMax), "%s", text.c_str());
     }
     int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)

@@ -176,7 +176,8 @@ QRect InkBounds(const QImage& page)
 bool Near(QRgb pixel, QColor colour)
 {
     return std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green()) +
-               std::abs(qBlue(pixel) - colour.blue()) <= 24;
+               std::abs(qBlue(pixel) - colour.blue()) <=
+           24;
 }
 
 TEST_F(PrintTest, WholePictureFillsThePrintableAreaCentredOnEveryPaper)
@@ -196,8 +197,9 @@ TEST_F(PrintTest, WholePictureFillsThePrintableAreaCentredOnEveryPaper)
     QPrinter* pPrinter = AfxGetAppPrinter();
     pPrinter->setOutputFormat(QPrinter::PdfFormat);
     for (const Case& c : cases) {
-        const std::string name = QPageSize::name(c.paper).toStdString() + (c.orientation ? " landscape " : " portrait ") +
-                                 std::to_string(c.view.width()) + "x" + std::to_string(c.view.height());
+        const std::string name = QPageSize::name(c.paper).toStdString() +
+                                 (c.orientation ? " landscape " : " portrait ") + std::to_string(c.view.width()) + "x" +
+                                 std::to_string(c.view.height());
         pPrinter->setPageSize(QPageSize(c.paper));
         pPrinter->setPageOrientation(c.orientation);
         m_pView->MoveWindow(0, 0, c.view.width(), c.view.height());
@@ -313,9 +315,9 @@ TEST_F(PrintTest, PageCountFollowsTheViewsRange)
         int nPages;
     };
     const Case cases[] = {
-        {0, 0, 1},           // range never set: one page
-        {3, 0, 3},           // three pages
-        {3, 2, 2},           // the view stops after page 2
+        {0, 0, 1}, // range never set: one page
+        {3, 0, 3}, // three pages
+        {3, 2, 2}, // the view stops after page 2
     };
     for (const Case& c : cases) {
         m_pView->m_calls.clear();

@@ -38,8 +38,12 @@ TEST(DoubledImage, EveryPixelBecomesFourAndSlantsAreFollowed)
     };
     const Case cases[] = {
         {"a lone pixel stays square", ImageOf({{kW, kW, kW}, {kW, kB, kW}, {kW, kW, kW}}),
-         ImageOf({{kW, kW, kW, kW, kW, kW}, {kW, kW, kW, kW, kW, kW}, {kW, kW, kB, kB, kW, kW},
-                  {kW, kW, kB, kB, kW, kW}, {kW, kW, kW, kW, kW, kW}, {kW, kW, kW, kW, kW, kW}})},
+         ImageOf({{kW, kW, kW, kW, kW, kW},
+                  {kW, kW, kW, kW, kW, kW},
+                  {kW, kW, kB, kB, kW, kW},
+                  {kW, kW, kB, kB, kW, kW},
+                  {kW, kW, kW, kW, kW, kW},
+                  {kW, kW, kW, kW, kW, kW}})},
         {"a step's corner is cut along the slant", ImageOf({{kB, kB}, {kB, kW}}),
          ImageOf({{kB, kB, kB, kB}, {kB, kB, kB, kB}, {kB, kB, kB, kW}, {kB, kB, kW, kW}})},
         {"a flat colour stays flat", ImageOf({{kB, kB}}), ImageOf({{kB, kB, kB, kB}, {kB, kB, kB, kB}})},

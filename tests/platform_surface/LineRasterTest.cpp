@@ -31,7 +31,8 @@ void ReferenceLinePixels(const AfxPixelTarget& t, QPoint from, QPoint to, int wi
     const long long major0 = xMajor ? from.x() : from.y(), minor0 = xMajor ? from.y() : from.x();
     const long long majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1, minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
     const long long minorRun = xMajor ? ady : adx;
-    const long long low = (xMajor ? t.clip.left() : t.clip.top()) - w, high = (xMajor ? t.clip.right() : t.clip.bottom()) + w;
+    const long long low = (xMajor ? t.clip.left() : t.clip.top()) - w,
+                    high = (xMajor ? t.clip.right() : t.clip.bottom()) + w;
     long long first = majorStep > 0 ? low - major0 : major0 - high;
     long long last = majorStep > 0 ? high - major0 : major0 - low;
     first = std::max(first, 0LL);
@@ -71,7 +72,7 @@ QImage Draw(Rasteriser draw, const Segment& s, int width, const QRect& clip)
 const std::vector<QRect>& Clips()
 {
     static const std::vector<QRect> clips{
-        QRect(0, 0, kWidth, kHeight), QRect(7, 5, 21, 14), QRect(12, 9, 1, 1),
+        QRect(0, 0, kWidth, kHeight), QRect(7, 5, 21, 14),      QRect(12, 9, 1, 1),
         QRect(0, 17, kWidth, 1),      QRect(31, 0, 2, kHeight), QRect(),
     };
     return clips;
@@ -121,8 +122,8 @@ std::vector<Segment> RandomSegments(int perScale)
     const auto add = [&](int low, int high) {
         std::uniform_int_distribution<int> coordinate(low, high);
         for (int k = 0; k < perScale; ++k)
-            segments.push_back({QPoint(coordinate(random), coordinate(random)),
-                                QPoint(coordinate(random), coordinate(random))});
+            segments.push_back(
+                {QPoint(coordinate(random), coordinate(random)), QPoint(coordinate(random), coordinate(random))});
     };
     add(-15, 55);
     add(-2000, 2000);

@@ -91,8 +91,19 @@ int DifferentPixels(const QImage& a, const QImage& b)
 TEST(ShapedText, ColumnsDrawTheSamePixelsAsEachNameDrawnAfresh)
 {
     const std::vector<std::string> mixed = {
-        "jiffy", "Wolf", "f", "Ærøskøbing", "e\xCC\x81t\xC3\xA9", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D",
-        "\xE6\xBC\xA2\xE5\xAD\x97 dir", "tab\there", "line\nbreak", "\xFF\xFE bytes", "", "A&B", "  spaced  ",
+        "jiffy",
+        "Wolf",
+        "f",
+        "Ærøskøbing",
+        "e\xCC\x81t\xC3\xA9",
+        "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D",
+        "\xE6\xBC\xA2\xE5\xAD\x97 dir",
+        "tab\there",
+        "line\nbreak",
+        "\xFF\xFE bytes",
+        "",
+        "A&B",
+        "  spaced  ",
     };
     struct Case {
         const char* name;

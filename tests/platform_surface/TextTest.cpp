@@ -172,7 +172,9 @@ TEST(Text, HiddenCharactersAreDrawnAsAVisibleMark)
         const char* shown;
     };
     const Case cases[] = {
-        {"a\nb\rc", "a\xE2\xAC\x9A" "b\xE2\xAC\x9A" "c"},
+        {"a\nb\rc", "a\xE2\xAC\x9A"
+                    "b\xE2\xAC\x9A"
+                    "c"},
         {"RLO-\xE2\x80\xAEgpj.exe", "RLO-\xE2\xAC\x9Agpj.exe"},
         {"x\x7F\x01\xC2\x9By", "x\xE2\xAC\x9A\xE2\xAC\x9A\xE2\xAC\x9Ay"},
     };

@@ -10,8 +10,7 @@
 
 CDriveWalker::CDriveWalker(CChildFrame* pWindow, std::function<void()> check, Rules rules)
     : m_pWindow(pWindow), m_check(std::move(check)), m_rules(std::move(rules))
-{
-}
+{}
 
 void CDriveWalker::Press(unsigned nVirtKey)
 {

@@ -92,7 +92,8 @@ public:
         alignas(inotify_event) char buffer[8192];
         int events = 0;
         for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;)
-            for (ssize_t at = 0; at < n; at += static_cast<ssize_t>(sizeof(inotify_event)) + reinterpret_cast<inotify_event*>(buffer + at)->len)
+            for (ssize_t at = 0; at < n;
+                 at += static_cast<ssize_t>(sizeof(inotify_event)) + reinterpret_cast<inotify_event*>(buffer + at)->len)
                 ++events;
         return events;
     }
@@ -226,7 +227,8 @@ TEST_F(HostileDrive, WalkShowsEveryNameAsItIsAndReadsNothingOutside)
     CChildFrame* pWindow = session.NewDocumentWindow();
     ASSERT_NE(pWindow, nullptr);
     CheckShown(pWindow);
-    CDriveWalker walker(pWindow, [&] { CheckShown(pWindow); }, WalkRules());
+    CDriveWalker walker(
+        pWindow, [&] { CheckShown(pWindow); }, WalkRules());
     walker.Walk();
     EXPECT_GT(walker.Keys(), 2 * static_cast<int>(kHostileNames.size()));
     EXPECT_EQ(PathOf(BrowserOf(pWindow).GetCurrentLevel()), "C:");
@@ -329,7 +331,7 @@ TEST_F(HostileDrive, UnreadableDirectoriesShowEmptyForAnOrdinaryUser)
                 fault(BrowserInvariantFault(browser) != "", "invariant broken in no-read");
                 PressKey(pWindow, VK_RIGHT); // nothing to go into
                 fault(PathOf(browser.GetCurrentLevel()) != "C:\\perm\\no-read", "Right moved out of no-read");
-                PressKey(pWindow, VK_DOWN);  // its sibling, readable but not searchable
+                PressKey(pWindow, VK_DOWN); // its sibling, readable but not searchable
                 fault(PathOf(browser.GetCurrentLevel()) != "C:\\perm\\no-search", "Down did not reach no-search");
                 fault(BrowserInvariantFault(browser) != "", "invariant broken in no-search");
                 const int shown = browser.GetCurrentLevel().GetCount();

@@ -63,7 +63,8 @@ pid_t StartMutator(const std::string& drive, const std::vector<std::string>& fix
     for (unsigned long n = 0;; ++n) {
         if (own.size() < 40 && (own.empty() || random() % 3 != 0)) {
             const bool nested = !own.empty() && random() % 4 == 0;
-            const std::string& parent = nested ? own[random() % own.size()] : drive + "/" + fixed[random() % fixed.size()];
+            const std::string& parent =
+                nested ? own[random() % own.size()] : drive + "/" + fixed[random() % fixed.size()];
             const std::string path = parent + "/v" + std::to_string(n);
             if (::mkdir(path.c_str(), 0755) == 0)
                 own.push_back(path);
@@ -78,8 +79,9 @@ pid_t StartMutator(const std::string& drive, const std::vector<std::string>& fix
 
 std::vector<std::string> FixedFiles(std::vector<std::string> names)
 {
-    names.erase(std::remove_if(names.begin(), names.end(), [](const std::string& n) { return n.rfind("file-", 0) != 0; }),
-                names.end());
+    names.erase(
+        std::remove_if(names.begin(), names.end(), [](const std::string& n) { return n.rfind("file-", 0) != 0; }),
+        names.end());
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -41,8 +41,8 @@ protected:
         CCreateContext context;
         context.m_pCurrentDoc = &m_document;
         m_pView = new CCommandView;
-        ASSERT_TRUE(m_pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &m_host,
-                                    1, &context));
+        ASSERT_TRUE(m_pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &m_host, 1,
+                                    &context));
         AfxPumpMessages();
         m_pView->Invalidate(TRUE);
         m_pView->UpdateWindow();
@@ -100,24 +100,37 @@ TEST_F(CommandPaneTest, KeysAreYellowOnTheFirstLettersOfTheirBlueWords)
         const char* what;
     };
     const Case cases[] = {
-        {0, 0, Ink::Blue, "D of DIR"},        {0, 2, Ink::Blue, "R of DIR"},
-        {0, 5, Ink::None, "blank"},           {0, 11, Ink::Yellow, "A of Avail"},
-        {0, 12, Ink::Blue, "v of Avail"},     {0, 18, Ink::Yellow, "B of Branch"},
-        {0, 43, Ink::Yellow, "F of Filespec"}, {0, 44, Ink::Blue, "i of Filespec"},
-        {0, 74, Ink::Yellow, "M of Make"},    {0, 77, Ink::Blue, "e of Make"},
-        {1, 0, Ink::Blue, "C of COMMANDS"},   {1, 11, Ink::Yellow, "O of Oops!"},
-        {1, 15, Ink::Blue, "! of Oops!"},     {1, 62, Ink::Yellow, "E of Execute"},
-        {1, 71, Ink::Yellow, "Q of Quit"},    {1, 74, Ink::Blue, "t of Quit"},
-        {2, 0, Ink::None, "blank"},           {2, 4, Ink::Blue, "f of file"},
-        {2, 11, Ink::Yellow, "F of F7"},      {2, 12, Ink::Yellow, "7 of F7"},
-        {2, 14, Ink::Blue, "a of autoview"},  {2, 46, Ink::Yellow, "F of F10"},
-        {2, 48, Ink::Yellow, "0 of F10"},     {2, 50, Ink::Blue, "c of commands"},
-        {2, 70, Ink::Yellow, "?"},            {2, 72, Ink::Blue, "s of stats"},
+        {0, 0, Ink::Blue, "D of DIR"},
+        {0, 2, Ink::Blue, "R of DIR"},
+        {0, 5, Ink::None, "blank"},
+        {0, 11, Ink::Yellow, "A of Avail"},
+        {0, 12, Ink::Blue, "v of Avail"},
+        {0, 18, Ink::Yellow, "B of Branch"},
+        {0, 43, Ink::Yellow, "F of Filespec"},
+        {0, 44, Ink::Blue, "i of Filespec"},
+        {0, 74, Ink::Yellow, "M of Make"},
+        {0, 77, Ink::Blue, "e of Make"},
+        {1, 0, Ink::Blue, "C of COMMANDS"},
+        {1, 11, Ink::Yellow, "O of Oops!"},
+        {1, 15, Ink::Blue, "! of Oops!"},
+        {1, 62, Ink::Yellow, "E of Execute"},
+        {1, 71, Ink::Yellow, "Q of Quit"},
+        {1, 74, Ink::Blue, "t of Quit"},
+        {2, 0, Ink::None, "blank"},
+        {2, 4, Ink::Blue, "f of file"},
+        {2, 11, Ink::Yellow, "F of F7"},
+        {2, 12, Ink::Yellow, "7 of F7"},
+        {2, 14, Ink::Blue, "a of autoview"},
+        {2, 46, Ink::Yellow, "F of F10"},
+        {2, 48, Ink::Yellow, "0 of F10"},
+        {2, 50, Ink::Blue, "c of commands"},
+        {2, 70, Ink::Yellow, "?"},
+        {2, 72, Ink::Blue, "s of stats"},
         {2, 78, Ink::None, "past the line"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(InkOfCell(c.line, c.column), c.ink) << "line " << c.line + 1 << ", column " << c.column << ": "
-                                                       << c.what;
+        EXPECT_EQ(InkOfCell(c.line, c.column), c.ink)
+            << "line " << c.line + 1 << ", column " << c.column << ": " << c.what;
 }
 
 TEST_F(CommandPaneTest, EverythingButTheTextIsDarkBlue)

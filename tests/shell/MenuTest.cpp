@@ -51,7 +51,8 @@ const Enablement kDocumentMenu[] = {
     {ID_APP_ABOUT, true, true, true},
 };
 
-const std::vector<std::string> kMainFileItems = {"&New\tCtrl+N", "&Open...\tCtrl+O", "", "P&rint Setup...", "", "E&xit"};
+const std::vector<std::string> kMainFileItems = {"&New\tCtrl+N", "&Open...\tCtrl+O", "", "P&rint Setup...", "",
+                                                 "E&xit"};
 
 } // namespace
 
@@ -61,7 +62,9 @@ TEST_F(ShellTest, DocumentMenuItemsAreEnabledByTheActivePane)
     for (const Pane pane : {Pane::Browser, Pane::FileList, Pane::Command}) {
         Activate(pane);
         for (const Enablement& item : kDocumentMenu) {
-            const bool expected = pane == Pane::Browser ? item.browser : pane == Pane::FileList ? item.fileList : item.command;
+            const bool expected = pane == Pane::Browser    ? item.browser
+                                  : pane == Pane::FileList ? item.fileList
+                                                           : item.command;
             EXPECT_EQ(IsMenuItemEnabled(item.nID), expected) << "command " << item.nID << " pane " << int(pane);
         }
     }
@@ -71,9 +74,9 @@ TEST_F(ShellTest, WithoutADocumentTheMainMenuShowsAndListsNoRecentFiles)
 {
     m_drive.File("opened.wren", "content");
     ASSERT_TRUE(Start({m_drive.PathOf("opened.wren")}));
-    EXPECT_EQ(PopupTexts(0), (std::vector<std::string>{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
-                                                        "Save &As...", "", "&Print...\tCtrl+P", "Print Pre&view",
-                                                        "P&rint Setup...", "", "E&xit"}));
+    EXPECT_EQ(PopupTexts(0),
+              (std::vector<std::string>{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
+                                        "", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "", "E&xit"}));
     Command(ID_FILE_CLOSE);
     ASSERT_EQ(MainFrame()->MDIGetActive(), nullptr);
     CMenu* pMenu = MainFrame()->GetMenu();
@@ -129,9 +132,9 @@ TEST_F(ShellTest, EditAcceleratorsDoNothing)
     AfxSimulateKey(pBrowser, VK_RIGHT);
     AfxPumpMessages();
     const CString path = pBrowser->GetCurrentLevel().GetPath().GetText();
-    const std::pair<UINT, UINT> keys[] = {{'Z', AFX_KEY_CONTROL}, {'X', AFX_KEY_CONTROL}, {'C', AFX_KEY_CONTROL},
-                                          {'V', AFX_KEY_CONTROL}, {VK_BACK, AFX_KEY_ALT},  {VK_DELETE, AFX_KEY_SHIFT},
-                                          {VK_INSERT, AFX_KEY_CONTROL}, {VK_INSERT, AFX_KEY_SHIFT}};
+    const std::pair<UINT, UINT> keys[] = {
+        {'Z', AFX_KEY_CONTROL}, {'X', AFX_KEY_CONTROL},     {'C', AFX_KEY_CONTROL},       {'V', AFX_KEY_CONTROL},
+        {VK_BACK, AFX_KEY_ALT}, {VK_DELETE, AFX_KEY_SHIFT}, {VK_INSERT, AFX_KEY_CONTROL}, {VK_INSERT, AFX_KEY_SHIFT}};
     for (const auto& [key, modifiers] : keys) {
         AfxSimulateKey(pBrowser, key, 1, modifiers);
         AfxPumpMessages();

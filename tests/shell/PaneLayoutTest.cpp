@@ -16,11 +16,13 @@ struct ScreenCase {
     int browserWidth;
 };
 
-void PrintTo(const ScreenCase& screen, std::ostream* os) { *os << screen.cx << " x " << screen.cy; }
+void PrintTo(const ScreenCase& screen, std::ostream* os)
+{
+    *os << screen.cx << " x " << screen.cy;
+}
 
 class PaneSizeTest : public ShellTest, public ::testing::WithParamInterface<ScreenCase>
-{
-};
+{};
 
 CRect PaneRect(CWnd* pPane)
 {
@@ -127,9 +129,9 @@ TEST_F(ShellTest, BrowserGivesWayInAFrameNarrowerThanTheScreen)
         int browserWidth;
     };
     const Case cases[] = {
-        {1024, 1024, 768},  {1366, 1366, 1025}, // as wide as the screen
-        {1024, 1023, 768},  {1024, 800, 600}, {1024, 512, 384}, {1024, 101, 76},
-        {1024, 1200, 768}, // wider than the screen
+        {1024, 1024, 768}, {1366, 1366, 1025}, // as wide as the screen
+        {1024, 1023, 768}, {1024, 800, 600},   {1024, 512, 384},
+        {1024, 101, 76},   {1024, 1200, 768}, // wider than the screen
     };
     // The borders of both splitters and the bar between the columns.
     const int decorations = 4 * CSplitterWnd::kBorder + CSplitterWnd::kBarThickness;

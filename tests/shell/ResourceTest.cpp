@@ -53,7 +53,8 @@ XpmSize SizeOf(AfxXpm xpm)
 {
     XpmSize size;
     int charsPerPixel = 0;
-    if (xpm == nullptr || std::sscanf(xpm[0], "%d %d %d %d", &size.width, &size.height, &size.colours, &charsPerPixel) != 4)
+    if (xpm == nullptr ||
+        std::sscanf(xpm[0], "%d %d %d %d", &size.width, &size.height, &size.colours, &charsPerPixel) != 4)
         return {};
     return size;
 }
@@ -63,21 +64,63 @@ XpmSize SizeOf(AfxXpm xpm)
 TEST_F(ResourceTest, MenusHoldEveryItemWithItsMnemonicShortcutAndCommand)
 {
     const std::vector<std::string> mainFrame = {
-        "[&File", "&New\tCtrl+N = 57600", "&Open...\tCtrl+O = 57601", "-", "P&rint Setup... = 57606", "-",
-        "E&xit = 57665", "]",
-        "[&View", "&Toolbar = 59392", "&Status Bar = 59393", "]",
-        "[&Help", "&About Skylark... = 57664", "]",
+        "[&File",
+        "&New\tCtrl+N = 57600",
+        "&Open...\tCtrl+O = 57601",
+        "-",
+        "P&rint Setup... = 57606",
+        "-",
+        "E&xit = 57665",
+        "]",
+        "[&View",
+        "&Toolbar = 59392",
+        "&Status Bar = 59393",
+        "]",
+        "[&Help",
+        "&About Skylark... = 57664",
+        "]",
     };
     const std::vector<std::string> document = {
-        "[&File", "&New\tCtrl+N = 57600", "&Open...\tCtrl+O = 57601", "&Close = 57602", "&Save\tCtrl+S = 57603",
-        "Save &As... = 57604", "-", "&Print...\tCtrl+P = 57607", "Print Pre&view = 57609",
-        "P&rint Setup... = 57606", "-", "E&xit = 57665", "]",
-        "[&Edit", "&Undo\tCtrl+Z = 57643", "-", "Cu&t\tCtrl+X = 57635", "&Copy\tCtrl+C = 57634",
-        "&Paste\tCtrl+V = 57637", "]",
-        "[&View", "&Toolbar = 59392", "&Status Bar = 59393", "View Large Icons = 32771", "View Small Icons = 32772",
-        "View List = 32773", "View Details = 32774", "&Readable Names = 32790", "-", "&Refresh\tF5 = 32775", "]",
-        "[&Window", "&New Window = 57648", "&Cascade = 57650", "&Tile = 57651", "&Arrange Icons = 57649", "]",
-        "[&Help", "&About Skylark... = 57664", "]",
+        "[&File",
+        "&New\tCtrl+N = 57600",
+        "&Open...\tCtrl+O = 57601",
+        "&Close = 57602",
+        "&Save\tCtrl+S = 57603",
+        "Save &As... = 57604",
+        "-",
+        "&Print...\tCtrl+P = 57607",
+        "Print Pre&view = 57609",
+        "P&rint Setup... = 57606",
+        "-",
+        "E&xit = 57665",
+        "]",
+        "[&Edit",
+        "&Undo\tCtrl+Z = 57643",
+        "-",
+        "Cu&t\tCtrl+X = 57635",
+        "&Copy\tCtrl+C = 57634",
+        "&Paste\tCtrl+V = 57637",
+        "]",
+        "[&View",
+        "&Toolbar = 59392",
+        "&Status Bar = 59393",
+        "View Large Icons = 32771",
+        "View Small Icons = 32772",
+        "View List = 32773",
+        "View Details = 32774",
+        "&Readable Names = 32790",
+        "-",
+        "&Refresh\tF5 = 32775",
+        "]",
+        "[&Window",
+        "&New Window = 57648",
+        "&Cascade = 57650",
+        "&Tile = 57651",
+        "&Arrange Icons = 57649",
+        "]",
+        "[&Help",
+        "&About Skylark... = 57664",
+        "]",
     };
     EXPECT_EQ(MenuLines(IDR_MAINFRAME), mainFrame);
     EXPECT_EQ(MenuLines(IDR_WRENTYPE), document);
@@ -91,10 +134,10 @@ TEST_F(ResourceTest, AcceleratorsAreTheVirtualKeyTable)
         WORD command;
     };
     const Accel expected[] = {
-        {FCONTROL, 'N', 57600}, {FCONTROL, 'O', 57601}, {FCONTROL, 'S', 57603},     {FCONTROL, 'P', 57607},
-        {FCONTROL, 'Z', 57643}, {FCONTROL, 'X', 57635}, {FCONTROL, 'C', 57634},     {FCONTROL, 'V', 57637},
-        {FALT, VK_BACK, 57643}, {FSHIFT, VK_DELETE, 57635}, {FCONTROL, VK_INSERT, 57634},
-        {FSHIFT, VK_INSERT, 57637}, {0, VK_F5, 32775}, {0, VK_F6, 57680}, {FSHIFT, VK_F6, 57681},
+        {FCONTROL, 'N', 57600}, {FCONTROL, 'O', 57601},     {FCONTROL, 'S', 57603},       {FCONTROL, 'P', 57607},
+        {FCONTROL, 'Z', 57643}, {FCONTROL, 'X', 57635},     {FCONTROL, 'C', 57634},       {FCONTROL, 'V', 57637},
+        {FALT, VK_BACK, 57643}, {FSHIFT, VK_DELETE, 57635}, {FCONTROL, VK_INSERT, 57634}, {FSHIFT, VK_INSERT, 57637},
+        {0, VK_F5, 32775},      {0, VK_F6, 57680},          {FSHIFT, VK_F6, 57681},
     };
     const AfxAcceleratorResource* pTable = AfxFindAcceleratorResource(IDR_MAINFRAME);
     ASSERT_NE(pTable, nullptr);
@@ -161,8 +204,8 @@ TEST_F(ResourceTest, StringsHoldThePromptsTooltipsAndTheDocumentString)
         ASSERT_NE(text, nullptr) << nID;
         EXPECT_NE(std::string(text).find('\n'), std::string::npos) << nID;
     }
-    for (UINT nID : {57605u, 57632u, 57633u, 57636u, 57640u, 57641u, 57642u, 57644u, 57652u, 57653u, 61184u, 61185u,
-                     61186u, 61187u, 61188u, 61189u, 61190u, 61202u, 61203u, 61215u, 61445u})
+    for (UINT nID : {57605u, 57632u, 57633u, 57636u, 57640u, 57641u, 57642u, 57644u, 57652u, 57653u, 61184u,
+                     61185u, 61186u, 61187u, 61188u, 61189u, 61190u, 61202u, 61203u, 61215u, 61445u})
         EXPECT_NE(AfxFindStringResource(nID), nullptr) << nID;
     for (UINT nID = 57616; nID <= 57631; ++nID) {
         const LPCTSTR text = AfxFindStringResource(nID);
@@ -271,10 +314,14 @@ TEST_F(ResourceTest, VersionBlockIsOneZeroZeroOneInUsEnglish)
     EXPECT_EQ(pVersion->language, 0x0409);
     EXPECT_EQ(pVersion->codePage, 1200);
     const std::pair<const char*, const char*> strings[] = {
-        {"FileVersion", "1, 0, 0, 1"},   {"ProductVersion", "1, 0, 0, 1"},
-        {"FileDescription", "Skylark MFC Application"}, {"InternalName", "Skylark"},
-        {"OriginalFilename", "Skylark.EXE"}, {"ProductName", "Skylark Application"},
-        {"CompanyName", ""},             {"LegalTrademarks", ""},
+        {"FileVersion", "1, 0, 0, 1"},
+        {"ProductVersion", "1, 0, 0, 1"},
+        {"FileDescription", "Skylark MFC Application"},
+        {"InternalName", "Skylark"},
+        {"OriginalFilename", "Skylark.EXE"},
+        {"ProductName", "Skylark Application"},
+        {"CompanyName", ""},
+        {"LegalTrademarks", ""},
     };
     for (const auto& [key, value] : strings) {
         const LPCTSTR found = AfxFindVersionString(key);

@@ -48,7 +48,10 @@ BOOL ShellTest::Start(const std::vector<std::string>& args)
     return started;
 }
 
-CMainFrame* ShellTest::MainFrame() const { return m_app ? dynamic_cast<CMainFrame*>(m_app->m_pMainWnd) : nullptr; }
+CMainFrame* ShellTest::MainFrame() const
+{
+    return m_app ? dynamic_cast<CMainFrame*>(m_app->m_pMainWnd) : nullptr;
+}
 
 CChildFrame* ShellTest::ActiveChild() const
 {

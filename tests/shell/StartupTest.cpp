@@ -166,8 +166,9 @@ TEST_F(ShellTest, BarsRunFromToolbarAndNoticeBarAtTheTopToTheStatusBarAtTheBotto
     EXPECT_LE(notice.bottom, area.top);
     EXPECT_LE(area.bottom, status.top);
 
-    const UINT buttonIds[] = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
-                          ID_FILE_PRINT, 0, ID_APP_ABOUT};
+    const UINT buttonIds[] = {
+        ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_FILE_PRINT,
+        0,           ID_APP_ABOUT};
     ASSERT_EQ(pToolBar->GetCount(), 11);
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(pToolBar->GetItemID(i), buttonIds[i]) << i;

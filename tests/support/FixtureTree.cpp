@@ -18,7 +18,7 @@ void Require(bool ok, const std::string& what)
     if (!ok)
         throw std::runtime_error("fixture: " + what);
 }
-}
+} // namespace
 
 FixtureTree::FixtureTree()
 {

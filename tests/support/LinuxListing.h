@@ -45,8 +45,7 @@ inline LinuxListing ListLinuxDirectory(const std::string& path)
     }
     ::closedir(stream);
     for (std::vector<std::string>* names : {&listing.subdirectories, &listing.files})
-        std::sort(names->begin(), names->end(), [](const std::string& a, const std::string& b) {
-            return NameOrder::Before(a, b);
-        });
+        std::sort(names->begin(), names->end(),
+                  [](const std::string& a, const std::string& b) { return NameOrder::Before(a, b); });
     return listing;
 }

@@ -20,8 +20,7 @@ public:
     // Null when the directory cannot be opened (missing, not a directory,
     // no permission). An empty name reports every entry; otherwise only the
     // entry of that Linux name.
-    static DirectorySearch* Open(const std::string& directory, const std::string& name,
-                                 bool directoriesOnly);
+    static DirectorySearch* Open(const std::string& directory, const std::string& name, bool directoriesOnly);
     ~DirectorySearch();
     DirectorySearch(const DirectorySearch&) = delete;
     DirectorySearch& operator=(const DirectorySearch&) = delete;

@@ -96,7 +96,7 @@ private:
 
     std::vector<Item> m_items;
     std::vector<Column> m_columns;
-    int m_nCommitted = 0;      // rows the views know about
+    int m_nCommitted = 0; // rows the views know about
     bool m_bCommitPending = false;
     std::function<void(NMLVDISPINFO&)> m_provider;
     std::shared_ptr<AfxImageListData> m_normalImages;

@@ -50,8 +50,7 @@ RECT AfxPrinterPageRect(const QPrinter& printer, const QTransform& fit);
 // side, until the user closes it; render draws all pages of the job on the
 // printer it is given (the preview's, or the real one when the user prints
 // from the preview).
-void AfxRunPrintPreview(QPrinter* pPrinter, int nPages, QWidget* pParent,
-                        const std::function<void(QPrinter*)>& render);
+void AfxRunPrintPreview(QPrinter* pPrinter, int nPages, QWidget* pParent, const std::function<void(QPrinter*)>& render);
 
 // Shows the print dialog on the printer (or asks the stand-in); true when the
 // user chose to print. With bPageRange the user may pick pages from

@@ -121,20 +121,20 @@ private:
 
     const Kind m_kind;
     CWnd* m_pWnd = nullptr;
-    QImage* m_image = nullptr;                 // the picture drawn into (picture surfaces)
-    std::unique_ptr<QPainter> m_ownPainter;    // picture surfaces: the painter for text, once opened
-    QPainter* m_painter = nullptr;             // the painter in use (own or borrowed)
-    QTransform m_base;                         // borrowed painter: its transform when taken over
-    QRect m_page;                              // borrowed painter: its device's area in base coordinates
-    AfxPixelTarget m_target;                   // picture surfaces: where pixels go
-    double m_ratio = 1.0;                      // picture surfaces: the picture's device pixel ratio
-    QRect m_clip;                              // in device pixels (picture) or base coordinates (painter)
-    QRect m_ownClip;                           // m_clip before any IntersectClip
+    QImage* m_image = nullptr;              // the picture drawn into (picture surfaces)
+    std::unique_ptr<QPainter> m_ownPainter; // picture surfaces: the painter for text, once opened
+    QPainter* m_painter = nullptr;          // the painter in use (own or borrowed)
+    QTransform m_base;                      // borrowed painter: its transform when taken over
+    QRect m_page;                           // borrowed painter: its device's area in base coordinates
+    AfxPixelTarget m_target;                // picture surfaces: where pixels go
+    double m_ratio = 1.0;                   // picture surfaces: the picture's device pixel ratio
+    QRect m_clip;                           // in device pixels (picture) or base coordinates (painter)
+    QRect m_ownClip;                        // m_clip before any IntersectClip
     QPoint m_windowOrg, m_viewportOrg;
 
     HGDIOBJ m_pen = nullptr, m_brush = nullptr, m_font = nullptr, m_bitmap = nullptr;
-    HGDIOBJ m_defaultBitmap = nullptr;          // memory surfaces: the 1 x 1 bitmap they start with
-    std::vector<HGDIOBJ> m_keptAlive;          // replaced handles whose objects were handed out
+    HGDIOBJ m_defaultBitmap = nullptr; // memory surfaces: the 1 x 1 bitmap they start with
+    std::vector<HGDIOBJ> m_keptAlive;  // replaced handles whose objects were handed out
     struct FontMeasures {
         QFontMetrics metrics;
         int ascent;

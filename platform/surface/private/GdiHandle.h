@@ -22,14 +22,14 @@ struct AfxGdiHandle {
     const Kind kind;
     int refs = 1;
     bool stock = false;
-    CGdiObject* owner = nullptr;             // the C++ object holding a reference, if any
-    std::unique_ptr<CGdiObject> wrapper;     // FromHandle's object when there is no owner; holds no reference
-    CDCImpl* selectedIn = nullptr;           // bitmaps: the memory surface drawing into it
+    CGdiObject* owner = nullptr;         // the C++ object holding a reference, if any
+    std::unique_ptr<CGdiObject> wrapper; // FromHandle's object when there is no owner; holds no reference
+    CDCImpl* selectedIn = nullptr;       // bitmaps: the memory surface drawing into it
 
     LOGPEN pen{};
     LOGBRUSH brush{};
     LOGFONT font{};
-    QImage image;                            // bitmaps: Format_RGB32
+    QImage image; // bitmaps: Format_RGB32
 
     // The toolkit font for `font`, made on first use (it needs the
     // application object).
@@ -53,4 +53,7 @@ inline QRgb AfxPixelOf(COLORREF c)
     return 0xFF000000u | (static_cast<QRgb>(GetRValue(c)) << 16) | (static_cast<QRgb>(GetGValue(c)) << 8) |
            GetBValue(c);
 }
-inline COLORREF AfxColourOf(QRgb p) { return RGB(qRed(p), qGreen(p), qBlue(p)); }
+inline COLORREF AfxColourOf(QRgb p)
+{
+    return RGB(qRed(p), qGreen(p), qBlue(p));
+}
