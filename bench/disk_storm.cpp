@@ -16,13 +16,10 @@
 
 #include "bench/BenchMetric.h"
 #include "bench/BenchTree.h"
-#include "bench/CBenchDocument.h"
+#include "bench/BenchViewHost.h"
 #include "browser/CSkylarkView.h"
 #include "filelist/CFileView.h"
-#include "filelist/FileImages.h"
-#include "platform/docview/CCreateContext.h"
 #include "platform/windows/PlatformInit.h"
-#include "platform/docview/Resources.h"
 #include "platform/testing/FrameworkTesting.h"
 
 namespace {
@@ -77,20 +74,9 @@ int main(int argc, char** argv)
     AfxPlatformInit(argc, argv);
     int status = 0;
     {
-        static const AfxBitmapResource bitmaps[] = {{IDB_FILE_LARGE, g_xpmFilePageLarge},
-                                                    {IDB_FILE_SMALL, g_xpmFilePageSmall}};
-        AfxResourceSet set;
-        set.bitmaps = bitmaps;
-        CAfxResourceScope resources(set);
-        CBenchDocument document;
-        CWnd host;
-        host.CreateEx(0, nullptr, "bench", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0);
-        CCreateContext context;
-        context.m_pCurrentDoc = &document;
-        auto* pBrowser = new CSkylarkView;
-        pBrowser->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 600), &host, 1, &context);
-        auto* pList = new CFileView;
-        pList->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(600, 0, 800, 600), &host, 2, &context);
+        CBenchViewHost host(800, 600);
+        auto* pBrowser = host.AddView<CSkylarkView>(CRect(0, 0, 600, 600), 1);
+        auto* pList = host.AddView<CFileView>(CRect(600, 0, 800, 600), 2);
         pBrowser->Invalidate();
         pBrowser->UpdateWindow();
         AfxPumpMessages();

@@ -23,15 +23,12 @@
 
 #include "bench/BenchMetric.h"
 #include "bench/BenchTree.h"
-#include "bench/CBenchDocument.h"
+#include "bench/BenchViewHost.h"
 #include "bench/HeapInUse.h"
 #include "bench/MedianOfRounds.h"
 #include "filelist/CFileView.h"
-#include "filelist/FileImages.h"
 #include "model/TotalBytes.h"
-#include "platform/docview/CCreateContext.h"
 #include "platform/windows/PlatformInit.h"
-#include "platform/docview/Resources.h"
 #include "platform/testing/FrameworkTesting.h"
 
 namespace {
@@ -104,21 +101,11 @@ int main(int argc, char** argv)
     AfxPlatformInit(argc, argv);
     int status = 0;
     {
-        static const AfxBitmapResource bitmaps[] = {{IDB_FILE_LARGE, g_xpmFilePageLarge},
-                                                    {IDB_FILE_SMALL, g_xpmFilePageSmall}};
-        AfxResourceSet set;
-        set.bitmaps = bitmaps;
-        CAfxResourceScope resources(set);
-        CBenchDocument document;
-        CWnd host;
-        host.CreateEx(0, nullptr, "bench", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 640, 480), nullptr, 0);
-        CCreateContext context;
-        context.m_pCurrentDoc = &document;
-        auto* pView = new CFileView;
-        pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 480), &host, 1, &context);
+        CBenchViewHost host(640, 480);
+        auto* pView = host.AddView<CFileView>(CRect(0, 0, 640, 480), 1);
         AfxPumpMessages();
         const auto refill = [&](const std::string& path) {
-            document.UpdateAllViews(nullptr, reinterpret_cast<LPARAM>(path.c_str()), nullptr);
+            host.Document().UpdateAllViews(nullptr, reinterpret_cast<LPARAM>(path.c_str()), nullptr);
         };
 
         // Memory first, on a list that has never held items.
