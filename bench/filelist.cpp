@@ -9,7 +9,8 @@
 //   10 files listed (the list is not read again by a repaint);
 // - the heap the list holds per listed file beyond the file's name, after
 //   a first refill of 100,000 files and the views' taking of the rows.
-// Prints ns/file for each, the ratios, and bytes/file.
+// Prints ns/file for each, the ratios (medians of interleaved rounds, with
+// their spread), and bytes/file.
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -25,7 +26,7 @@
 #include "bench/BenchTree.h"
 #include "bench/BenchViewHost.h"
 #include "bench/HeapInUse.h"
-#include "bench/MedianOfRounds.h"
+#include "bench/InterleavedRounds.h"
 #include "filelist/CFileView.h"
 #include "model/TotalBytes.h"
 #include "platform/windows/PlatformInit.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-constexpr int kRounds = 7;
+constexpr int kRounds = kMinimumRounds;
 constexpr double kRefillTarget = 2.0;
 constexpr double kBytesTarget = 256.0;
 constexpr double kRepaintTarget = 1.2;
@@ -130,55 +131,61 @@ int main(int argc, char** argv)
             BareListing(directory);
             // The directory listed is read again as Refresh or a change on
             // disk reads it; an announcement of it alone reads nothing.
-            const double refillNs = MedianNsPer(kRounds, files, [&] { pView->RefreshList(); });
-            AfxPumpMessages();
-            const double shownNs = MedianNsPer(kRounds, files, [&] {
-                pView->RefreshList();
-                AfxPumpMessages();
-            });
             volatile unsigned long long sink = 0;
-            const double bareNs = MedianNsPer(kRounds, files, [&] { sink = sink + BareListing(directory); });
-            const double lsNs = MedianNsPer(kRounds, files, [&] { LongListing(directory); });
-            const double ratio = refillNs / bareNs;
+            const auto perFile = [files](double ns) { return ns / files; };
+            const auto refillNs = [&] { return perFile(TimeNs([&] { pView->RefreshList(); })); };
+            const auto shownNs = [&] {
+                return perFile(TimeNs([&] {
+                    pView->RefreshList();
+                    AfxPumpMessages();
+                }));
+            };
+            const auto bareNs = [&] { return perFile(TimeNs([&] { sink = sink + BareListing(directory); })); };
+            const auto lsNs = [&] { return perFile(TimeNs([&] { LongListing(directory); })); };
+            const RoundsRatio refilled = RatioOfRounds(kRounds, refillNs, bareNs);
+            AfxPumpMessages();
+            const RoundsRatio shownRatio = RatioOfRounds(kRounds, shownNs, bareNs);
+            const RoundsRatio versusLs = RatioOfRounds(kRounds, refillNs, lsNs);
+            const double ratio = refilled.Ratio();
             std::printf("filelist_refill_%d: %.1f ns/file (readdir+fstatat %.1f ns/file, ratio %.2f; "
-                        "with the views taking the rows %.1f ns/file)\n",
-                        files, refillNs, bareNs, ratio, shownNs);
+                        "with the views taking the rows %.1f ns/file, ratio %.2f)\n",
+                        files, refilled.value, refilled.baseline, ratio, shownRatio.value, shownRatio.Ratio());
             if (files == kSizes[2])
                 largestRatio = ratio;
             const std::string count = std::to_string(files);
             const std::string shown = Grouped(files);
-            PrintMetric(("filelist_refill_" + count).c_str(), refillNs, "ns/file", bareNs, kRefillTarget,
-                        ("refill the list with " + shown + " files, against a readdir plus fstatat loop").c_str());
-            PrintMetric(("filelist_refill_" + count + "_vs_ls").c_str(), refillNs, "ns/file", lsNs, kNoTarget,
-                        ("refill the list with " + shown + " files, against ls -l --sort=none").c_str());
-            if (shownNs / bareNs > kRefillTarget)
+            PrintRatio(("filelist_refill_" + count).c_str(), refilled, "ns/file", kRefillTarget,
+                       ("refill the list with " + shown + " files, against a readdir plus fstatat loop").c_str());
+            PrintRatio(("filelist_refill_" + count + "_vs_ls").c_str(), versusLs, "ns/file", kNoTarget,
+                       ("refill the list with " + shown + " files, against ls -l --sort=none").c_str());
+            if (ratio > kRefillTarget || shownRatio.Ratio() > kRefillTarget)
                 status = 1;
-            PrintMetric(("filelist_shown_" + count).c_str(), shownNs, "ns/file", bareNs, kRefillTarget,
-                        ("refill with " + shown + " files and the views taking the rows, against readdir plus fstatat")
-                            .c_str());
+            PrintRatio(("filelist_shown_" + count).c_str(), shownRatio, "ns/file", kRefillTarget,
+                       ("refill with " + shown + " files and the views taking the rows, against readdir plus fstatat")
+                           .c_str());
         }
         // A repaint as a resize or an uncovering asks for it: the whole
         // list drawn again, with the browser's announcement of the same
-        // directory in between.
+        // directory in between. Each round lists the directory first (not
+        // timed), so that the two repaints alternate.
         const auto repaintMs = [&](const char* path) {
             refill(path);
             AfxPumpMessages();
-            return MedianNsPer(kRounds, 1,
-                               [&] {
-                                   refill(path);
-                                   pView->Invalidate();
-                                   pView->UpdateWindow();
-                               }) /
+            return TimeNs([&] {
+                       refill(path);
+                       pView->Invalidate();
+                       pView->UpdateWindow();
+                   }) /
                    1e6;
         };
-        const double smallMs = repaintMs("C:\\n10");
-        const double largeMs = repaintMs("C:\\n100000");
+        const RoundsRatio repaint = RatioOfRounds(
+            kRounds, [&] { return repaintMs("C:\\n100000"); }, [&] { return repaintMs("C:\\n10"); });
         std::printf(
             "filelist_repaint: %.2f ms with 100,000 files listed, %.2f ms with 10 (ratio %.2f, target <= %.1f)\n",
-            largeMs, smallMs, largeMs / smallMs, kRepaintTarget);
-        PrintMetric("filelist_repaint", largeMs, "ms", smallMs, kRepaintTarget,
-                    "repaint of the list with 100,000 files listed, against one with 10 files listed");
-        if (largeMs / smallMs > kRepaintTarget)
+            repaint.value, repaint.baseline, repaint.Ratio(), kRepaintTarget);
+        PrintRatio("filelist_repaint", repaint, "ms", kRepaintTarget,
+                   "repaint of the list with 100,000 files listed, against one with 10 files listed");
+        if (repaint.Ratio() > kRepaintTarget)
             status = 1;
         std::printf("filelist_total_bytes: %llu\n", static_cast<unsigned long long>(g_totalBytes));
         std::printf("filelist_refill_ratio: %.2f (target <= %.0f)\n", largestRatio, kRefillTarget);
