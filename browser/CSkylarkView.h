@@ -98,8 +98,8 @@ private:
     void AnnouncePath();
     void DrawParentLabel(CDC* pSurface, const CRect& client, int x0, CFont& rotated);
     void DrawParentColumn(CDC* pSurface, const CRect& client, int x0, CPen& currentPen, CPen& otherPen);
-    void DrawCurrentColumn(CDC* pSurface, const CDirEntry* pBoxed, CPen& connectorPen);
-    void DrawEntryName(CDC* pSurface, const CDirEntry& entry, RECT box);
+    void DrawCurrentColumn(CDC* pSurface, const CRect& client, const CDirEntry* pBoxed, CPen& connectorPen);
+    void DrawEntryName(CDC* pSurface, const CDirEntry& entry, RECT box, int clientHeight);
     // The font an entry's state names; an unknown state draws in font 0.
     CFont& FontOf(int state);
     // The four edges of a box in the selected pen, clockwise from top-left.

@@ -70,7 +70,7 @@ void CSkylarkView::DrawLevels(CDC* pSurface)
     // Without a current entry on the left there is no box to draw and no
     // point for the right column's connectors to meet.
     const CDirEntry* pBoxed = m_parentLevel.GetCurrentEntry();
-    DrawCurrentColumn(pSurface, pBoxed, connectorPen);
+    DrawCurrentColumn(pSurface, client, pBoxed, connectorPen);
     if (pBoxed != nullptr) {
         pSurface->SelectObject(&boxPen);
         DrawOutline(pSurface, *pBoxed->GetBox());
@@ -114,12 +114,12 @@ void CSkylarkView::DrawParentColumn(CDC* pSurface, const CRect& client, int x0, 
         if (connect)
             connectors.Next(index == current ? &currentPen : &otherPen, POINT{box.left, MiddleY(box)},
                             POINT{x0, client.bottom / 2});
-        DrawEntryName(pSurface, entry, box);
+        DrawEntryName(pSurface, entry, box, client.Height());
     });
     connectors.Finish();
 }
 
-void CSkylarkView::DrawCurrentColumn(CDC* pSurface, const CDirEntry* pBoxed, CPen& connectorPen)
+void CSkylarkView::DrawCurrentColumn(CDC* pSurface, const CRect& client, const CDirEntry* pBoxed, CPen& connectorPen)
 {
     CConnectorRun connectors(pSurface);
     m_currentLevel.ForEachEntry([&](const CDirEntry& entry) {
@@ -128,7 +128,7 @@ void CSkylarkView::DrawCurrentColumn(CDC* pSurface, const CDirEntry* pBoxed, CPe
             const RECT& boxed = *pBoxed->GetBox();
             connectors.Next(&connectorPen, POINT{box.left, MiddleY(box)}, POINT{boxed.right, MiddleY(boxed)});
         }
-        DrawEntryName(pSurface, entry, box);
+        DrawEntryName(pSurface, entry, box, client.Height());
     });
     connectors.Finish();
 }
@@ -136,11 +136,9 @@ void CSkylarkView::DrawCurrentColumn(CDC* pSurface, const CDirEntry* pBoxed, CPe
 // A name in its own colour and in the font its state names, one line,
 // centred vertically in the box and clipped to it. Names are shown as they
 // are: an "&" is drawn, not taken for a mnemonic.
-void CSkylarkView::DrawEntryName(CDC* pSurface, const CDirEntry& entry, RECT box)
+void CSkylarkView::DrawEntryName(CDC* pSurface, const CDirEntry& entry, RECT box, int clientHeight)
 {
-    CRect client;
-    GetClientRect(&client);
-    pSurface->SetTextColor(TextColourOnGradient(entry.GetColour(), box.top, box.bottom, client.Height()));
+    pSurface->SetTextColor(TextColourOnGradient(entry.GetColour(), box.top, box.bottom, clientHeight));
     pSurface->SelectObject(&FontOf(entry.GetState()));
     pSurface->DrawText(entry.GetName().GetText(), -1, &box, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
