@@ -17,7 +17,6 @@
 
 #include "bench/BenchMetric.h"
 #include "bench/HeapInUse.h"
-#include "bench/MedianOfRounds.h"
 #include "platform/list/CListCtrl.h"
 #include "platform/windows/PlatformInit.h"
 #include "platform/testing/FrameworkTesting.h"

@@ -15,7 +15,6 @@
 #include "bench/BenchMetric.h"
 #include "bench/BenchTree.h"
 #include "bench/CBenchDocument.h"
-#include "bench/MedianReporter.h"
 #include "browser/BrowserGlobals.h"
 #include "browser/BrowserResources.h"
 #include "browser/COffscreenDC.h"
