@@ -1,5 +1,7 @@
 #include "platform/surface/private/TextCache.h"
 
+#include "platform/surface/private/DeviceScale.h"
+
 #include <QCache>
 #include <QCoreApplication>
 #include <QFont>
@@ -8,9 +10,12 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -46,10 +51,12 @@ struct TextEntry {
 qsizetype CostOf(const QString& text, const TextEntry& entry)
 {
     qsizetype cost = 96 + 2 * text.size();
-    if (entry.shaped)
+    if (entry.shaped) {
         for (const QGlyphRun& run : entry.shaped->runs)
             cost +=
                 160 + static_cast<qsizetype>(run.glyphIndexes().size()) * qsizetype{sizeof(quint32) + sizeof(QPointF)};
+        cost += static_cast<qsizetype>(entry.shaped->stamps.capacity() * sizeof(AfxGlyphStamp));
+    }
     return cost;
 }
 
@@ -61,9 +68,13 @@ QCache<TextKey, TextEntry>& Texts()
 
 bool g_forgetOnExit = false;
 
+std::vector<FontTable>& Tables();
+
 void ForgetTexts()
 {
     Texts().clear();
+    for (FontTable& table : Tables())
+        table.table->ForgetFonts();
     g_forgetOnExit = false;
 }
 
@@ -157,7 +168,9 @@ QRect InkOf(const AfxShapedText& shaped, const QRect& outlines, qreal pixelRatio
     return units.toAlignedRect().translated(area.topLeft());
 }
 
-AfxShapedText Shape(const QFont& font, const QPaintDevice* device, const QString& text)
+// The text laid out on one line as its glyph runs, positions relative to
+// the start of its baseline; bounds grows by the box of their outlines.
+AfxShapedText LayOut(const QFont& font, const QPaintDevice* device, const QString& text, QRectF& bounds)
 {
     QTextLayout layout(text, font, const_cast<QPaintDevice*>(device));
     QTextOption option;
@@ -169,7 +182,6 @@ AfxShapedText Shape(const QFont& font, const QPaintDevice* device, const QString
     layout.endLayout();
     const qreal ascent = line.isValid() ? line.ascent() : 0;
     AfxShapedText shaped;
-    QRectF bounds;
     for (QGlyphRun run : layout.glyphRuns()) {
         QList<QPointF> positions = run.positions();
         for (QPointF& p : positions)
@@ -182,11 +194,191 @@ AfxShapedText Shape(const QFont& font, const QPaintDevice* device, const QString
         bounds |= run.boundingRect();
         shaped.runs.push_back(std::move(run));
     }
-    shaped.ink = InkOf(shaped, bounds.toAlignedRect(), device != nullptr ? device->devicePixelRatioF() : 1);
     return shaped;
 }
 
+// Glyphs larger than this (device pixels) the raster engine fills as
+// outlines rather than blending them one by one.
+constexpr qreal kLargestStampedPixels = 56;
+
+// A glyph's device position on the raster engine's grid of 64ths of a
+// pixel: its whole device pixel and its sub-pixel part.
+struct GridPosition {
+    int x, y;   // the whole device pixel
+    int fx, fy; // 0 to 63
+};
+
+GridPosition GridOf(QPointF logical, qreal pixelRatio)
+{
+    const qint64 qx = qRound64(logical.x() * pixelRatio * 64);
+    const qint64 qy = qRound64(logical.y() * pixelRatio * 64);
+    return {static_cast<int>(qx >> 6), static_cast<int>(qy >> 6), static_cast<int>(qx & 63), static_cast<int>(qy & 63)};
+}
+
+// Drawn both ways before a font's glyphs are stamped: glyphs that overlap,
+// round ones, descenders, marks.
+constexpr char16_t kProbe[] = u"fiffy AVAWAV Wolf jg\u00C5\u00E9 Tj";
+
 } // namespace
+
+struct AfxTextCache::Glyphs {
+    enum class Stamping { Unknown, Yes, No };
+    Stamping stamping = Stamping::Unknown;
+    std::vector<QRawFont> fonts; // the fonts the masks were drawn in
+    std::unordered_map<quint64, std::unique_ptr<AfxGlyphMask>> masks;
+
+    // The mask of a glyph of run at a sub-pixel position, drawn once; null
+    // when its coverage is not one grey level per pixel (the engine blends
+    // it otherwise).
+    const AfxGlyphMask* MaskOf(const QGlyphRun& run, quint32 glyph, int fx, int fy, qreal pixelRatio);
+};
+
+const AfxGlyphMask* AfxTextCache::Glyphs::MaskOf(const QGlyphRun& run, quint32 glyph, int fx, int fy, qreal pixelRatio)
+{
+    const QRawFont font = run.rawFont();
+    auto known = std::find(fonts.begin(), fonts.end(), font);
+    if (known == fonts.end())
+        known = fonts.insert(fonts.end(), font);
+    const auto fontIndex = static_cast<quint64>(known - fonts.begin());
+    const quint64 key =
+        (fontIndex << 44) | (quint64{glyph} << 12) | (static_cast<quint64>(fx) << 6) | static_cast<quint64>(fy);
+    std::unique_ptr<AfxGlyphMask>& slot = masks[key];
+    if (slot)
+        return slot->coverage.empty() && !slot->box.isEmpty() ? nullptr : slot.get();
+    slot = std::make_unique<AfxGlyphMask>();
+
+    // Drawn alone, white on black, at a whole logical point plus its
+    // sub-pixel part; slanted faces lean beyond the outlines' box.
+    const QRect outlines = font.boundingRect(glyph).toAlignedRect();
+    const int margin = 2 + outlines.height() / 2;
+    const QRect area = outlines.adjusted(-margin, -margin, margin + 1, margin + 1);
+    QImage picture((QSizeF(area.size()) * pixelRatio).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(0xFF000000u);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setPen(Qt::white);
+        QGlyphRun alone = run;
+        alone.setGlyphIndexes({glyph});
+        alone.setPositions({QPointF(fx / 64.0 / pixelRatio, fy / 64.0 / pixelRatio)});
+        painter.drawGlyphRun(QPointF(-area.left(), -area.top()), alone);
+    }
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if ((row[x] & 0x00FFFFFFu) != 0)
+                box |= QRect(x, y, 1, 1);
+    }
+    // Relative to the device pixel the glyph stands on.
+    const QPoint origin = (QPointF(-area.left(), -area.top()) * pixelRatio).toPoint();
+    slot->box = box.translated(-origin);
+    slot->coverage.reserve(static_cast<std::size_t>(box.width()) * static_cast<std::size_t>(box.height()));
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb c = row[x];
+            if (qRed(c) != qGreen(c) || qGreen(c) != qBlue(c)) {
+                slot->coverage.clear(); // with its box kept: not stampable
+                return nullptr;
+            }
+            slot->coverage.push_back(static_cast<uchar>(qRed(c)));
+        }
+    }
+    return slot.get();
+}
+
+AfxTextCache::AfxTextCache(quint32 id) : m_id(id), m_glyphs(std::make_unique<Glyphs>()) {}
+
+AfxTextCache::~AfxTextCache() = default;
+
+void AfxTextCache::ForgetFonts()
+{
+    m_glyphs = std::make_unique<Glyphs>();
+}
+
+// Turns the runs into stamps; false (the runs kept) when a glyph is too
+// large to be blended glyph by glyph or does not blend as one grey level.
+bool AfxTextCache::StampRuns(AfxShapedText& shaped, qreal pixelRatio)
+{
+    std::vector<AfxGlyphStamp> stamps;
+    for (const QGlyphRun& run : shaped.runs) {
+        if (run.rawFont().pixelSize() * pixelRatio > kLargestStampedPixels)
+            return false;
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const GridPosition at = GridOf(positions[i], pixelRatio);
+            const AfxGlyphMask* mask = m_glyphs->MaskOf(run, glyphs[i], at.fx, at.fy, pixelRatio);
+            if (mask == nullptr)
+                return false;
+            if (!mask->box.isEmpty())
+                stamps.push_back({mask, QPoint(at.x, at.y) + mask->box.topLeft()});
+        }
+    }
+    shaped.stamps = std::move(stamps);
+    shaped.stamps.shrink_to_fit();
+    shaped.stamped = true;
+    shaped.runs.clear();
+    return true;
+}
+
+// Stamping is for whole device ratios (glyphs then stand on the same
+// sub-pixel grid wherever a whole-pixel text origin puts them) and for
+// fonts whose probe text stamps to exactly the pixels the raster engine
+// draws, in one colour over a background of another.
+bool AfxTextCache::MayStamp(const QFont& font, const QPaintDevice* device)
+{
+    using Stamping = Glyphs::Stamping;
+    if (m_glyphs->stamping != Stamping::Unknown)
+        return m_glyphs->stamping == Stamping::Yes;
+    m_glyphs->stamping = Stamping::No;
+    const qreal pixelRatio = device != nullptr ? device->devicePixelRatioF() : 1;
+    if (device == nullptr || pixelRatio != std::floor(pixelRatio) || pixelRatio < 1)
+        return false;
+    QRectF bounds;
+    AfxShapedText probe = LayOut(font, device, QString::fromUtf16(kProbe), bounds);
+    const QPoint baseline(8 - static_cast<int>(std::floor(bounds.left())),
+                          8 - static_cast<int>(std::floor(bounds.top())));
+    const QSize size = (QSizeF(bounds.width() + 16, bounds.height() + 16) * pixelRatio).toSize();
+    QImage drawn(size, QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(pixelRatio);
+    drawn.fill(qRgb(40, 90, 200));
+    QImage stamped = drawn.copy();
+    const QRgb colour = qRgb(230, 200, 20);
+    {
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setPen(QColor::fromRgb(colour));
+        Draw(&painter, baseline, probe);
+    }
+    if (!StampRuns(probe, pixelRatio))
+        return false;
+    const AfxPixelTarget target{stamped.bits(), stamped.bytesPerLine(), stamped.rect()};
+    AfxStampGlyphs(target, (QPointF(baseline) * pixelRatio).toPoint(), probe.stamps, colour, stamped.rect());
+    if (drawn != stamped)
+        return false;
+    m_glyphs->stamping = Stamping::Yes;
+    return true;
+}
+
+AfxShapedText AfxTextCache::Shape(const QFont& font, const QPaintDevice* device, const QString& text)
+{
+    QRectF bounds;
+    AfxShapedText shaped = LayOut(font, device, text, bounds);
+    const qreal pixelRatio = device != nullptr ? device->devicePixelRatioF() : 1;
+    if (MayStamp(font, device) && StampRuns(shaped, pixelRatio)) {
+        // The pixels the stamps touch, in the units drawn in.
+        QRect ink;
+        for (const AfxGlyphStamp& stamp : shaped.stamps)
+            ink |= QRect(stamp.at, stamp.mask->box.size());
+        shaped.ink = AfxLogicalRect(ink, pixelRatio);
+        return shaped;
+    }
+    shaped.ink = InkOf(shaped, bounds.toAlignedRect(), pixelRatio);
+    return shaped;
+}
 
 std::shared_ptr<AfxTextCache> AfxTextCache::For(const QFont& font, const QPaintDevice* device)
 {
