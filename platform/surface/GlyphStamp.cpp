@@ -1,5 +1,6 @@
 #include "platform/surface/private/GlyphStamp.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -45,10 +46,13 @@ public:
           m_colourWord(colour)
     {}
 
-    void Row(QRgb* pixel, const uchar* cover, int n) const
+    // n pixels of coverage; up to `room` pixels may be written (a zero
+    // coverage writes a pixel back unchanged) and read from cover.
+    void Row(QRgb* pixel, const uchar* cover, int n, int room) const
     {
+        const int blocks = std::min((n + 3) & ~3, room & ~3);
         int i = 0;
-        for (; i + 4 <= n; i += 4) {
+        for (; i < blocks; i += 4) {
             quint32 four;
             std::memcpy(&four, cover + i, sizeof four);
             if (four == 0)
@@ -64,7 +68,8 @@ public:
             _mm_storeu_si128(at,
                              _mm_or_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(static_cast<int>(0xFF000000u))));
         }
-        BlendRowPlain(pixel + i, cover + i, n - i, m_colourWord);
+        if (i < n)
+            BlendRowPlain(pixel + i, cover + i, n - i, m_colourWord);
     }
 
 private:
@@ -90,7 +95,7 @@ class Blender
 {
 public:
     explicit Blender(quint32 colour) : m_colour(colour) {}
-    void Row(QRgb* pixel, const uchar* cover, int n) const { BlendRowPlain(pixel, cover, n, m_colour); }
+    void Row(QRgb* pixel, const uchar* cover, int n, int /*room*/) const { BlendRowPlain(pixel, cover, n, m_colour); }
 
 private:
     quint32 m_colour;
@@ -110,10 +115,11 @@ void AfxStampGlyphs(const AfxPixelTarget& target, QPoint origin, const std::vect
         const QRect area = placed & clip;
         if (area.isEmpty())
             continue;
-        const int stride = mask.box.width();
-        const uchar* cover =
-            mask.coverage.data() + (area.top() - placed.top()) * stride + (area.left() - placed.left());
+        const int stride = mask.stride;
+        const int skipped = area.left() - placed.left();
+        const int room = std::min(stride - skipped, clip.right() + 1 - area.left());
+        const uchar* cover = mask.coverage.data() + (area.top() - placed.top()) * stride + skipped;
         for (int y = area.top(); y <= area.bottom(); ++y, cover += stride)
-            blender.Row(target.Row(y) + area.left(), cover, area.width());
+            blender.Row(target.Row(y) + area.left(), cover, area.width(), room);
     }
 }

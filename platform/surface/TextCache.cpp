@@ -274,16 +274,18 @@ const AfxGlyphMask* AfxTextCache::Glyphs::MaskOf(const QGlyphRun& run, quint32 g
     // Relative to the device pixel the glyph stands on.
     const QPoint origin = (QPointF(-area.left(), -area.top()) * pixelRatio).toPoint();
     slot->box = box.translated(-origin);
-    slot->coverage.reserve(static_cast<std::size_t>(box.width()) * static_cast<std::size_t>(box.height()));
+    slot->stride = (box.width() + 3) & ~3;
+    slot->coverage.assign(static_cast<std::size_t>(slot->stride) * static_cast<std::size_t>(box.height()), 0);
     for (int y = box.top(); y <= box.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        uchar* cover = slot->coverage.data() + static_cast<std::size_t>(y - box.top()) * slot->stride;
         for (int x = box.left(); x <= box.right(); ++x) {
             const QRgb c = row[x];
             if (qRed(c) != qGreen(c) || qGreen(c) != qBlue(c)) {
                 slot->coverage.clear(); // with its box kept: not stampable
                 return nullptr;
             }
-            slot->coverage.push_back(static_cast<uchar>(qRed(c)));
+            cover[x - box.left()] = static_cast<uchar>(qRed(c));
         }
     }
     return slot.get();

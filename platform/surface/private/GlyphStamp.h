@@ -20,7 +20,10 @@
 // relative to the whole device pixel the glyph stands on.
 struct AfxGlyphMask {
     QRect box;
-    std::vector<uchar> coverage; // box.width() x box.height(), row by row
+    // Row by row, each row padded with zero coverage to `stride` bytes, a
+    // multiple of four, so that rows blend in whole blocks of four pixels.
+    int stride = 0;
+    std::vector<uchar> coverage;
 };
 
 // A glyph of a text: its mask, and the device offset of the mask's box's
