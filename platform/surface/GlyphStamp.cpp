@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -35,41 +35,26 @@ void BlendRowPlain(QRgb* pixel, const uchar* cover, int n, quint32 colour)
             pixel[i] = Blend(pixel[i], colour, cover[i]);
 }
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
 
-// The same blend, four pixels at a time, each channel in a 16-bit lane.
+// The same blend, several pixels at a time, each channel in a 16-bit lane:
+// four pixels in SSE2's registers, eight in AVX2's where the processor has
+// it.
 class Blender
 {
 public:
-    explicit Blender(quint32 colour)
-        : m_colour(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), _mm_setzero_si128())),
-          m_colourWord(colour)
-    {}
+    explicit Blender(quint32 colour) : m_colour(colour) {}
 
     // n pixels of coverage; up to `room` pixels may be written (a zero
     // coverage writes a pixel back unchanged) and read from cover.
     void Row(QRgb* pixel, const uchar* cover, int n, int room) const
     {
-        const int blocks = std::min((n + 3) & ~3, room & ~3);
-        int i = 0;
-        for (; i < blocks; i += 4) {
-            quint32 four;
-            std::memcpy(&four, cover + i, sizeof four);
-            if (four == 0)
-                continue;
-            __m128i a = _mm_cvtsi32_si128(static_cast<int>(four));
-            a = _mm_unpacklo_epi8(a, a);
-            a = _mm_unpacklo_epi16(a, a); // each coverage once per channel
-            const __m128i zero = _mm_setzero_si128();
-            auto* at = reinterpret_cast<__m128i*>(pixel + i);
-            const __m128i p = _mm_loadu_si128(at);
-            const __m128i low = Mix(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(a, zero));
-            const __m128i high = Mix(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(a, zero));
-            _mm_storeu_si128(at,
-                             _mm_or_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(static_cast<int>(0xFF000000u))));
-        }
+        int i = s_avx2 ? RowOfEights(pixel, cover, std::min((n + 7) & ~7, room & ~7), m_colour) : 0;
+        const int fours = std::min((n + 3) & ~3, room & ~3);
+        for (; i < fours; i += 4)
+            Four(pixel + i, cover + i);
         if (i < n)
-            BlendRowPlain(pixel + i, cover + i, n - i, m_colourWord);
+            BlendRowPlain(pixel + i, cover + i, n - i, m_colour);
     }
 
 private:
@@ -79,14 +64,69 @@ private:
         t = _mm_add_epi16(t, _mm_srli_epi16(t, 8));
         return _mm_srli_epi16(_mm_add_epi16(t, _mm_set1_epi16(0x80)), 8);
     }
-    // Two pixels' channels.
-    __m128i Mix(__m128i pixels, __m128i a) const
+
+    void Four(QRgb* pixel, const uchar* cover) const
     {
-        return _mm_add_epi16(Scale(m_colour, a), Scale(pixels, _mm_sub_epi16(_mm_set1_epi16(255), a)));
+        quint32 four;
+        std::memcpy(&four, cover, sizeof four);
+        if (four == 0)
+            return;
+        const __m128i zero = _mm_setzero_si128();
+        __m128i a = _mm_cvtsi32_si128(static_cast<int>(four));
+        a = _mm_unpacklo_epi8(a, a);
+        a = _mm_unpacklo_epi16(a, a); // each coverage once per channel
+        const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(m_colour)), zero);
+        const auto mix = [&](__m128i pixels, __m128i cover16) {
+            return _mm_add_epi16(Scale(colour, cover16), Scale(pixels, _mm_sub_epi16(_mm_set1_epi16(255), cover16)));
+        };
+        auto* at = reinterpret_cast<__m128i*>(pixel);
+        const __m128i p = _mm_loadu_si128(at);
+        const __m128i low = mix(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(a, zero));
+        const __m128i high = mix(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(a, zero));
+        _mm_storeu_si128(at, _mm_or_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(static_cast<int>(0xFF000000u))));
     }
 
-    __m128i m_colour; // the colour's channels, twice
-    quint32 m_colourWord;
+    __attribute__((target("avx2"), always_inline)) static inline __m256i Scale8(__m256i x, __m256i a)
+    {
+        __m256i t = _mm256_mullo_epi16(x, a);
+        t = _mm256_add_epi16(t, _mm256_srli_epi16(t, 8));
+        return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_set1_epi16(0x80)), 8);
+    }
+
+    // The colour over two pixels' channels at their coverage.
+    __attribute__((target("avx2"), always_inline)) static inline __m256i Mix8(__m256i colour, __m256i pixels,
+                                                                              __m256i cover16)
+    {
+        const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), cover16);
+        return _mm256_add_epi16(Scale8(colour, cover16), Scale8(pixels, rest));
+    }
+
+    // The first `count` pixels (a multiple of eight) in blocks of eight;
+    // answers count.
+    __attribute__((target("avx2"))) static int RowOfEights(QRgb* pixel, const uchar* cover, int count, quint32 c)
+    {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i colour = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(c)), zero);
+        const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+        for (int i = 0; i < count; i += 8) {
+            const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(cover + i));
+            if (_mm_cvtsi128_si64(eight) == 0)
+                continue;
+            const __m128i twice = _mm_unpacklo_epi8(eight, eight);
+            // Pixels 0 to 3 in the low half, 4 to 7 in the high half, as
+            // they load.
+            const __m256i a = _mm256_set_m128i(_mm_unpackhi_epi16(twice, twice), _mm_unpacklo_epi16(twice, twice));
+            auto* at = reinterpret_cast<__m256i*>(pixel + i);
+            const __m256i p = _mm256_loadu_si256(at);
+            const __m256i low = Mix8(colour, _mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(a, zero));
+            const __m256i high = Mix8(colour, _mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(a, zero));
+            _mm256_storeu_si256(at, _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
+        }
+        return count;
+    }
+
+    static inline const bool s_avx2 = __builtin_cpu_supports("avx2");
+    quint32 m_colour;
 };
 
 #else

@@ -274,7 +274,7 @@ const AfxGlyphMask* AfxTextCache::Glyphs::MaskOf(const QGlyphRun& run, quint32 g
     // Relative to the device pixel the glyph stands on.
     const QPoint origin = (QPointF(-area.left(), -area.top()) * pixelRatio).toPoint();
     slot->box = box.translated(-origin);
-    slot->stride = (box.width() + 3) & ~3;
+    slot->stride = (box.width() + 7) & ~7;
     slot->coverage.assign(static_cast<std::size_t>(slot->stride) * static_cast<std::size_t>(box.height()), 0);
     for (int y = box.top(); y <= box.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));

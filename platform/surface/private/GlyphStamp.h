@@ -21,7 +21,7 @@
 struct AfxGlyphMask {
     QRect box;
     // Row by row, each row padded with zero coverage to `stride` bytes, a
-    // multiple of four, so that rows blend in whole blocks of four pixels.
+    // multiple of eight, so that rows blend in whole blocks of pixels.
     int stride = 0;
     std::vector<uchar> coverage;
 };
