@@ -66,6 +66,10 @@ QCache<TextKey, TextEntry>& Texts()
     return store;
 }
 
+// Counts the changes of the store that may have deleted entries, so that
+// pointers to entries kept outside it know when to let go.
+quint64 g_storeGeneration = 0;
+
 bool g_forgetOnExit = false;
 
 std::vector<FontTable>& Tables();
@@ -73,6 +77,7 @@ std::vector<FontTable>& Tables();
 void ForgetTexts()
 {
     Texts().clear();
+    ++g_storeGeneration;
     for (FontTable& table : Tables())
         table.table->ForgetFonts();
     g_forgetOnExit = false;
@@ -99,28 +104,34 @@ std::vector<FontTable>& Tables()
 
 quint32 g_nextTable = 0;
 
+// Puts an entry into the store at its cost; null (the entry deleted) when
+// it does not fit.
+TextEntry* Insert(const TextKey& key, TextEntry* entry)
+{
+    QCache<TextKey, TextEntry>& store = Store();
+    const qsizetype cost = CostOf(key.text, *entry);
+    // Room made for it, or a failed insertion, deletes entries.
+    if (store.totalCost() + cost > store.maxCost())
+        ++g_storeGeneration;
+    return store.insert(key, entry, cost) ? entry : nullptr;
+}
+
 // The entry of a text, made when missing; stays valid until the store is
 // next changed.
 TextEntry* EntryOf(quint32 table, const QString& text)
 {
-    QCache<TextKey, TextEntry>& store = Store();
     const TextKey key{table, text};
-    if (TextEntry* entry = store.object(key))
+    if (TextEntry* entry = Store().object(key))
         return entry;
-    auto* entry = new TextEntry;
-    // A failed insertion deletes the entry.
-    return store.insert(key, entry, CostOf(text, *entry)) ? entry : nullptr;
+    return Insert(key, new TextEntry);
 }
 
 // Put back with the cost of what it holds now.
 TextEntry* Recost(quint32 table, const QString& text)
 {
-    QCache<TextKey, TextEntry>& store = Store();
     const TextKey key{table, text};
-    TextEntry* entry = store.take(key);
-    if (entry == nullptr)
-        return nullptr;
-    return store.insert(key, entry, CostOf(text, *entry)) ? entry : nullptr;
+    TextEntry* entry = Store().take(key);
+    return entry != nullptr ? Insert(key, entry) : nullptr;
 }
 
 // Characters QPainter's one-line drawText treats otherwise than a text
@@ -291,13 +302,64 @@ const AfxGlyphMask* AfxTextCache::Glyphs::MaskOf(const QGlyphRun& run, quint32 g
     return slot.get();
 }
 
-AfxTextCache::AfxTextCache(quint32 id) : m_id(id), m_glyphs(std::make_unique<Glyphs>()) {}
+// The texts of a table in the order the last paint or frame asked for
+// them, with their entries: a paint, and each frame of a transition, asks
+// for the same texts in the same order as the one before, and finding each
+// where the last one was costs a comparison instead of a search of the
+// store. Valid while the store has deleted nothing.
+struct AfxTextCache::Recent {
+    struct Text {
+        QString text;
+        TextEntry* entry;
+    };
+    static constexpr std::size_t kTexts = 1 << 16;
+    std::vector<Text> texts;
+    std::size_t next = 0; // where the text asked for next is expected
+    quint64 generation = 0;
+
+    TextEntry* EntryOf(quint32 table, const QString& text)
+    {
+        if (generation != g_storeGeneration) {
+            texts.clear();
+            next = 0;
+            generation = g_storeGeneration;
+        }
+        if (next < texts.size() && texts[next].text == text)
+            return texts[next++].entry;
+        // The sequence starting again.
+        if (!texts.empty() && texts.front().text == text) {
+            next = 1;
+            return texts.front().entry;
+        }
+        TextEntry* entry = ::EntryOf(table, text);
+        if (generation != g_storeGeneration) {
+            texts.clear();
+            next = 0;
+            generation = g_storeGeneration;
+        }
+        if (entry == nullptr)
+            return nullptr;
+        if (next < texts.size())
+            texts[next] = {text, entry};
+        else if (texts.size() < kTexts)
+            texts.push_back({text, entry});
+        else
+            return entry;
+        ++next;
+        return entry;
+    }
+};
+
+AfxTextCache::AfxTextCache(quint32 id)
+    : m_id(id), m_glyphs(std::make_unique<Glyphs>()), m_recent(std::make_unique<Recent>())
+{}
 
 AfxTextCache::~AfxTextCache() = default;
 
 void AfxTextCache::ForgetFonts()
 {
     m_glyphs = std::make_unique<Glyphs>();
+    m_recent = std::make_unique<Recent>();
 }
 
 // Turns the runs into stamps; false (the runs kept) when a glyph is too
@@ -406,7 +468,7 @@ std::shared_ptr<AfxTextCache> AfxTextCache::For(const QFont& font, const QPaintD
 
 int AfxTextCache::Width(const QFontMetrics& fm, const QString& text)
 {
-    TextEntry* entry = EntryOf(m_id, text);
+    TextEntry* entry = m_recent->EntryOf(m_id, text);
     if (entry == nullptr)
         return fm.horizontalAdvance(text);
     if (entry->width < 0)
@@ -416,7 +478,7 @@ int AfxTextCache::Width(const QFontMetrics& fm, const QString& text)
 
 const AfxShapedText* AfxTextCache::Shaped(const QFont& font, const QPaintDevice* device, const QString& text)
 {
-    TextEntry* entry = EntryOf(m_id, text);
+    TextEntry* entry = m_recent->EntryOf(m_id, text);
     if (entry == nullptr)
         return nullptr;
     if (entry->shapedKnown)

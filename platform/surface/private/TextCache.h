@@ -68,6 +68,7 @@ public:
 
 private:
     struct Glyphs;
+    struct Recent;
     explicit AfxTextCache(quint32 id);
     AfxShapedText Shape(const QFont& font, const QPaintDevice* device, const QString& text);
     bool MayStamp(const QFont& font, const QPaintDevice* device);
@@ -77,4 +78,5 @@ private:
     // The glyph masks the table's stamped texts point to: they live as long
     // as the table, and a text is only ever drawn through its table.
     std::unique_ptr<Glyphs> m_glyphs;
+    std::unique_ptr<Recent> m_recent;
 };
