@@ -20,9 +20,11 @@
 namespace {
 
 // Bounds on what is kept: fonts at once, and the bytes all fonts' texts
-// take together (about what 100,000 short names shaped in two fonts take).
+// take together (about what 150,000 short names take, measured in one font
+// and shaped in two). A paint that asks for more texts than the store holds
+// finds none of them kept, as each pushes out one it asks for later.
 constexpr std::size_t kFonts = 32;
-constexpr qsizetype kBudgetBytes = qsizetype{48} << 20;
+constexpr qsizetype kBudgetBytes = qsizetype{96} << 20;
 
 struct FontTable {
     QString font; // QFont::key(): every attribute that selects the font
@@ -308,43 +310,38 @@ const AfxGlyphMask* AfxTextCache::Glyphs::MaskOf(const QGlyphRun& run, quint32 g
 // where the last one was costs a comparison instead of a search of the
 // store. Valid while the store has deleted nothing.
 struct AfxTextCache::Recent {
+    // A text and its entry, as the store held it in the generation given.
     struct Text {
         QString text;
         TextEntry* entry;
+        quint64 generation;
     };
     static constexpr std::size_t kTexts = 1 << 16;
     std::vector<Text> texts;
     std::size_t next = 0; // where the text asked for next is expected
-    quint64 generation = 0;
+
+    static bool Holds(const Text& kept, const QString& text)
+    {
+        return kept.generation == g_storeGeneration && kept.text == text;
+    }
 
     TextEntry* EntryOf(quint32 table, const QString& text)
     {
-        if (generation != g_storeGeneration) {
-            texts.clear();
-            next = 0;
-            generation = g_storeGeneration;
-        }
-        if (next < texts.size() && texts[next].text == text)
+        if (next < texts.size() && Holds(texts[next], text))
             return texts[next++].entry;
         // The sequence starting again.
-        if (!texts.empty() && texts.front().text == text) {
+        if (!texts.empty() && Holds(texts.front(), text)) {
             next = 1;
             return texts.front().entry;
         }
         TextEntry* entry = ::EntryOf(table, text);
-        if (generation != g_storeGeneration) {
-            texts.clear();
-            next = 0;
-            generation = g_storeGeneration;
-        }
-        if (entry == nullptr)
-            return nullptr;
-        if (next < texts.size())
-            texts[next] = {text, entry};
-        else if (texts.size() < kTexts)
-            texts.push_back({text, entry});
-        else
+        if (entry == nullptr || next >= kTexts)
             return entry;
+        const Text kept{text, entry, g_storeGeneration};
+        if (next < texts.size())
+            texts[next] = kept;
+        else
+            texts.push_back(kept);
         ++next;
         return entry;
     }
