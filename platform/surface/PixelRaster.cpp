@@ -85,6 +85,25 @@ std::pair<long long, long long> StepsWithin(const LineWalk& walk, long long low,
     return {first, last};
 }
 
+// Where the walk stands at step i: its pixel and its error term
+// (2 i m + n) mod 2n, which reaches 2n, and moves the walk across, every
+// n / m steps or so.
+struct Step {
+    long long major = 0, minor = 0;
+    long long error = 0; // in [0, 2n)
+};
+
+Step StepAt(const LineWalk& walk, long long i)
+{
+    const Wide term = static_cast<Wide>(2 * i) * walk.m + walk.n;
+    const long long twoN = 2 * walk.n;
+    // The 64-bit division where it is enough: far quicker than the 128-bit one.
+    const bool narrow = term < (static_cast<Wide>(1) << 62);
+    const long long across = narrow ? static_cast<long long>(term) / twoN : static_cast<long long>(term / twoN);
+    const long long error = narrow ? static_cast<long long>(term) % twoN : static_cast<long long>(term % twoN);
+    return {walk.major0 + walk.majorStep * i, walk.minor0 + walk.minorStep * across, error};
+}
+
 // Fills the inclusive box (64-bit device pixels) within the clip.
 void FillBox(const AfxPixelTarget& t, long long left, long long top, long long right, long long bottom, QRgb c)
 {
@@ -118,30 +137,57 @@ void FillRun(const AfxPixelTarget& t, const LineWalk& walk, long long a, long lo
         FillBox(t, across, low, across + w - 1, high, c);
 }
 
-// Sets `count` pixels of a one-pixel line from the one at (major, minor),
-// whose error term is `error`; every one lies within the clip.
-void PlotSteps(const AfxPixelTarget& t, const LineWalk& walk, long long major, long long minor, long long error,
-               long long count, QRgb c)
+// Sets `count` pixels of a one-pixel line from step `first`; every one lies
+// within the clip.
+//
+// Each step hangs on the one before through the error term, and its choice
+// to move across is a branch the processor often mispredicts; a long line is
+// walked as kWalkers stretches at once, which interleaves independent chains
+// of steps and keeps several stores, and the work past a mispredicted
+// branch, under way together.
+void PlotSteps(const AfxPixelTarget& t, const LineWalk& walk, long long first, long long count, QRgb c)
 {
-    const int x = static_cast<int>(walk.xMajor ? major : minor);
-    const int y = static_cast<int>(walk.xMajor ? minor : major);
-    uchar* p = reinterpret_cast<uchar*>(t.Row(y) + x);
-    const qsizetype xStep = static_cast<qsizetype>(sizeof(QRgb)) * (walk.xMajor ? walk.majorStep : walk.minorStep);
-    const qsizetype yStep = t.bytesPerLine * (walk.xMajor ? walk.minorStep : walk.majorStep);
-    const qsizetype majorStep = walk.xMajor ? xStep : yStep;
-    const qsizetype minorStep = walk.xMajor ? yStep : xStep;
+    constexpr int kWalkers = 4;
+    constexpr long long kLongLine = 64; // below it, setting up the walkers costs more than they save
+    const qsizetype pixel = sizeof(QRgb);
+    const qsizetype majorBytes = walk.majorStep * (walk.xMajor ? pixel : t.bytesPerLine);
+    const qsizetype minorBytes = walk.minorStep * (walk.xMajor ? t.bytesPerLine : pixel);
+    const qsizetype diagonal = majorBytes + minorBytes;
     const long long twoN = 2 * walk.n, twoM = 2 * walk.m;
-    for (long long i = 0;; ++i) {
-        *reinterpret_cast<QRgb*>(p) = c;
-        if (i + 1 >= count)
-            break;
-        error += twoM;
-        if (error >= twoN) {
-            error -= twoN;
-            p += minorStep;
-        }
-        p += majorStep;
+    // A walker: the byte offset of its pixel and its error term less 2n, so
+    // that the step across comes when the term reaches 0.
+    struct Walker {
+        qsizetype at;
+        long long error;
+    };
+    const auto walkerAt = [&](long long i) {
+        const Step s = StepAt(walk, i);
+        const long long x = walk.xMajor ? s.major : s.minor, y = walk.xMajor ? s.minor : s.major;
+        return Walker{y * t.bytesPerLine + x * pixel, s.error - twoN};
+    };
+    const auto step = [&](Walker& w) {
+        *reinterpret_cast<QRgb*>(t.bits + w.at) = c;
+        w.error += twoM;
+        const bool across = w.error >= 0;
+        w.error -= across ? twoN : 0;
+        w.at += across ? diagonal : majorBytes;
+    };
+    if (count < kLongLine) {
+        Walker w = walkerAt(first);
+        for (long long i = 0; i < count; ++i)
+            step(w);
+        return;
     }
+    const long long share = count / kWalkers;
+    Walker walkers[kWalkers];
+    for (int k = 0; k < kWalkers; ++k)
+        walkers[k] = walkerAt(first + k * share);
+    for (long long i = 0; i < share; ++i)
+        for (Walker& w : walkers)
+            step(w);
+    // The last walker goes on over the steps the equal shares leave.
+    for (long long i = kWalkers * share; i < count; ++i)
+        step(walkers[kWalkers - 1]);
 }
 
 } // namespace
@@ -167,15 +213,13 @@ void AfxLinePixels(const AfxPixelTarget& t, QPoint from, QPoint to, int width, Q
     const auto [first, last] = StepsWithin(walk, low, high, minorLow, minorHigh);
     if (first > last)
         return;
-    const Wide start = static_cast<Wide>(2 * first) * walk.m + walk.n;
-    const long long twoN = 2 * walk.n, twoM = 2 * walk.m;
-    long long error = static_cast<long long>(start % twoN);
-    long long minor = walk.minor0 + walk.minorStep * static_cast<long long>(start / twoN);
-    long long major = walk.major0 + walk.majorStep * first;
     if (w == 1) {
-        PlotSteps(t, walk, major, minor, error, last - first + 1, c);
+        PlotSteps(t, walk, first, last - first + 1, c);
         return;
     }
+    const long long twoN = 2 * walk.n, twoM = 2 * walk.m;
+    const Step start = StepAt(walk, first);
+    long long error = start.error, minor = start.minor, major = start.major;
     long long runStart = major;
     if (walk.m == 0) {
         major = walk.major0 + walk.majorStep * last;

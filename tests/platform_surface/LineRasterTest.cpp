@@ -60,9 +60,9 @@ struct Segment {
 
 using Rasteriser = void (*)(const AfxPixelTarget&, QPoint, QPoint, int, QRgb);
 
-QImage Draw(Rasteriser draw, const Segment& s, int width, const QRect& clip)
+QImage Draw(Rasteriser draw, const Segment& s, int width, const QRect& clip, QSize size = QSize(kWidth, kHeight))
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(kPaper);
     AfxPixelTarget target{image.bits(), image.bytesPerLine(), clip};
     draw(target, s.from, s.to, width, kInk);
@@ -165,4 +165,95 @@ TEST(LineRaster, SetsTheSamePixelsAsTheReferenceForRandomSegments)
     EXPECT_EQ(Compare(segments, {1, 2, 3}, &inked), 0);
     EXPECT_EQ(Compare(std::vector<Segment>(segments.begin(), segments.begin() + 500), {0, 4, 5, 8}, &inked), 0);
     EXPECT_GT(inked, 3000) << "most of the near segments draw something";
+}
+
+namespace {
+
+// A picture big enough for lines long enough to be walked in stretches.
+constexpr int kLongWidth = 300, kLongHeight = 200;
+const QRect kWhole(0, 0, kLongWidth, kLongHeight);
+const QRect kInner(40, 30, 200, 120);
+
+struct NamedLine {
+    const char* name;
+    Segment segment;
+    QRect clip;
+};
+
+const std::vector<NamedLine>& LongLines()
+{
+    static const std::vector<NamedLine> lines{
+        {"horizontal rightwards", {{0, 100}, {300, 100}}, kWhole},
+        {"horizontal leftwards", {{299, 50}, {-1, 50}}, kWhole},
+        {"vertical downwards", {{150, 0}, {150, 200}}, kWhole},
+        {"vertical upwards", {{7, 199}, {7, -1}}, kWhole},
+        {"45 degrees down right", {{10, 5}, {190, 185}}, kWhole},
+        {"45 degrees up left", {{250, 190}, {70, 10}}, kWhole},
+        {"45 degrees down left", {{250, 10}, {70, 190}}, kWhole},
+        {"45 degrees up right", {{20, 195}, {210, 5}}, kWhole},
+        {"shallow, octant right-down", {{20, 60}, {277, 131}}, kWhole},
+        {"shallow, octant right-up", {{20, 131}, {277, 60}}, kWhole},
+        {"shallow, octant left-down", {{277, 60}, {20, 131}}, kWhole},
+        {"shallow, octant left-up", {{277, 131}, {20, 60}}, kWhole},
+        {"steep, octant down-right", {{100, 3}, {171, 196}}, kWhole},
+        {"steep, octant down-left", {{171, 3}, {100, 196}}, kWhole},
+        {"steep, octant up-right", {{100, 196}, {171, 3}}, kWhole},
+        {"steep, octant up-left", {{171, 196}, {100, 3}}, kWhole},
+        {"near 45 degrees, shallow", {{10, 10}, {260, 180}}, kWhole},
+        {"near 45 degrees, steep", {{10, 10}, {180, 190}}, kWhole},
+        {"one step across", {{0, 90}, {299, 91}}, kWhole},
+        {"63 steps", {{10, 40}, {73, 61}}, kWhole},
+        {"64 steps", {{10, 40}, {74, 61}}, kWhole},
+        {"65 steps", {{10, 40}, {75, 61}}, kWhole},
+        {"66 steps", {{10, 40}, {76, 61}}, kWhole},
+        {"67 steps", {{10, 40}, {77, 61}}, kWhole},
+        {"clipped at the left edge", {{-120, 20}, {250, 170}}, kWhole},
+        {"clipped at the right edge", {{40, 180}, {420, 30}}, kWhole},
+        {"clipped at the top edge", {{90, -150}, {160, 190}}, kWhole},
+        {"clipped at the bottom edge", {{200, 10}, {120, 330}}, kWhole},
+        {"clipped at the inner left edge", {{0, 40}, {200, 110}}, kInner},
+        {"clipped at the inner right edge", {{100, 140}, {299, 50}}, kInner},
+        {"clipped at the inner top edge", {{120, 0}, {170, 140}}, kInner},
+        {"clipped at the inner bottom edge", {{150, 40}, {90, 199}}, kInner},
+        {"clipped at both inner ends, shallow", {{0, 20}, {299, 170}}, kInner},
+        {"clipped at both inner ends, steep", {{60, 0}, {230, 199}}, kInner},
+        {"far-off ends, shallow", {{INT_MIN / 2, 90}, {INT_MAX / 2, 110}}, kWhole},
+        {"far-off ends, steep", {{140, INT_MAX}, {160, INT_MIN}}, kWhole},
+        {"far-off ends, diagonal", {{-1000000, -1000000}, {1000000, 1000001}}, kWhole},
+        {"far-off ends, whole range", {{INT_MIN, INT_MIN + 7}, {INT_MAX, INT_MAX - 3}}, kWhole},
+    };
+    return lines;
+}
+
+bool SameAsReference(const Segment& s, int width, const QRect& clip)
+{
+    const QSize size(kLongWidth, kLongHeight);
+    return Draw(ReferenceLinePixels, s, width, clip, size) == Draw(AfxLinePixels, s, width, clip, size);
+}
+
+} // namespace
+
+TEST(LineRaster, SetsTheSamePixelsAsTheReferenceForLongNamedLines)
+{
+    const QImage blank = Draw(ReferenceLinePixels, {}, 1, QRect(), QSize(kLongWidth, kLongHeight));
+    for (const NamedLine& line : LongLines())
+        for (int width : {1, 3}) {
+            EXPECT_NE(Draw(ReferenceLinePixels, line.segment, width, line.clip, blank.size()), blank) << line.name;
+            EXPECT_TRUE(SameAsReference(line.segment, width, line.clip)) << line.name << ", width " << width;
+        }
+}
+
+TEST(LineRaster, SetsTheSamePixelsAsTheReferenceForLongRandomLines)
+{
+    std::mt19937 random(20240612);
+    std::uniform_int_distribution<int> x(-100, kLongWidth + 100), y(-100, kLongHeight + 100);
+    int failures = 0;
+    for (int k = 0; k < 1500; ++k) {
+        const Segment s{QPoint(x(random), y(random)), QPoint(x(random), y(random))};
+        for (const QRect& clip : {kWhole, kInner})
+            if (!SameAsReference(s, 1, clip) && ++failures <= 5)
+                ADD_FAILURE() << "(" << s.from.x() << "," << s.from.y() << ")-(" << s.to.x() << "," << s.to.y()
+                              << ") clip " << clip.x() << "," << clip.y();
+    }
+    EXPECT_EQ(failures, 0);
 }
