@@ -478,14 +478,29 @@ void UnderlineMarks(QPainter* painter, const QFontMetrics& fm, QPoint origin, co
 void CDCImpl::DrawRun(QPoint p, const QString& text)
 {
     if (TextPainter() != nullptr)
-        DrawRunMarked(p, text, {}, -1, ShapedRun(text));
+        DrawRunMarked(p, text, {}, -1, ShapedRun(text), m_clip);
+}
+
+bool CDCImpl::Stamps(const AfxShapedText* shaped, const std::vector<int>& marks) const
+{
+    return shaped != nullptr && shaped->stamped && marks.empty() && Pixels();
 }
 
 void CDCImpl::DrawRunMarked(QPoint p, const QString& text, const std::vector<int>& marks, int width,
-                            const AfxShapedText* shaped)
+                            const AfxShapedText* shaped, const QRect& deviceClip)
 {
     if (TextPainter() == nullptr)
         return;
+    if (Stamps(shaped, marks)) {
+        // Straight into the picture, the box's cut as the clip.
+        const QRect clip = deviceClip & m_clip;
+        if (m_bkMode == OPAQUE)
+            AfxFillPixels(m_target, ToDevice(QRect(p, QSize(width >= 0 ? width : Advance(text), LineHeight()))) & clip,
+                          AfxPixelOf(m_bkColour));
+        AfxStampGlyphs(m_target, DevicePoint(QPoint(p.x(), p.y() + Ascent())), shaped->stamps, AfxPixelOf(m_textColour),
+                       clip);
+        return;
+    }
     const QColor colour = QColor::fromRgb(AfxPixelOf(m_textColour));
     const LONG escapement = m_font->font.lfEscapement % 3600;
     QPoint origin = p;
@@ -504,7 +519,8 @@ void CDCImpl::DrawRunMarked(QPoint p, const QString& text, const std::vector<int
     if (pen.style() == Qt::NoPen || pen.color() != colour || pen.brush().style() != Qt::SolidPattern)
         m_painter->setPen(colour);
     const QPoint baseline(origin.x(), origin.y() + Ascent());
-    if (shaped != nullptr)
+    // A stamped text keeps no runs (it is drawn here only for its marks).
+    if (shaped != nullptr && !shaped->stamped)
         AfxTextCache::Draw(m_painter, baseline, *shaped);
     else
         m_painter->drawText(baseline, text);
@@ -611,7 +627,8 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
     }
     // The painter's clip is always the surface's box (see ApplyPainterState):
     // narrowed for the text only where the box cuts it, and put back
-    // without saving the painter's state.
+    // without saving the painter's state. Stamped lines take the cut as
+    // their own clip and leave the painter alone.
     const QRect surfaceClip = LogicalClip().translated(-Offset());
     const auto cut = [&](const Line& line) {
         if (m_bkMode == OPAQUE || !line.marks.empty() || line.shaped == nullptr)
@@ -620,18 +637,21 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
         return !ink.isEmpty() && !box.contains(ink);
     };
     bool narrowed = false;
+    bool painted = false; // a line goes through the painter
     for (Line& line : placed) {
         line.shaped = ShapedRun(line.text);
         narrowed = narrowed || (clip && cut(line));
+        painted = painted || !Stamps(line.shaped, line.marks);
     }
-    if (narrowed)
+    const QRect deviceClip = narrowed ? ToDevice(box) & m_clip : m_clip;
+    if (narrowed && painted)
         m_painter->setClipRect(box & surfaceClip);
     // A shaped text stays valid only up to the next one: the lines of a
     // longer text are looked up again.
     for (const Line& line : placed)
         DrawRunMarked(line.at, line.text, line.marks, line.width,
-                      placed.size() == 1 ? line.shaped : ShapedRun(line.text));
-    if (narrowed)
+                      placed.size() == 1 ? line.shaped : ShapedRun(line.text), deviceClip);
+    if (narrowed && painted)
         m_painter->setClipRect(surfaceClip);
     return y - rc->top;
 }

@@ -1,5 +1,7 @@
 #include "platform/surface/private/TextCache.h"
 
+#include "platform/surface/private/DeviceScale.h"
+
 #include <QCache>
 #include <QCoreApplication>
 #include <QFont>
@@ -8,16 +10,21 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
 // Bounds on what is kept: fonts at once, and the bytes all fonts' texts
-// take together (about what 100,000 short names shaped in two fonts take).
+// take together (about what 150,000 short names take, measured in one font
+// and shaped in two). A paint that asks for more texts than the store holds
+// finds none of them kept, as each pushes out one it asks for later.
 constexpr std::size_t kFonts = 32;
-constexpr qsizetype kBudgetBytes = qsizetype{48} << 20;
+constexpr qsizetype kBudgetBytes = qsizetype{96} << 20;
 
 struct FontTable {
     QString font; // QFont::key(): every attribute that selects the font
@@ -46,10 +53,12 @@ struct TextEntry {
 qsizetype CostOf(const QString& text, const TextEntry& entry)
 {
     qsizetype cost = 96 + 2 * text.size();
-    if (entry.shaped)
+    if (entry.shaped) {
         for (const QGlyphRun& run : entry.shaped->runs)
             cost +=
                 160 + static_cast<qsizetype>(run.glyphIndexes().size()) * qsizetype{sizeof(quint32) + sizeof(QPointF)};
+        cost += static_cast<qsizetype>(entry.shaped->stamps.capacity() * sizeof(AfxGlyphStamp));
+    }
     return cost;
 }
 
@@ -59,11 +68,20 @@ QCache<TextKey, TextEntry>& Texts()
     return store;
 }
 
+// Counts the changes of the store that may have deleted entries, so that
+// pointers to entries kept outside it know when to let go.
+quint64 g_storeGeneration = 0;
+
 bool g_forgetOnExit = false;
+
+std::vector<FontTable>& Tables();
 
 void ForgetTexts()
 {
     Texts().clear();
+    ++g_storeGeneration;
+    for (FontTable& table : Tables())
+        table.table->ForgetFonts();
     g_forgetOnExit = false;
 }
 
@@ -88,28 +106,34 @@ std::vector<FontTable>& Tables()
 
 quint32 g_nextTable = 0;
 
+// Puts an entry into the store at its cost; null (the entry deleted) when
+// it does not fit.
+TextEntry* Insert(const TextKey& key, TextEntry* entry)
+{
+    QCache<TextKey, TextEntry>& store = Store();
+    const qsizetype cost = CostOf(key.text, *entry);
+    // Room made for it, or a failed insertion, deletes entries.
+    if (store.totalCost() + cost > store.maxCost())
+        ++g_storeGeneration;
+    return store.insert(key, entry, cost) ? entry : nullptr;
+}
+
 // The entry of a text, made when missing; stays valid until the store is
 // next changed.
 TextEntry* EntryOf(quint32 table, const QString& text)
 {
-    QCache<TextKey, TextEntry>& store = Store();
     const TextKey key{table, text};
-    if (TextEntry* entry = store.object(key))
+    if (TextEntry* entry = Store().object(key))
         return entry;
-    auto* entry = new TextEntry;
-    // A failed insertion deletes the entry.
-    return store.insert(key, entry, CostOf(text, *entry)) ? entry : nullptr;
+    return Insert(key, new TextEntry);
 }
 
 // Put back with the cost of what it holds now.
 TextEntry* Recost(quint32 table, const QString& text)
 {
-    QCache<TextKey, TextEntry>& store = Store();
     const TextKey key{table, text};
-    TextEntry* entry = store.take(key);
-    if (entry == nullptr)
-        return nullptr;
-    return store.insert(key, entry, CostOf(text, *entry)) ? entry : nullptr;
+    TextEntry* entry = Store().take(key);
+    return entry != nullptr ? Insert(key, entry) : nullptr;
 }
 
 // Characters QPainter's one-line drawText treats otherwise than a text
@@ -157,7 +181,9 @@ QRect InkOf(const AfxShapedText& shaped, const QRect& outlines, qreal pixelRatio
     return units.toAlignedRect().translated(area.topLeft());
 }
 
-AfxShapedText Shape(const QFont& font, const QPaintDevice* device, const QString& text)
+// The text laid out on one line as its glyph runs, positions relative to
+// the start of its baseline; bounds grows by the box of their outlines.
+AfxShapedText LayOut(const QFont& font, const QPaintDevice* device, const QString& text, QRectF& bounds)
 {
     QTextLayout layout(text, font, const_cast<QPaintDevice*>(device));
     QTextOption option;
@@ -169,7 +195,6 @@ AfxShapedText Shape(const QFont& font, const QPaintDevice* device, const QString
     layout.endLayout();
     const qreal ascent = line.isValid() ? line.ascent() : 0;
     AfxShapedText shaped;
-    QRectF bounds;
     for (QGlyphRun run : layout.glyphRuns()) {
         QList<QPointF> positions = run.positions();
         for (QPointF& p : positions)
@@ -182,11 +207,239 @@ AfxShapedText Shape(const QFont& font, const QPaintDevice* device, const QString
         bounds |= run.boundingRect();
         shaped.runs.push_back(std::move(run));
     }
-    shaped.ink = InkOf(shaped, bounds.toAlignedRect(), device != nullptr ? device->devicePixelRatioF() : 1);
     return shaped;
 }
 
+// Glyphs larger than this (device pixels) the raster engine fills as
+// outlines rather than blending them one by one.
+constexpr qreal kLargestStampedPixels = 56;
+
+// A glyph's device position on the raster engine's grid of 64ths of a
+// pixel: its whole device pixel and its sub-pixel part.
+struct GridPosition {
+    int x, y;   // the whole device pixel
+    int fx, fy; // 0 to 63
+};
+
+GridPosition GridOf(QPointF logical, qreal pixelRatio)
+{
+    const qint64 qx = qRound64(logical.x() * pixelRatio * 64);
+    const qint64 qy = qRound64(logical.y() * pixelRatio * 64);
+    return {static_cast<int>(qx >> 6), static_cast<int>(qy >> 6), static_cast<int>(qx & 63), static_cast<int>(qy & 63)};
+}
+
+// Drawn both ways before a font's glyphs are stamped: glyphs that overlap,
+// round ones, descenders, marks.
+constexpr char16_t kProbe[] = u"fiffy AVAWAV Wolf jg\u00C5\u00E9 Tj";
+
 } // namespace
+
+struct AfxTextCache::Glyphs {
+    enum class Stamping { Unknown, Yes, No };
+    Stamping stamping = Stamping::Unknown;
+    std::vector<QRawFont> fonts; // the fonts the masks were drawn in
+    std::unordered_map<quint64, std::unique_ptr<AfxGlyphMask>> masks;
+
+    // The mask of a glyph of run at a sub-pixel position, drawn once; null
+    // when its coverage is not one grey level per pixel (the engine blends
+    // it otherwise).
+    const AfxGlyphMask* MaskOf(const QGlyphRun& run, quint32 glyph, int fx, int fy, qreal pixelRatio);
+};
+
+const AfxGlyphMask* AfxTextCache::Glyphs::MaskOf(const QGlyphRun& run, quint32 glyph, int fx, int fy, qreal pixelRatio)
+{
+    const QRawFont font = run.rawFont();
+    auto known = std::find(fonts.begin(), fonts.end(), font);
+    if (known == fonts.end())
+        known = fonts.insert(fonts.end(), font);
+    const auto fontIndex = static_cast<quint64>(known - fonts.begin());
+    const quint64 key =
+        (fontIndex << 44) | (quint64{glyph} << 12) | (static_cast<quint64>(fx) << 6) | static_cast<quint64>(fy);
+    std::unique_ptr<AfxGlyphMask>& slot = masks[key];
+    if (slot)
+        return slot->coverage.empty() && !slot->box.isEmpty() ? nullptr : slot.get();
+    slot = std::make_unique<AfxGlyphMask>();
+
+    // Drawn alone, white on black, at a whole logical point plus its
+    // sub-pixel part; slanted faces lean beyond the outlines' box.
+    const QRect outlines = font.boundingRect(glyph).toAlignedRect();
+    const int margin = 2 + outlines.height() / 2;
+    const QRect area = outlines.adjusted(-margin, -margin, margin + 1, margin + 1);
+    QImage picture((QSizeF(area.size()) * pixelRatio).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(0xFF000000u);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setPen(Qt::white);
+        QGlyphRun alone = run;
+        alone.setGlyphIndexes({glyph});
+        alone.setPositions({QPointF(fx / 64.0 / pixelRatio, fy / 64.0 / pixelRatio)});
+        painter.drawGlyphRun(QPointF(-area.left(), -area.top()), alone);
+    }
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if ((row[x] & 0x00FFFFFFu) != 0)
+                box |= QRect(x, y, 1, 1);
+    }
+    // Relative to the device pixel the glyph stands on.
+    const QPoint origin = (QPointF(-area.left(), -area.top()) * pixelRatio).toPoint();
+    slot->box = box.translated(-origin);
+    slot->stride = (box.width() + 7) & ~7;
+    slot->coverage.assign(static_cast<std::size_t>(slot->stride) * static_cast<std::size_t>(box.height()), 0);
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        uchar* cover = slot->coverage.data() + static_cast<std::size_t>(y - box.top()) * slot->stride;
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb c = row[x];
+            if (qRed(c) != qGreen(c) || qGreen(c) != qBlue(c)) {
+                slot->coverage.clear(); // with its box kept: not stampable
+                return nullptr;
+            }
+            cover[x - box.left()] = static_cast<uchar>(qRed(c));
+        }
+    }
+    return slot.get();
+}
+
+// The texts of a table in the order the last paint or frame asked for
+// them, with their entries: a paint, and each frame of a transition, asks
+// for the same texts in the same order as the one before, and finding each
+// where the last one was costs a comparison instead of a search of the
+// store. Valid while the store has deleted nothing.
+struct AfxTextCache::Recent {
+    // A text and its entry, as the store held it in the generation given.
+    struct Text {
+        QString text;
+        TextEntry* entry;
+        quint64 generation;
+    };
+    static constexpr std::size_t kTexts = 1 << 16;
+    std::vector<Text> texts;
+    std::size_t next = 0; // where the text asked for next is expected
+
+    static bool Holds(const Text& kept, const QString& text)
+    {
+        return kept.generation == g_storeGeneration && kept.text == text;
+    }
+
+    TextEntry* EntryOf(quint32 table, const QString& text)
+    {
+        if (next < texts.size() && Holds(texts[next], text))
+            return texts[next++].entry;
+        // The sequence starting again.
+        if (!texts.empty() && Holds(texts.front(), text)) {
+            next = 1;
+            return texts.front().entry;
+        }
+        TextEntry* entry = ::EntryOf(table, text);
+        if (entry == nullptr || next >= kTexts)
+            return entry;
+        const Text kept{text, entry, g_storeGeneration};
+        if (next < texts.size())
+            texts[next] = kept;
+        else
+            texts.push_back(kept);
+        ++next;
+        return entry;
+    }
+};
+
+AfxTextCache::AfxTextCache(quint32 id)
+    : m_id(id), m_glyphs(std::make_unique<Glyphs>()), m_recent(std::make_unique<Recent>())
+{}
+
+AfxTextCache::~AfxTextCache() = default;
+
+void AfxTextCache::ForgetFonts()
+{
+    m_glyphs = std::make_unique<Glyphs>();
+    m_recent = std::make_unique<Recent>();
+}
+
+// Turns the runs into stamps; false (the runs kept) when a glyph is too
+// large to be blended glyph by glyph or does not blend as one grey level.
+bool AfxTextCache::StampRuns(AfxShapedText& shaped, qreal pixelRatio)
+{
+    std::vector<AfxGlyphStamp> stamps;
+    for (const QGlyphRun& run : shaped.runs) {
+        if (run.rawFont().pixelSize() * pixelRatio > kLargestStampedPixels)
+            return false;
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const GridPosition at = GridOf(positions[i], pixelRatio);
+            const AfxGlyphMask* mask = m_glyphs->MaskOf(run, glyphs[i], at.fx, at.fy, pixelRatio);
+            if (mask == nullptr)
+                return false;
+            if (!mask->box.isEmpty())
+                stamps.push_back({mask, QPoint(at.x, at.y) + mask->box.topLeft()});
+        }
+    }
+    shaped.stamps = std::move(stamps);
+    shaped.stamps.shrink_to_fit();
+    shaped.stamped = true;
+    shaped.runs.clear();
+    return true;
+}
+
+// Stamping is for whole device ratios (glyphs then stand on the same
+// sub-pixel grid wherever a whole-pixel text origin puts them) and for
+// fonts whose probe text stamps to exactly the pixels the raster engine
+// draws, in one colour over a background of another.
+bool AfxTextCache::MayStamp(const QFont& font, const QPaintDevice* device)
+{
+    using Stamping = Glyphs::Stamping;
+    if (m_glyphs->stamping != Stamping::Unknown)
+        return m_glyphs->stamping == Stamping::Yes;
+    m_glyphs->stamping = Stamping::No;
+    const qreal pixelRatio = device != nullptr ? device->devicePixelRatioF() : 1;
+    if (device == nullptr || pixelRatio != std::floor(pixelRatio) || pixelRatio < 1)
+        return false;
+    QRectF bounds;
+    AfxShapedText probe = LayOut(font, device, QString::fromUtf16(kProbe), bounds);
+    const QPoint baseline(8 - static_cast<int>(std::floor(bounds.left())),
+                          8 - static_cast<int>(std::floor(bounds.top())));
+    const QSize size = (QSizeF(bounds.width() + 16, bounds.height() + 16) * pixelRatio).toSize();
+    QImage drawn(size, QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(pixelRatio);
+    drawn.fill(qRgb(40, 90, 200));
+    QImage stamped = drawn.copy();
+    const QRgb colour = qRgb(230, 200, 20);
+    {
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setPen(QColor::fromRgb(colour));
+        Draw(&painter, baseline, probe);
+    }
+    if (!StampRuns(probe, pixelRatio))
+        return false;
+    const AfxPixelTarget target{stamped.bits(), stamped.bytesPerLine(), stamped.rect()};
+    AfxStampGlyphs(target, (QPointF(baseline) * pixelRatio).toPoint(), probe.stamps, colour, stamped.rect());
+    if (drawn != stamped)
+        return false;
+    m_glyphs->stamping = Stamping::Yes;
+    return true;
+}
+
+AfxShapedText AfxTextCache::Shape(const QFont& font, const QPaintDevice* device, const QString& text)
+{
+    QRectF bounds;
+    AfxShapedText shaped = LayOut(font, device, text, bounds);
+    const qreal pixelRatio = device != nullptr ? device->devicePixelRatioF() : 1;
+    if (MayStamp(font, device) && StampRuns(shaped, pixelRatio)) {
+        // The pixels the stamps touch, in the units drawn in.
+        QRect ink;
+        for (const AfxGlyphStamp& stamp : shaped.stamps)
+            ink |= QRect(stamp.at, stamp.mask->box.size());
+        shaped.ink = AfxLogicalRect(ink, pixelRatio);
+        return shaped;
+    }
+    shaped.ink = InkOf(shaped, bounds.toAlignedRect(), pixelRatio);
+    return shaped;
+}
 
 std::shared_ptr<AfxTextCache> AfxTextCache::For(const QFont& font, const QPaintDevice* device)
 {
@@ -212,7 +465,7 @@ std::shared_ptr<AfxTextCache> AfxTextCache::For(const QFont& font, const QPaintD
 
 int AfxTextCache::Width(const QFontMetrics& fm, const QString& text)
 {
-    TextEntry* entry = EntryOf(m_id, text);
+    TextEntry* entry = m_recent->EntryOf(m_id, text);
     if (entry == nullptr)
         return fm.horizontalAdvance(text);
     if (entry->width < 0)
@@ -222,7 +475,7 @@ int AfxTextCache::Width(const QFontMetrics& fm, const QString& text)
 
 const AfxShapedText* AfxTextCache::Shaped(const QFont& font, const QPaintDevice* device, const QString& text)
 {
-    TextEntry* entry = EntryOf(m_id, text);
+    TextEntry* entry = m_recent->EntryOf(m_id, text);
     if (entry == nullptr)
         return nullptr;
     if (entry->shapedKnown)

@@ -80,11 +80,24 @@ std::vector<std::string> Numbered(const char* prefix, int count)
 int DifferentPixels(const QImage& a, const QImage& b)
 {
     int different = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
             different += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
     return different;
 }
+
+// A memory surface whose bitmap holds ratio x ratio device pixels per
+// logical pixel.
+struct RatioSurface {
+    explicit RatioSurface(double ratio)
+    {
+        dc.CreateCompatibleDC(nullptr);
+        bitmap.CreateBitmapAtRatio(kWidth, kHeight, ratio);
+        dc.SelectObject(&bitmap);
+    }
+    CDC dc;
+    CBitmap bitmap;
+};
 
 } // namespace
 
@@ -111,20 +124,29 @@ TEST(ShapedText, ColumnsDrawTheSamePixelsAsEachNameDrawnAfresh)
         bool italic;
         std::vector<std::string> texts;
         int x, pad, cut;
+        double ratio;
     };
     const Case cases[] = {
         // More names than pixel rows: every name on the top line, cut by
         // the surface's edge.
-        {"crowded column, boxes as wide as the names", 80, false, Numbered("dir", 500), 280, 0, 0},
-        {"crowded padded column", 70, false, Numbered("sub", 300), 120, 3, 0},
-        {"spaced column of unusual names", 110, false, mixed, 40, 0, 0},
-        {"boxes that cut the names", 110, false, mixed, 200, 0, 6},
-        {"italic names overhang their advance", 140, true, mixed, 10, 5, 0},
+        {"crowded column, boxes as wide as the names", 80, false, Numbered("dir", 500), 280, 0, 0, 1},
+        {"crowded padded column", 70, false, Numbered("sub", 300), 120, 3, 0, 1},
+        {"spaced column of unusual names", 110, false, mixed, 40, 0, 0, 1},
+        {"boxes that cut the names", 110, false, mixed, 200, 0, 6, 1},
+        {"italic names overhang their advance", 140, true, mixed, 10, 5, 0, 1},
+        // Glyphs at twice the resolution stand on the same sub-pixel grid;
+        // at one and a half they do not, nor are glyphs too large for the
+        // raster engine to blend one by one.
+        {"crowded column at ratio 2", 80, false, Numbered("dir", 500), 280, 0, 0, 2},
+        {"unusual names cut at ratio 2", 110, false, mixed, 200, 0, 6, 2},
+        {"italic names at ratio 2", 140, true, mixed, 10, 5, 0, 2},
+        {"unusual names at ratio 1.5", 110, false, mixed, 40, 0, 0, 1.5},
+        {"large names", 480, false, {"Large", "fjord", "\xD7\xA9\xD7\x9C"}, 10, 0, 3, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LOGFONT logFont{};
-        MemorySurface s(kWidth, kHeight);
+        RatioSurface s(c.ratio);
         CFont plain;
         plain.CreatePointFont(c.tenths, "Arial");
         plain.GetObject(sizeof logFont, &logFont);

@@ -109,9 +109,14 @@ private:
     const AfxShapedText* ShapedRun(const QString& text);
     void DrawRun(QPoint p, const QString& text);
     // width: the text's advance when known, else -1; shaped: the text as
-    // ShapedRun gives it (null: drawn by the painter's drawText).
+    // ShapedRun gives it (null: drawn by the painter's drawText);
+    // deviceClip: the device pixels a stamped text may touch (the painter
+    // keeps its own clip).
     void DrawRunMarked(QPoint p, const QString& text, const std::vector<int>& marks, int width,
-                       const AfxShapedText* shaped);
+                       const AfxShapedText* shaped, const QRect& deviceClip);
+    // Whether a shaped text is stamped into the picture rather than drawn
+    // by the painter.
+    bool Stamps(const AfxShapedText* shaped, const std::vector<int>& marks) const;
     void DrawShape(const QRect& device, const AfxShape& shape);
     BOOL ResampleFrom(const QRect& dest, CDCImpl* source, QPoint sourceOrigin);
     void PreparePainterShape();

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/surface/private/GlyphStamp.h"
+
 class QFont;
 class QFontMetrics;
 class QPaintDevice;
@@ -22,9 +24,16 @@ class QPainter;
 // its characters take), with positions relative to the start of its
 // baseline, and the device pixels its glyphs touch, relative to the same
 // point.
+//
+// Where the font's glyphs may be stamped on the device (see
+// AfxStampGlyphs), the text is kept as its glyphs' stamps instead, in
+// device pixels from the device point of the start of its baseline, and
+// has no runs.
 struct AfxShapedText {
     std::vector<QGlyphRun> runs;
     QRect ink;
+    bool stamped = false;
+    std::vector<AfxGlyphStamp> stamps;
 };
 
 class AfxTextCache
@@ -49,7 +58,25 @@ public:
     // painter's pen: the same pixels as painter->drawText(baseline, text).
     static void Draw(QPainter* painter, QPointF baseline, const AfxShapedText& shaped);
 
+    ~AfxTextCache();
+    AfxTextCache(const AfxTextCache&) = delete;
+    AfxTextCache& operator=(const AfxTextCache&) = delete;
+
+    // Lets go of the toolkit's fonts this table holds (the application is
+    // ending); its glyphs are no longer stamped.
+    void ForgetFonts();
+
 private:
-    explicit AfxTextCache(quint32 id) : m_id(id) {}
+    struct Glyphs;
+    struct Recent;
+    explicit AfxTextCache(quint32 id);
+    AfxShapedText Shape(const QFont& font, const QPaintDevice* device, const QString& text);
+    bool MayStamp(const QFont& font, const QPaintDevice* device);
+    bool StampRuns(AfxShapedText& shaped, qreal pixelRatio);
+
     quint32 m_id; // this table's texts in the shared store
+    // The glyph masks the table's stamped texts point to: they live as long
+    // as the table, and a text is only ever drawn through its table.
+    std::unique_ptr<Glyphs> m_glyphs;
+    std::unique_ptr<Recent> m_recent;
 };
