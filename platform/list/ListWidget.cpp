@@ -59,6 +59,14 @@ ListWidget::ListWidget(QWidget* pParent)
     m_pList->setResizeMode(QListView::Adjust);
     m_pList->setLayoutMode(QListView::Batched);
 
+    // After a batch of rows the views would lay them out later: by a timer
+    // of theirs once the event loop has painted, or in the middle of the
+    // paint, which then has to paint again. (Not after a reset: a refill's
+    // rows follow it at once, and the empty list laid out in between would
+    // hide the scroll bar only to show it again.)
+    connect(m_pModel, &ListModel::rowsCommitted, this, &ListWidget::LayOutRows);
+    connect(m_pModel, &QAbstractItemModel::layoutChanged, this, &ListWidget::LayOutRows);
+
     SetUpView(m_pTree);
     SetUpView(m_pList);
     ApplyStyle(LVS_ICON);
@@ -182,6 +190,13 @@ void ListWidget::ShowViewType(DWORD dwType)
         pNew->setFocus();
     if (Selection()->currentIndex().isValid())
         pNew->scrollTo(Selection()->currentIndex());
+}
+
+// Only the view shown needs its rows in place before the next paint; the
+// other lays its rows out as it is shown.
+void ListWidget::LayOutRows()
+{
+    CurrentView()->doItemsLayout();
 }
 
 // Without LVS_SHOWSELALWAYS the selection is drawn only while the view has
