@@ -1,5 +1,8 @@
 #include "platform/list/private/CellDelegate.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -23,14 +26,6 @@ void LayOutLine(QTextLayout& layout, int width)
     layout.endLayout();
 }
 
-QString KeyOf(const QStyleOptionViewItem& option, const QRect& box)
-{
-    return option.text + QChar(0) + option.font.key() + QChar(0) + QString::number(box.width()) + ',' +
-           QString::number(box.height()) + ',' + QString::number(static_cast<int>(option.displayAlignment)) + ',' +
-           QString::number(static_cast<int>(option.direction)) + ',' +
-           QString::number(static_cast<int>(option.textElideMode));
-}
-
 // The colour the style gives a cell's text in the cell's state.
 QColor TextColorOf(const QStyleOptionViewItem& option)
 {
@@ -42,6 +37,11 @@ QColor TextColorOf(const QStyleOptionViewItem& option)
 }
 
 } // namespace
+
+size_t qHash(const CellDelegate::LaidKey& key, size_t seed)
+{
+    return qHashMulti(seed, key.text, key.font, key.width, key.height, key.alignment, key.direction, key.elide);
+}
 
 CellDelegate::CellDelegate(QObject* pParent) : QStyledItemDelegate(pParent) {}
 
@@ -84,11 +84,22 @@ void CellDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option,
 // box as the cell's alignment says.
 const CellDelegate::Laid& CellDelegate::LaidOut(const QStyleOptionViewItem& option, const QRect& box) const
 {
-    const QString key = KeyOf(option, box);
+    LaidKey key{option.text,
+                FontIndex(option.font),
+                box.width(),
+                box.height(),
+                static_cast<int>(option.displayAlignment),
+                static_cast<int>(option.direction),
+                static_cast<int>(option.textElideMode)};
     if (const auto found = m_laid.constFind(key); found != m_laid.constEnd())
         return **found;
-    if (m_laid.size() >= kLaidMax)
+    if (m_laid.size() >= kLaidMax) {
+        // The keys name fonts by position: the fonts start again as well.
         m_laid.clear();
+        m_fonts.assign(1, option.font);
+        m_nLastFont = 0;
+        key.font = 0;
+    }
 
     QTextOption textOption;
     textOption.setWrapMode(QTextOption::ManualWrap);
@@ -109,4 +120,19 @@ const CellDelegate::Laid& CellDelegate::LaidOut(const QStyleOptionViewItem& opti
     if (laid->layout->lineCount() > 0 && laid->layout->lineAt(0).naturalTextWidth() > box.width())
         layOut(QFontMetrics(option.font).elidedText(option.text, option.textElideMode, box.width()));
     return **m_laid.insert(key, std::move(laid));
+}
+
+// The cells of a view nearly always share one font: the last one found is
+// tried first, and fonts that compare equal draw alike.
+int CellDelegate::FontIndex(const QFont& font) const
+{
+    if (m_nLastFont >= 0 && m_fonts[static_cast<size_t>(m_nLastFont)] == font)
+        return m_nLastFont;
+    auto found = std::find(m_fonts.begin(), m_fonts.end(), font);
+    if (found == m_fonts.end()) {
+        m_fonts.push_back(font);
+        found = std::prev(m_fonts.end());
+    }
+    m_nLastFont = static_cast<int>(found - m_fonts.begin());
+    return m_nLastFont;
 }

@@ -10,7 +10,9 @@
 // and the focused cell are drawn by the style alone.
 
 #include <memory>
+#include <vector>
 
+#include <QFont>
 #include <QHash>
 #include <QStyledItemDelegate>
 
@@ -30,10 +32,29 @@ private:
         std::unique_ptr<QTextLayout> layout;
         qreal top = 0;
     };
+    // What a layout is made for: the text, the font (by its place in
+    // m_fonts), the box's size and how the text sits in it. Plain fields,
+    // so that finding a layout costs a hash of the text and no formatting.
+    struct LaidKey {
+        QString text;
+        int font = 0;
+        int width = 0;
+        int height = 0;
+        int alignment = 0;
+        int direction = 0;
+        int elide = 0;
+
+        bool operator==(const LaidKey&) const = default;
+    };
+    friend size_t qHash(const LaidKey& key, size_t seed);
 
     const Laid& LaidOut(const QStyleOptionViewItem& option, const QRect& box) const;
+    int FontIndex(const QFont& font) const;
 
     // Bounded: emptied when it grows past its limit, so that a long list
-    // scrolled from end to end holds only the recent texts.
-    mutable QHash<QString, std::shared_ptr<Laid>> m_laid;
+    // scrolled from end to end holds only the recent texts. The fonts go
+    // with it, since the keys name them by position.
+    mutable QHash<LaidKey, std::shared_ptr<Laid>> m_laid;
+    mutable std::vector<QFont> m_fonts;
+    mutable int m_nLastFont = -1; // the font the last cell asked for
 };
