@@ -83,3 +83,10 @@ int CTime::GetDayOfWeek() const
 {
     return Local().tm_wday + 1;
 }
+
+struct tm* CTime::GetLocalTm(struct tm* ptm) const
+{
+    if (ptm != nullptr)
+        *ptm = Local();
+    return ptm;
+}
