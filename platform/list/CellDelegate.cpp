@@ -43,6 +43,12 @@ size_t qHash(const CellDelegate::LaidKey& key, size_t seed)
     return qHashMulti(seed, key.text, key.font, key.width, key.height, key.alignment, key.direction, key.elide);
 }
 
+size_t qHash(const CellDelegate::SizeKey& key, size_t seed)
+{
+    return qHashMulti(seed, key.text, key.font, key.decoration.width(), key.decoration.height(), key.features,
+                      key.decorationPosition, key.alignment, key.direction, key.elide, key.pStyle);
+}
+
 CellDelegate::CellDelegate(QObject* pParent) : QStyledItemDelegate(pParent) {}
 
 CellDelegate::~CellDelegate() = default;
@@ -79,6 +85,37 @@ void CellDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option,
     pPainter->restore();
 }
 
+// As the style measures the cell; the text's size is what it measures at
+// length, and it does not change between the layouts of the same rows.
+QSize CellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (const QVariant given = index.data(Qt::SizeHintRole); given.isValid())
+        return qvariant_cast<QSize>(given);
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QWidget* pWidget = cell.widget;
+    const QStyle* pStyle = pWidget != nullptr ? pWidget->style() : QApplication::style();
+    // A wrapping cell's size depends on the width it wraps in as well.
+    if (cell.features & QStyleOptionViewItem::WrapText)
+        return pStyle->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), pWidget);
+    SizeKey key{cell.text,
+                FontIndex(cell.font),
+                cell.decorationSize,
+                static_cast<int>(cell.features),
+                static_cast<int>(cell.decorationPosition),
+                static_cast<int>(cell.displayAlignment),
+                static_cast<int>(cell.direction),
+                static_cast<int>(cell.textElideMode),
+                pStyle};
+    if (const auto found = m_sizes.constFind(key); found != m_sizes.constEnd())
+        return *found;
+    if (m_sizes.size() >= kLaidMax) {
+        StartAgain(cell.font);
+        key.font = 0;
+    }
+    return *m_sizes.insert(key, pStyle->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), pWidget));
+}
+
 // As the style lays a cell's text out: one line of the box's width, cut
 // with the cell's ellipsis where it is wider, its line box aligned in the
 // box as the cell's alignment says.
@@ -94,10 +131,7 @@ const CellDelegate::Laid& CellDelegate::LaidOut(const QStyleOptionViewItem& opti
     if (const auto found = m_laid.constFind(key); found != m_laid.constEnd())
         return **found;
     if (m_laid.size() >= kLaidMax) {
-        // The keys name fonts by position: the fonts start again as well.
-        m_laid.clear();
-        m_fonts.assign(1, option.font);
-        m_nLastFont = 0;
+        StartAgain(option.font);
         key.font = 0;
     }
 
@@ -135,4 +169,12 @@ int CellDelegate::FontIndex(const QFont& font) const
     }
     m_nLastFont = static_cast<int>(found - m_fonts.begin());
     return m_nLastFont;
+}
+
+void CellDelegate::StartAgain(const QFont& font) const
+{
+    m_laid.clear();
+    m_sizes.clear();
+    m_fonts.assign(1, font);
+    m_nLastFont = 0;
 }
