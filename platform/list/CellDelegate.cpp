@@ -153,7 +153,7 @@ const CellDelegate::Laid& CellDelegate::LaidOut(const QStyleOptionViewItem& opti
     laid->top = lineBox.top() - box.top();
     if (laid->layout->lineCount() > 0 && laid->layout->lineAt(0).naturalTextWidth() > box.width())
         layOut(QFontMetrics(option.font).elidedText(option.text, option.textElideMode, box.width()));
-    return **m_laid.insert(key, std::move(laid));
+    return **m_laid.insert(key, laid);
 }
 
 // The cells of a view nearly always share one font: the last one found is
