@@ -61,9 +61,10 @@ ListWidget::ListWidget(QWidget* pParent)
 
     // After a batch of rows the views would lay them out later: by a timer
     // of theirs once the event loop has painted, or in the middle of the
-    // paint, which then has to paint again. (Not after a reset: a refill's
-    // rows follow it at once, and the empty list laid out in between would
-    // hide the scroll bar only to show it again.)
+    // paint, which then has to paint again. A reset is not laid out on its
+    // own: it goes out with the rows a refill appends after it, since the
+    // empty list laid out in between would hide the scroll bar only to
+    // show it again.
     connect(m_pModel, &ListModel::rowsCommitted, this, &ListWidget::LayOutRows);
     connect(m_pModel, &QAbstractItemModel::layoutChanged, this, &ListWidget::LayOutRows);
 
@@ -193,7 +194,7 @@ void ListWidget::ShowViewType(DWORD dwType)
 }
 
 // Only the view shown needs its rows in place before the next paint; the
-// other lays its rows out as it is shown.
+// other lays them out when it is next shown and painted.
 void ListWidget::LayOutRows()
 {
     CurrentView()->doItemsLayout();
