@@ -41,15 +41,16 @@ CTime LocalTimeOf(const FILETIME& lastWrite)
 
 CString LastWriteText(const FILETIME& lastWrite)
 {
-    const CTime time = LocalTimeOf(lastWrite);
-    const TwelveHourClock clock = ToTwelveHourClock(time.GetHour());
+    struct tm fields;
+    LocalTimeOf(lastWrite).GetLocalTm(&fields);
+    const TwelveHourClock clock = ToTwelveHourClock(fields.tm_hour);
     CString text;
     // The '0' flags are redundant next to the precisions, which pad with
     // zeros already; the format is the list's own and stays as it is.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat"
-    text.Format("%d/%0.2d/%0.2d (%d:%0.2d%c)", time.GetMonth(), time.GetDay(), TwoDigitYear(time.GetYear()), clock.hour,
-                time.GetMinute(), clock.suffix);
+    text.Format("%d/%0.2d/%0.2d (%d:%0.2d%c)", fields.tm_mon + 1, fields.tm_mday, TwoDigitYear(fields.tm_year + 1900),
+                clock.hour, fields.tm_min, clock.suffix);
 #pragma GCC diagnostic pop
     return text;
 }

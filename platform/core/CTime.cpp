@@ -3,10 +3,10 @@
 namespace {
 
 // mktime's -1 is also a valid time (one second before 1970); the day of the
-// week it fills in tells success from failure.
+// week it fills in tells success from failure. mktime reads the time zone
+// afresh itself, as tzset would.
 std::int64_t SecondsFromLocal(int year, int month, int day, int hour, int minute, int second, int dst)
 {
-    ::tzset();
     struct tm fields = {};
     fields.tm_year = year - 1900;
     fields.tm_mon = month - 1;
@@ -82,4 +82,11 @@ int CTime::GetSecond() const
 int CTime::GetDayOfWeek() const
 {
     return Local().tm_wday + 1;
+}
+
+struct tm* CTime::GetLocalTm(struct tm* ptm) const
+{
+    if (ptm != nullptr)
+        *ptm = Local();
+    return ptm;
 }

@@ -31,6 +31,9 @@ public:
     int GetSecond() const;
     // 1 for Sunday to 7 for Saturday.
     int GetDayOfWeek() const;
+    // All the local calendar fields at once (each getter above splits the
+    // time again); returns ptm.
+    struct tm* GetLocalTm(struct tm* ptm) const;
 
     friend bool operator==(const CTime& a, const CTime& b) { return a.m_time == b.m_time; }
     friend bool operator!=(const CTime& a, const CTime& b) { return a.m_time != b.m_time; }

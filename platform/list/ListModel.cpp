@@ -207,6 +207,10 @@ void ListModel::DeleteAllItems()
     std::vector<Item>().swap(m_items); // gives the memory back, not only the items
     m_nCommitted = 0;
     endResetModel();
+    // The rows appended next (none, for an empty list) go out as the
+    // reset's batch.
+    m_bResetPending = true;
+    ScheduleCommit();
 }
 
 int ListModel::CopyItemText(int nItem, int nSubItem, LPSTR pszText, int cchTextMax) const
@@ -301,11 +305,15 @@ void ListModel::SortItems(PFNLVCOMPARE pfnCompare, LPARAM lParamSort)
 void ListModel::CommitRows()
 {
     m_bCommitPending = false;
-    if (m_nCommitted >= ItemCount())
+    if (m_nCommitted >= ItemCount() && !m_bResetPending)
         return;
-    beginInsertRows(QModelIndex(), m_nCommitted, ItemCount() - 1);
-    m_nCommitted = ItemCount();
-    endInsertRows();
+    m_bResetPending = false;
+    if (m_nCommitted < ItemCount()) {
+        beginInsertRows(QModelIndex(), m_nCommitted, ItemCount() - 1);
+        m_nCommitted = ItemCount();
+        endInsertRows();
+    }
+    emit rowsCommitted();
 }
 
 void ListModel::SetImageLists(std::shared_ptr<AfxImageListData> normal, std::shared_ptr<AfxImageListData> small)

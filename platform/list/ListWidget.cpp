@@ -59,6 +59,15 @@ ListWidget::ListWidget(QWidget* pParent)
     m_pList->setResizeMode(QListView::Adjust);
     m_pList->setLayoutMode(QListView::Batched);
 
+    // After a batch of rows the views would lay them out later: by a timer
+    // of theirs once the event loop has painted, or in the middle of the
+    // paint, which then has to paint again. A reset is not laid out on its
+    // own: it goes out with the rows a refill appends after it, since the
+    // empty list laid out in between would hide the scroll bar only to
+    // show it again.
+    connect(m_pModel, &ListModel::rowsCommitted, this, &ListWidget::LayOutRows);
+    connect(m_pModel, &QAbstractItemModel::layoutChanged, this, &ListWidget::LayOutRows);
+
     SetUpView(m_pTree);
     SetUpView(m_pList);
     ApplyStyle(LVS_ICON);
@@ -182,6 +191,13 @@ void ListWidget::ShowViewType(DWORD dwType)
         pNew->setFocus();
     if (Selection()->currentIndex().isValid())
         pNew->scrollTo(Selection()->currentIndex());
+}
+
+// Only the view shown needs its rows in place before the next paint; the
+// other lays them out when it is next shown and painted.
+void ListWidget::LayOutRows()
+{
+    CurrentView()->doItemsLayout();
 }
 
 // Without LVS_SHOWSELALWAYS the selection is drawn only while the view has

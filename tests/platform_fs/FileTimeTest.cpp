@@ -56,6 +56,14 @@ void ExpectFields(const CTime& time, const Instant& at)
     EXPECT_EQ(time.GetMinute(), at.minute);
     EXPECT_EQ(time.GetSecond(), at.second);
     EXPECT_EQ(time.GetDayOfWeek(), at.dayOfWeek + 1);
+    struct tm fields;
+    ASSERT_EQ(time.GetLocalTm(&fields), &fields);
+    EXPECT_EQ(fields.tm_year + 1900, at.year);
+    EXPECT_EQ(fields.tm_mon + 1, at.month);
+    EXPECT_EQ(fields.tm_mday, at.day);
+    EXPECT_EQ(fields.tm_hour, at.hour);
+    EXPECT_EQ(fields.tm_min, at.minute);
+    EXPECT_EQ(fields.tm_sec, at.second);
 }
 
 TEST(FileTime, ModificationTimesRoundTripInUtc)

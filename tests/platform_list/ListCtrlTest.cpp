@@ -48,6 +48,22 @@ int CompareTens(LPARAM a, LPARAM b, LPARAM sortDescending)
     return sortDescending ? -diff : diff;
 }
 
+// Counts the paints a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* pWidget) { pWidget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 // A comparison that contradicts itself.
 int CompareRandomly(LPARAM, LPARAM, LPARAM)
 {
@@ -359,6 +375,38 @@ TEST_F(ListViewTest, HundredThousandItemsReachTheViewsAsOneBatch)
     WidgetOf(list)->ReportView()->viewport()->repaint();
     ASSERT_FALSE(pView->m_itemsAsked.empty());
     EXPECT_GT(*pView->m_itemsAsked.begin(), 99900);
+    pView->DestroyWindow();
+}
+
+// A refill reaches the screen in one paint of the rows, in the round of the
+// event loop that commits them: the rows are laid out as they are
+// committed, not later by the view's timer or in the middle of its paint
+// (which then paints again, or leaves the paint for the next round).
+TEST_F(ListViewTest, RefilledRowsArePaintedOnceInTheRoundThatCommitsThem)
+{
+    CTestListView* pView = CreateView();
+    CListCtrl& list = pView->GetListCtrl();
+    PaintCounter paints(WidgetOf(list)->ReportView()->viewport());
+    for (int round = 0; round < 4; ++round) {
+        list.DeleteAllItems();
+        pView->AddItems(1000);
+        paints.count = 0;
+        AfxPumpMessages();
+        EXPECT_EQ(paints.count, 1) << "round " << round;
+    }
+    paints.count = 0;
+    AfxPumpMessages();
+    EXPECT_EQ(paints.count, 0) << "nothing left for a later round";
+    for (int round = 0; round < 4; ++round) {
+        list.SortItems(CompareTens, round % 2);
+        paints.count = 0;
+        AfxPumpMessages();
+        EXPECT_EQ(paints.count, 1) << "sort " << round;
+    }
+    list.DeleteAllItems();
+    paints.count = 0;
+    AfxPumpMessages();
+    EXPECT_EQ(paints.count, 1) << "emptied";
     pView->DestroyWindow();
 }
 

@@ -78,6 +78,13 @@ public:
     // the large ones.
     void SetLargeImages(bool bLarge);
 
+signals:
+    // The rows changed in one batch: waiting items became rows (after
+    // rowsInserted, which single inserts between committed rows send as
+    // well), or the list was emptied and what was appended since, if
+    // anything, went out with it.
+    void rowsCommitted();
+
 private:
     // One item: 24 bytes on a 64-bit machine. Stored texts (rare: the
     // program supplies its texts on demand) hang off a separate block.
@@ -98,6 +105,7 @@ private:
     std::vector<Column> m_columns;
     int m_nCommitted = 0; // rows the views know about
     bool m_bCommitPending = false;
+    bool m_bResetPending = false; // emptied since the last batch went out
     std::function<void(NMLVDISPINFO&)> m_provider;
     std::shared_ptr<AfxImageListData> m_normalImages;
     std::shared_ptr<AfxImageListData> m_smallImages;

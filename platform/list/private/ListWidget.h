@@ -55,6 +55,8 @@ protected:
 private:
     void SetUpView(QAbstractItemView* pView);
     void ShowViewType(DWORD dwType);
+    // Lays the rows out now, once, after the model changed them in a batch.
+    void LayOutRows();
     void UpdateSelectionPalette(QAbstractItemView* pView);
 
     ListModel* m_pModel;
