@@ -35,19 +35,23 @@ import sys
 
 # Why a target is missed, once that is known; shown beside a missed target.
 _FRAMES_NOTE = (
-    "What is left above the bare frames is the frames' own drawing: each of a key's 30 frames draws every moving "
-    "name and its connector. At 1,000 entries per column (one pixel apart at 1,080 rows) the connectors are all "
-    "different lines, so none can be left out, and every name costs the raster engine's glyph blit (about a "
-    "microsecond, although it is shaped only once); shaping and the level scans no longer weigh.")
+    "What is left above the bare frames is the frames' own drawing: each of a key's 30 frames stamps every "
+    "moving name's glyphs from their kept coverage and draws its connector. At 1,000 entries per column the "
+    "connectors are all different lines of about 800 pixels, so none can be left out; those million pixels "
+    "and the names' glyphs are stores into an 8 MB picture that does not stay in the processor's cache, about "
+    "as long again as the bare frame's fill and its two copies take. Shaping, searching for the names and the "
+    "level scans no longer weigh.")
 MISS_NOTES = {
     "key_press_1000": _FRAMES_NOTE,
     "transition_frame": _FRAMES_NOTE,
     "crowded_names": (
-        "The names are shaped once, and the connectors of a crowded column drawn once; what is left is the cost "
-        "of each name's draw: the kept glyph runs go through QPainter's drawGlyphRun, which converts their "
-        "positions at every call, while the plain loop draws QStaticText, whose positions are kept in the "
-        "engine's own form. QStaticText lays some texts out (right to left, fallback fonts, slanted faces) to "
-        "other pixels than drawText does, so the program cannot draw with it."),
+        "The names are shaped once and stamped from kept glyph coverage, and the connectors of a crowded column "
+        "drawn once; what is left is each name's blending, glyph by glyph."),
+    "filelist_shown_1000": (
+        "Each round ends with one paint of the list's visible rows by the toolkit's item view (the style's "
+        "drawing of each cell, the cells' texts and the toolkit's glyph blits), which costs about as much "
+        "whatever the number of files; at 1,000 files that paint is as long as the whole readdir plus fstatat "
+        "baseline, at 10,000 and 100,000 files it weighs little."),
 }
 
 PAINT_METRIC = re.compile(r"^paint_(\d+)$")
