@@ -1,6 +1,7 @@
 // Text placement, turned text, prefixes and the faces fonts resolve to.
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "SurfaceFixture.h"
@@ -239,4 +240,31 @@ TEST(Text, ExtentsFollowTheSelectedFontOnEverySurface)
     EXPECT_EQ(passes[0][3], passes[0][0]);
     EXPECT_EQ(passes[0][4], passes[0][1]);
     EXPECT_EQ(passes[1], passes[0]);
+}
+
+// Texts are kept in one bounded store; once other texts have pushed a name
+// out, the name is measured and drawn as before, never from what the store
+// let go.
+TEST(Text, NamesPushedOutOfTheKeptTextsAreMeasuredAndDrawnAgain)
+{
+    Font arial(110, "Arial");
+    MemorySurface first(200, 60), again(200, 60);
+    const auto draw = [&](MemorySurface& s) {
+        s.dc.SelectObject(&arial.font);
+        s.dc.SetBkMode(TRANSPARENT);
+        CRect box(10, 10, 190, 50);
+        s.dc.DrawText("Wolf", -1, &box, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        return s.dc.GetTextExtent("Wolf", 4);
+    };
+    const CSize extent = draw(first);
+    // Long texts measured in the same font, together more than the store
+    // holds.
+    for (int i = 0; i < 300; ++i) {
+        const std::string text = std::to_string(i) + std::string(200000, static_cast<char>('a' + i % 26));
+        EXPECT_GT(again.dc.GetTextExtent(text.c_str(), static_cast<int>(text.size())).cx, 0);
+    }
+    EXPECT_EQ(draw(again), extent);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 200; ++x)
+            ASSERT_EQ(again.dc.GetPixel(x, y), first.dc.GetPixel(x, y)) << x << "," << y;
 }
