@@ -14,6 +14,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 
@@ -311,18 +312,24 @@ const AfxGlyphMask* AfxTextCache::Glyphs::MaskOf(const QGlyphRun& run, quint32 g
 // store. Valid while the store has deleted nothing.
 struct AfxTextCache::Recent {
     // A text and its entry, as the store held it in the generation given.
+    // Short texts (nearly every name) are kept in the slot itself, so that
+    // walking a long column's slots reads them in order; a longer text
+    // keeps its place in the order but is always looked up in the store.
+    static constexpr qsizetype kChars = 28;
     struct Text {
-        QString text;
         TextEntry* entry;
         quint64 generation;
+        qsizetype length; // -1: no text kept
+        char16_t chars[kChars];
     };
-    static constexpr std::size_t kTexts = 1 << 16;
+    static constexpr std::size_t kTexts = 1 << 15;
     std::vector<Text> texts;
     std::size_t next = 0; // where the text asked for next is expected
 
     static bool Holds(const Text& kept, const QString& text)
     {
-        return kept.generation == g_storeGeneration && kept.text == text;
+        return kept.length == text.size() && kept.generation == g_storeGeneration &&
+               std::memcmp(kept.chars, text.utf16(), static_cast<std::size_t>(kept.length) * sizeof(char16_t)) == 0;
     }
 
     TextEntry* EntryOf(quint32 table, const QString& text)
@@ -337,7 +344,11 @@ struct AfxTextCache::Recent {
         TextEntry* entry = ::EntryOf(table, text);
         if (entry == nullptr || next >= kTexts)
             return entry;
-        const Text kept{text, entry, g_storeGeneration};
+        Text kept{entry, g_storeGeneration, -1, {}};
+        if (text.size() <= kChars) {
+            kept.length = text.size();
+            std::memcpy(kept.chars, text.utf16(), static_cast<std::size_t>(kept.length) * sizeof(char16_t));
+        }
         if (next < texts.size())
             texts[next] = kept;
         else
