@@ -3,6 +3,7 @@
 #include "platform/core/DrivePath.h"
 #include "platform/core/private/FileTimeMath.h"
 #include "platform/core/NameOrder.h"
+#include "platform/core/private/RadixSort.h"
 
 #include <algorithm>
 
@@ -97,7 +98,6 @@ void DirectorySearch::ReadNames(const std::string& only)
     const auto guess = static_cast<std::size_t>(std::clamp<off_t>(m_self.st_size / 32, 16, 1 << 20));
     m_names.reserve(guess);
     m_nameBytes.reserve(guess * 16);
-    m_keyBytes.reserve(guess * 16);
     while (const dirent* entry = ::readdir(m_directory)) {
         if (only.empty()) {
             Keep(*entry);
@@ -106,13 +106,37 @@ void DirectorySearch::ReadNames(const std::string& only)
             break;
         }
     }
-    // The dot entries go first, "." before ".."; the prefixes decide most
-    // of the other comparisons without leaving the names' array.
+    SortNames();
+}
+
+// The dot entries go first, "." before "..". The others are put in order by
+// their key prefixes, which decide most places without leaving the names'
+// array; only names whose keys share the first eight bytes are then
+// compared in full.
+void DirectorySearch::SortNames()
+{
     const auto others = std::partition(m_names.begin(), m_names.end(), [](const Name& name) { return name.rank < 2; });
     std::sort(m_names.begin(), others, [](const Name& a, const Name& b) { return a.rank < b.rank; });
-    std::sort(others, m_names.end(), [this](const Name& a, const Name& b) {
-        return a.keyPrefix != b.keyPrefix ? a.keyPrefix < b.keyPrefix : Before(a, b);
-    });
+    std::vector<Name> scratch;
+    RadixSort::SortByKey(std::span<Name>(others, m_names.end()), scratch,
+                         [](const Name& name) { return name.keyPrefix; });
+    for (auto run = others; run != m_names.end();) {
+        const auto runEnd =
+            std::find_if(run + 1, m_names.end(), [&](const Name& name) { return name.keyPrefix != run->keyPrefix; });
+        if (runEnd - run > 1)
+            SortByWholeKeys(std::span<Name>(run, runEnd));
+        run = runEnd;
+    }
+}
+
+void DirectorySearch::SortByWholeKeys(std::span<Name> names)
+{
+    for (Name& name : names) {
+        name.keyAt = static_cast<std::uint32_t>(m_keyBytes.size());
+        NameOrder::AppendKey(std::string_view(NameOf(name), name.nameLength), m_keyBytes);
+        name.keyLength = static_cast<std::uint16_t>(m_keyBytes.size() - name.keyAt);
+    }
+    std::sort(names.begin(), names.end(), [this](const Name& a, const Name& b) { return Before(a, b); });
 }
 
 void DirectorySearch::Keep(const dirent& entry)
@@ -127,13 +151,7 @@ void DirectorySearch::Keep(const dirent& entry)
     kept.nameLength = static_cast<std::uint16_t>(name.size());
     m_nameBytes.append(name);
     m_nameBytes += '\0';
-    kept.keyAt = static_cast<std::uint32_t>(m_keyBytes.size());
-    NameOrder::AppendKey(name, m_keyBytes);
-    kept.keyLength = static_cast<std::uint16_t>(m_keyBytes.size() - kept.keyAt);
-    for (std::size_t i = 0; i < 8; ++i) {
-        const auto byte = i < kept.keyLength ? static_cast<unsigned char>(m_keyBytes[kept.keyAt + i]) : 0u;
-        kept.keyPrefix = kept.keyPrefix << 8 | byte;
-    }
+    kept.keyPrefix = NameOrder::KeyPrefix(name);
     kept.type = entry.d_type;
     kept.rank = name == "." ? 0 : (name == ".." ? 1 : 2);
     m_names.push_back(kept);
@@ -141,10 +159,6 @@ void DirectorySearch::Keep(const dirent& entry)
 
 bool DirectorySearch::Before(const Name& a, const Name& b) const
 {
-    // Keys hold no zero byte, so the padded prefixes order as the keys do
-    // until both agree.
-    if (a.keyPrefix != b.keyPrefix)
-        return a.keyPrefix < b.keyPrefix;
     const std::string_view keyA(m_keyBytes.data() + a.keyAt, a.keyLength);
     const std::string_view keyB(m_keyBytes.data() + b.keyAt, b.keyLength);
     return NameOrder::KeyedBefore(keyA, std::string_view(NameOf(a), a.nameLength), keyB,

@@ -141,6 +141,12 @@ TEST(FileSearchOrder, NamesComeInTheDrivesIndexOrder)
         "azz",
         "a_b",
         "b",
+        "longname",   // keys that agree in their first eight bytes,
+        "LongName_A", // ordered by what follows; equal keys,
+        "longname_a", // by their bytes
+        "longname_b",
+        "LONGNAME\xC3\xA9", // "É" after "_"
+        "longnam\xC3\xA9",  // "É" in the eighth byte, after "E"
         "Zebra",
         "[x",
         "_x",

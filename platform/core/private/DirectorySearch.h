@@ -9,6 +9,7 @@
 
 #include <dirent.h>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -35,11 +36,12 @@ private:
     DirectorySearch(DIR* directory, const struct stat& self, bool directoriesOnly);
 
     // One name read from the directory: where its bytes (NUL-terminated)
-    // and its order key stand in the shared buffers, and its type.
+    // stand in the shared buffer, its order key's prefix and its type. The
+    // whole key is made only for names whose prefixes tie with another's.
     struct Name {
-        std::uint64_t keyPrefix; // the key's first 8 bytes, big-endian, zero-padded
+        std::uint64_t keyPrefix; // NameOrder::KeyPrefix
         std::uint32_t nameAt;
-        std::uint32_t keyAt;
+        std::uint32_t keyAt; // in m_keyBytes, once made
         std::uint16_t nameLength;
         std::uint16_t keyLength;
         unsigned char type;
@@ -47,8 +49,12 @@ private:
     };
     // Reads every name (only `only` when it is not empty) and sorts them.
     void ReadNames(const std::string& only);
+    // Puts the names read in the drive's index order.
+    void SortNames();
     void Keep(const dirent& entry);
-    // The order of two names other than "." and "..".
+    // Makes the names' whole keys and sorts the names by them.
+    void SortByWholeKeys(std::span<Name> names);
+    // The order of two names other than "." and "..", their keys made.
     bool Before(const Name& a, const Name& b) const;
     const char* NameOf(const Name& name) const { return m_nameBytes.data() + name.nameAt; }
 
