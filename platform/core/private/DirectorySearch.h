@@ -41,12 +41,28 @@ private:
     struct Name {
         std::uint64_t keyPrefix; // NameOrder::KeyPrefix
         std::uint32_t nameAt;
-        std::uint32_t keyAt; // in m_keyBytes, once made
+        std::uint32_t keyAt; // in the key bytes, once made
         std::uint16_t nameLength;
         std::uint16_t keyLength;
         unsigned char type;
         unsigned char rank; // 0 for ".", 1 for "..", 2 for every other name
     };
+    // Where a search keeps its names: their bytes, their keys (made only
+    // where needed), their places, and room for sorting them.
+    struct Buffers {
+        std::string nameBytes;
+        std::string keyBytes;
+        std::vector<Name> names;
+        std::vector<Name> scratch;
+
+        // The memory they hold.
+        std::size_t Bytes() const;
+    };
+    // The buffers of the last search closed, kept with their capacity for
+    // the next one: a large directory's buffers would otherwise be mapped
+    // afresh, and fault in page by page, on every search.
+    static Buffers& Spare();
+
     // Reads every name (only `only` when it is not empty) and sorts them.
     void ReadNames(const std::string& only);
     // Puts the names read in the drive's index order.
@@ -56,7 +72,7 @@ private:
     void SortByWholeKeys(std::span<Name> names);
     // The order of two names other than "." and "..", their keys made.
     bool Before(const Name& a, const Name& b) const;
-    const char* NameOf(const Name& name) const { return m_nameBytes.data() + name.nameAt; }
+    const char* NameOf(const Name& name) const { return m_buffers.nameBytes.data() + name.nameAt; }
 
     // What is known of one entry: its status, only its directory bit, or
     // that it is gone.
@@ -69,8 +85,6 @@ private:
     DIR* m_directory;
     struct stat m_self;
     bool m_directoriesOnly;
-    std::string m_nameBytes;
-    std::string m_keyBytes;
-    std::vector<Name> m_names;
+    Buffers m_buffers;
     std::size_t m_next = 0;
 };
