@@ -201,7 +201,7 @@ bool DirectorySearch::Next(WIN32_FIND_DATAA& data)
 {
     while (m_next < m_buffers.names.size()) {
         const Name& name = m_buffers.names[m_next++];
-        if (Report(NameOf(name), name.type, data))
+        if (Report(name, data))
             return true;
     }
     return false;
@@ -218,8 +218,10 @@ DirectorySearch::Known DirectorySearch::ReadStatus(const char* name, unsigned ch
     return errno == ENOENT ? Known::Gone : Known::TypeOnly;
 }
 
-bool DirectorySearch::Report(const char* name, unsigned char type, WIN32_FIND_DATAA& data) const
+bool DirectorySearch::Report(const Name& entry, WIN32_FIND_DATAA& data) const
 {
+    const char* name = NameOf(entry);
+    const unsigned char type = entry.type;
     struct stat status;
     Known known = Known::TypeOnly;
     if (IsDotEntry(name)) {
@@ -243,6 +245,6 @@ bool DirectorySearch::Report(const char* name, unsigned char type, WIN32_FIND_DA
         FillStatus(status, data);
     else
         data.dwReserved1 = FIND_DATA_NO_DETAILS;
-    DrivePath::CopyReportedName(name, data.cFileName, sizeof data.cFileName);
+    DrivePath::CopyReportedName(std::string_view(name, entry.nameLength), data.cFileName, sizeof data.cFileName);
     return true;
 }

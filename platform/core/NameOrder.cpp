@@ -53,8 +53,9 @@ char32_t DecodeAt(std::string_view name, std::size_t at, std::size_t& length)
     return 0;
 }
 
-// Writes the code as UTF-8 into `bytes`, giving how many it took (1 to 4).
-std::size_t EncodeUtf8(char32_t code, char (&bytes)[4])
+// Writes the code as UTF-8 from `bytes` on, giving how many bytes it took
+// (1 to 4).
+std::size_t EncodeUtf8(char32_t code, char* bytes)
 {
     if (code < 0x80) {
         bytes[0] = static_cast<char>(code);
@@ -108,18 +109,18 @@ void NameOrder::AppendKey(std::string_view name, std::string& key)
 
 std::uint64_t NameOrder::KeyPrefix(std::string_view name)
 {
-    constexpr int kPrefixBytes = 8;
-    std::uint64_t prefix = 0;
-    int taken = 0;
+    constexpr std::size_t kPrefixBytes = 8;
+    // Room for a character begun in the last byte of the prefix; what is
+    // not written stays zero.
+    char bytes[kPrefixBytes + 3] = {};
+    std::size_t taken = 0;
     std::size_t length = 0;
-    for (std::size_t at = 0; at < name.size() && taken < kPrefixBytes; at += length) {
-        char bytes[4];
-        const std::size_t count = EncodeUtf8(KeyCodeAt(name, at, length), bytes);
-        for (std::size_t i = 0; i < count && taken < kPrefixBytes; ++i, ++taken)
-            prefix = prefix << 8 | static_cast<unsigned char>(bytes[i]);
-    }
-    // Shifting by 64 would be undefined; an empty key's prefix is all zero.
-    return taken == 0 ? 0 : prefix << (8 * (kPrefixBytes - taken));
+    for (std::size_t at = 0; at < name.size() && taken < kPrefixBytes; at += length)
+        taken += EncodeUtf8(KeyCodeAt(name, at, length), bytes + taken);
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < kPrefixBytes; ++i)
+        prefix = prefix << 8 | static_cast<unsigned char>(bytes[i]);
+    return prefix;
 }
 
 bool NameOrder::KeyedBefore(std::string_view keyA, std::string_view nameA, std::string_view keyB,

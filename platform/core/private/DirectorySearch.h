@@ -78,7 +78,7 @@ private:
     // that it is gone.
     enum class Known { Status, TypeOnly, Gone };
     Known ReadStatus(const char* name, unsigned char type, struct stat& status) const;
-    bool Report(const char* name, unsigned char type, WIN32_FIND_DATAA& data) const;
+    bool Report(const Name& entry, WIN32_FIND_DATAA& data) const;
 
     static constexpr unsigned kTag = 0x5345'4152u;
     unsigned m_tag = kTag;
