@@ -3,9 +3,10 @@
 #include <cstddef>
 
 // A recycler of equal-sized memory blocks for objects that come and go by
-// the thousand (directory entries and list nodes): blocks are carved from
-// large chunks and freed blocks are kept for the next allocation, so that
-// refilling a level costs no trip to the general allocator per object.
+// the thousand (directory entries, list nodes, the buffers of short texts):
+// blocks are carved from large chunks and freed blocks are kept for the next
+// allocation, so that refilling a level costs no trip to the general
+// allocator per object.
 // Memory is kept for the life of the process; the pools are used on the
 // user-interface thread only.
 //

@@ -1,17 +1,51 @@
 #include "model/CText.h"
 
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <istream>
 #include <ostream>
 
+#include "model/CBlockPool.h"
+
 namespace {
+
+// Buffers of up to 256 bytes, enough for any file name and its terminator,
+// come from pools of five sizes (16, 32, 64, 128 and 256 bytes): levels and
+// lists make and drop names by the thousand, and the general allocator
+// costs more per name than the rest of adding it. Longer texts are
+// allocated one by one. A buffer's size is told again by its text's
+// length, which never changes while the buffer lives.
+constexpr std::size_t kPoolCount = 5;
+constexpr std::size_t kSmallestPooled = 16;
+constexpr std::size_t kLargestPooled = kSmallestPooled << (kPoolCount - 1);
+
+// Never destroyed, so that texts destroyed during static destruction still
+// find their pool.
+CBlockPool& PoolFor(std::size_t size)
+{
+    static CBlockPool* pools[kPoolCount] = {};
+    const auto index = static_cast<std::size_t>(std::bit_width((size - 1) / kSmallestPooled));
+    if (pools[index] == nullptr)
+        pools[index] = new CBlockPool(kSmallestPooled << index);
+    return *pools[index];
+}
 
 char* NewBuffer(int length)
 {
-    char* buffer = new char[static_cast<std::size_t>(length) + 1];
+    const std::size_t size = static_cast<std::size_t>(length) + 1;
+    char* buffer = size <= kLargestPooled ? static_cast<char*>(PoolFor(size).Allocate()) : new char[size];
     buffer[length] = '\0';
     return buffer;
+}
+
+void FreeBuffer(char* buffer)
+{
+    const std::size_t size = std::strlen(buffer) + 1;
+    if (size <= kLargestPooled)
+        PoolFor(size).Release(buffer);
+    else
+        delete[] buffer;
 }
 
 char* CopyOf(const char* s, int length)
@@ -65,13 +99,13 @@ CText::CText(const char* a, int lengthA, const char* b, int lengthB) : m_pText(N
 
 CText::~CText()
 {
-    delete[] m_pText;
+    FreeBuffer(m_pText);
 }
 
 void CText::Assign(const char* s, int length)
 {
     char* copy = CopyOf(s, length);
-    delete[] m_pText;
+    FreeBuffer(m_pText);
     m_pText = copy;
 }
 

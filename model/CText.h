@@ -2,10 +2,11 @@
 
 #include <iosfwd>
 
-// The program's own string value: one exactly sized, NUL-terminated heap
-// buffer of 8-bit characters, owned by the object and never null (an empty
-// text owns a single NUL). Copies are deep; every change allocates a new
-// buffer of the new size and frees the old one. Equality ignores case.
+// The program's own string value: one NUL-terminated buffer of 8-bit
+// characters sized for the text, owned by the object and never null (an
+// empty text owns a single NUL). Copies are deep; every change takes a new
+// buffer for the new text and gives back the old one. Buffers of short
+// texts are recycled through pools. Equality ignores case.
 class CText
 {
 public:

@@ -3,14 +3,20 @@
 #include "platform/core/DrivePath.h"
 #include "platform/core/private/FileTimeMath.h"
 #include "platform/core/NameOrder.h"
+#include "platform/core/private/RadixSort.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
+
+// Enough for the names of any ordinary directory; a search of a larger one
+// gives its buffers back to the allocator when it closes.
+constexpr std::size_t kMostBytesKept = 8 << 20;
 
 bool IsDotEntry(const char* name)
 {
@@ -87,17 +93,34 @@ DirectorySearch* DirectorySearch::Open(const std::string& directory, const std::
 }
 
 DirectorySearch::DirectorySearch(DIR* directory, const struct stat& self, bool directoriesOnly)
-    : m_directory(directory), m_self(self), m_directoriesOnly(directoriesOnly)
-{}
+    : m_directory(directory), m_self(self), m_directoriesOnly(directoriesOnly), m_buffers(std::move(Spare()))
+{
+    // The scratch room may keep what it holds: the sort overwrites it.
+    m_buffers.names.clear();
+    m_buffers.nameBytes.clear();
+    m_buffers.keyBytes.clear();
+}
+
+std::size_t DirectorySearch::Buffers::Bytes() const
+{
+    return nameBytes.capacity() + keyBytes.capacity() + (names.capacity() + scratch.capacity()) * sizeof(Name);
+}
+
+// Searches run on the user-interface thread only. Never destroyed, so that
+// a search closed during static destruction still finds it.
+DirectorySearch::Buffers& DirectorySearch::Spare()
+{
+    static Buffers* spare = new Buffers;
+    return *spare;
+}
 
 // A read error ends the names read so far, as it ends a search.
 void DirectorySearch::ReadNames(const std::string& only)
 {
     // A directory's size is a rough measure of how many names it holds.
     const auto guess = static_cast<std::size_t>(std::clamp<off_t>(m_self.st_size / 32, 16, 1 << 20));
-    m_names.reserve(guess);
-    m_nameBytes.reserve(guess * 16);
-    m_keyBytes.reserve(guess * 16);
+    m_buffers.names.reserve(guess);
+    m_buffers.nameBytes.reserve(guess * 16);
     while (const dirent* entry = ::readdir(m_directory)) {
         if (only.empty()) {
             Keep(*entry);
@@ -106,13 +129,37 @@ void DirectorySearch::ReadNames(const std::string& only)
             break;
         }
     }
-    // The dot entries go first, "." before ".."; the prefixes decide most
-    // of the other comparisons without leaving the names' array.
-    const auto others = std::partition(m_names.begin(), m_names.end(), [](const Name& name) { return name.rank < 2; });
-    std::sort(m_names.begin(), others, [](const Name& a, const Name& b) { return a.rank < b.rank; });
-    std::sort(others, m_names.end(), [this](const Name& a, const Name& b) {
-        return a.keyPrefix != b.keyPrefix ? a.keyPrefix < b.keyPrefix : Before(a, b);
-    });
+    SortNames();
+}
+
+// The dot entries go first, "." before "..". The others are put in order by
+// their key prefixes, which decide most places without leaving the names'
+// array; only names whose keys share the first eight bytes are then
+// compared in full.
+void DirectorySearch::SortNames()
+{
+    const auto others =
+        std::partition(m_buffers.names.begin(), m_buffers.names.end(), [](const Name& name) { return name.rank < 2; });
+    std::sort(m_buffers.names.begin(), others, [](const Name& a, const Name& b) { return a.rank < b.rank; });
+    RadixSort::SortByKey(std::span<Name>(others, m_buffers.names.end()), m_buffers.scratch,
+                         [](const Name& name) { return name.keyPrefix; });
+    for (auto run = others; run != m_buffers.names.end();) {
+        const auto runEnd = std::find_if(run + 1, m_buffers.names.end(),
+                                         [&](const Name& name) { return name.keyPrefix != run->keyPrefix; });
+        if (runEnd - run > 1)
+            SortByWholeKeys(std::span<Name>(run, runEnd));
+        run = runEnd;
+    }
+}
+
+void DirectorySearch::SortByWholeKeys(std::span<Name> names)
+{
+    for (Name& name : names) {
+        name.keyAt = static_cast<std::uint32_t>(m_buffers.keyBytes.size());
+        NameOrder::AppendKey(std::string_view(NameOf(name), name.nameLength), m_buffers.keyBytes);
+        name.keyLength = static_cast<std::uint16_t>(m_buffers.keyBytes.size() - name.keyAt);
+    }
+    std::sort(names.begin(), names.end(), [this](const Name& a, const Name& b) { return Before(a, b); });
 }
 
 void DirectorySearch::Keep(const dirent& entry)
@@ -123,30 +170,20 @@ void DirectorySearch::Keep(const dirent& entry)
         return;
     const std::string_view name(entry.d_name);
     Name kept{};
-    kept.nameAt = static_cast<std::uint32_t>(m_nameBytes.size());
+    kept.nameAt = static_cast<std::uint32_t>(m_buffers.nameBytes.size());
     kept.nameLength = static_cast<std::uint16_t>(name.size());
-    m_nameBytes.append(name);
-    m_nameBytes += '\0';
-    kept.keyAt = static_cast<std::uint32_t>(m_keyBytes.size());
-    NameOrder::AppendKey(name, m_keyBytes);
-    kept.keyLength = static_cast<std::uint16_t>(m_keyBytes.size() - kept.keyAt);
-    for (std::size_t i = 0; i < 8; ++i) {
-        const auto byte = i < kept.keyLength ? static_cast<unsigned char>(m_keyBytes[kept.keyAt + i]) : 0u;
-        kept.keyPrefix = kept.keyPrefix << 8 | byte;
-    }
+    m_buffers.nameBytes.append(name);
+    m_buffers.nameBytes += '\0';
+    kept.keyPrefix = NameOrder::KeyPrefix(name);
     kept.type = entry.d_type;
     kept.rank = name == "." ? 0 : (name == ".." ? 1 : 2);
-    m_names.push_back(kept);
+    m_buffers.names.push_back(kept);
 }
 
 bool DirectorySearch::Before(const Name& a, const Name& b) const
 {
-    // Keys hold no zero byte, so the padded prefixes order as the keys do
-    // until both agree.
-    if (a.keyPrefix != b.keyPrefix)
-        return a.keyPrefix < b.keyPrefix;
-    const std::string_view keyA(m_keyBytes.data() + a.keyAt, a.keyLength);
-    const std::string_view keyB(m_keyBytes.data() + b.keyAt, b.keyLength);
+    const std::string_view keyA(m_buffers.keyBytes.data() + a.keyAt, a.keyLength);
+    const std::string_view keyB(m_buffers.keyBytes.data() + b.keyAt, b.keyLength);
     return NameOrder::KeyedBefore(keyA, std::string_view(NameOf(a), a.nameLength), keyB,
                                   std::string_view(NameOf(b), b.nameLength));
 }
@@ -155,13 +192,16 @@ DirectorySearch::~DirectorySearch()
 {
     m_tag = 0;
     ::closedir(m_directory);
+    // The buffers of a very large directory are given back instead.
+    if (m_buffers.Bytes() <= kMostBytesKept)
+        Spare() = std::move(m_buffers);
 }
 
 bool DirectorySearch::Next(WIN32_FIND_DATAA& data)
 {
-    while (m_next < m_names.size()) {
-        const Name& name = m_names[m_next++];
-        if (Report(NameOf(name), name.type, data))
+    while (m_next < m_buffers.names.size()) {
+        const Name& name = m_buffers.names[m_next++];
+        if (Report(name, data))
             return true;
     }
     return false;
@@ -178,8 +218,10 @@ DirectorySearch::Known DirectorySearch::ReadStatus(const char* name, unsigned ch
     return errno == ENOENT ? Known::Gone : Known::TypeOnly;
 }
 
-bool DirectorySearch::Report(const char* name, unsigned char type, WIN32_FIND_DATAA& data) const
+bool DirectorySearch::Report(const Name& entry, WIN32_FIND_DATAA& data) const
 {
+    const char* name = NameOf(entry);
+    const unsigned char type = entry.type;
     struct stat status;
     Known known = Known::TypeOnly;
     if (IsDotEntry(name)) {
@@ -203,6 +245,6 @@ bool DirectorySearch::Report(const char* name, unsigned char type, WIN32_FIND_DA
         FillStatus(status, data);
     else
         data.dwReserved1 = FIND_DATA_NO_DETAILS;
-    DrivePath::CopyReportedName(name, data.cFileName, sizeof data.cFileName);
+    DrivePath::CopyReportedName(std::string_view(name, entry.nameLength), data.cFileName, sizeof data.cFileName);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace DrivePath {
@@ -111,14 +112,18 @@ std::string ReportedName(std::string_view linuxName)
     return reported;
 }
 
-void CopyReportedName(const char* linuxName, char* buffer, std::size_t capacity)
+// Copied whole and mended where needed: names with a backslash are rare.
+void CopyReportedName(std::string_view linuxName, char* buffer, std::size_t capacity)
 {
     if (capacity == 0)
         return;
-    std::size_t i = 0;
-    for (; i + 1 < capacity && linuxName[i] != '\0'; ++i)
-        buffer[i] = ReportedChar(linuxName[i]);
-    buffer[i] = '\0';
+    const std::size_t length = std::min(linuxName.size(), capacity - 1);
+    std::memcpy(buffer, linuxName.data(), length);
+    buffer[length] = '\0';
+    // Looking in the name, not in the copy just written, spares the search
+    // a wait for those writes.
+    if (std::memchr(linuxName.data(), '\\', length) != nullptr)
+        std::transform(buffer, buffer + length, buffer, ReportedChar);
 }
 
 bool LinuxName(std::string_view reportedName, std::string& linuxName)

@@ -48,7 +48,7 @@ bool ResolveDirectory(const char* path, std::string& linuxPath);
 
 std::string ReportedName(std::string_view linuxName);
 // The same into a fixed buffer, cut to capacity - 1 bytes and terminated.
-void CopyReportedName(const char* linuxName, char* buffer, std::size_t capacity);
+void CopyReportedName(std::string_view linuxName, char* buffer, std::size_t capacity);
 
 // The inverse of ReportedName for one path component; false for a component
 // that no entry can be reported as ("", ".", "..", or one holding '\\').

@@ -53,47 +53,74 @@ char32_t DecodeAt(std::string_view name, std::size_t at, std::size_t& length)
     return 0;
 }
 
-void AppendUtf8(char32_t code, std::string& key)
+// Writes the code as UTF-8 from `bytes` on, giving how many bytes it took
+// (1 to 4).
+std::size_t EncodeUtf8(char32_t code, char* bytes)
 {
     if (code < 0x80) {
-        key += static_cast<char>(code);
-    } else if (code < 0x800) {
-        key += static_cast<char>(0xC0 | code >> 6);
-        key += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        key += static_cast<char>(0xE0 | code >> 12);
-        key += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        key += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        key += static_cast<char>(0xF0 | code >> 18);
-        key += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-        key += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        key += static_cast<char>(0x80 | (code & 0x3F));
+        bytes[0] = static_cast<char>(code);
+        return 1;
     }
+    if (code < 0x800) {
+        bytes[0] = static_cast<char>(0xC0 | code >> 6);
+        bytes[1] = static_cast<char>(0x80 | (code & 0x3F));
+        return 2;
+    }
+    if (code < 0x10000) {
+        bytes[0] = static_cast<char>(0xE0 | code >> 12);
+        bytes[1] = static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        bytes[2] = static_cast<char>(0x80 | (code & 0x3F));
+        return 3;
+    }
+    bytes[0] = static_cast<char>(0xF0 | code >> 18);
+    bytes[1] = static_cast<char>(0x80 | (code >> 12 & 0x3F));
+    bytes[2] = static_cast<char>(0x80 | (code >> 6 & 0x3F));
+    bytes[3] = static_cast<char>(0x80 | (code & 0x3F));
+    return 4;
+}
+
+// The upper-cased code of the character at name[at], with how many bytes of
+// the name it takes: an ASCII byte, a valid UTF-8 sequence, or a stray byte
+// standing for its own value.
+char32_t KeyCodeAt(std::string_view name, std::size_t at, std::size_t& length)
+{
+    const auto lead = static_cast<unsigned char>(name[at]);
+    length = 1;
+    if (lead < 0x80)
+        return lead >= 'a' && lead <= 'z' ? lead - ('a' - 'A') : lead;
+    std::size_t sequence = 0;
+    const char32_t code = DecodeAt(name, at, sequence);
+    if (sequence == 0)
+        return lead;
+    length = sequence;
+    return UpperCase(code);
 }
 
 } // namespace
 
 void NameOrder::AppendKey(std::string_view name, std::string& key)
 {
-    std::size_t at = 0;
-    while (at < name.size()) {
-        const auto lead = static_cast<unsigned char>(name[at]);
-        if (lead < 0x80) {
-            key += static_cast<char>(lead >= 'a' && lead <= 'z' ? lead - ('a' - 'A') : lead);
-            ++at;
-            continue;
-        }
-        std::size_t length = 0;
-        const char32_t code = DecodeAt(name, at, length);
-        if (length == 0) {
-            AppendUtf8(lead, key);
-            ++at;
-            continue;
-        }
-        AppendUtf8(UpperCase(code), key);
-        at += length;
+    std::size_t length = 0;
+    for (std::size_t at = 0; at < name.size(); at += length) {
+        char bytes[4];
+        key.append(bytes, EncodeUtf8(KeyCodeAt(name, at, length), bytes));
     }
+}
+
+std::uint64_t NameOrder::KeyPrefix(std::string_view name)
+{
+    constexpr std::size_t kPrefixBytes = 8;
+    // Room for a character begun in the last byte of the prefix; what is
+    // not written stays zero.
+    char bytes[kPrefixBytes + 3] = {};
+    std::size_t taken = 0;
+    std::size_t length = 0;
+    for (std::size_t at = 0; at < name.size() && taken < kPrefixBytes; at += length)
+        taken += EncodeUtf8(KeyCodeAt(name, at, length), bytes + taken);
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < kPrefixBytes; ++i)
+        prefix = prefix << 8 | static_cast<unsigned char>(bytes[i]);
+    return prefix;
 }
 
 bool NameOrder::KeyedBefore(std::string_view keyA, std::string_view nameA, std::string_view keyB,

@@ -9,6 +9,7 @@
 // part of valid UTF-8 is a character of its own byte value. Names equal in
 // that comparison ("a" and "A") keep the order of their exact bytes.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,12 @@ namespace NameOrder {
 // (without the tie-break): each character's upper-cased code written as
 // UTF-8, which keeps code order under a byte comparison.
 void AppendKey(std::string_view name, std::string& key);
+
+// The first eight bytes of the name's key, the first byte highest, padded
+// with zero bytes. Keys hold no zero byte, so two names whose prefixes
+// differ are in the order of their prefixes; only names with equal
+// prefixes need their whole keys compared.
+std::uint64_t KeyPrefix(std::string_view name);
 
 // Whether name a comes before name b, given each one's key.
 bool KeyedBefore(std::string_view keyA, std::string_view nameA, std::string_view keyB, std::string_view nameB);

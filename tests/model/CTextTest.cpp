@@ -110,6 +110,31 @@ TEST(CText, CopiesAreDeep)
     EXPECT_NE(copy.GetText(), assigned.GetText());
 }
 
+// Lengths on both sides of each buffer size, the longest a file name can
+// be and beyond: a text must keep its characters whichever sizes its old
+// and new buffers have, however many texts live at once.
+TEST(CText, TextsOfAnyLengthKeepTheirCharactersThroughChanges)
+{
+    const int lengths[] = {0, 1, 15, 16, 31, 32, 63, 64, 127, 128, 255, 256, 257, 1000};
+    std::vector<std::string> strings;
+    for (const int length : lengths)
+        strings.emplace_back(static_cast<std::size_t>(length), static_cast<char>('a' + length % 26));
+    std::vector<CText> texts;
+    for (const std::string& from : strings) {
+        for (const std::string& to : strings) {
+            CText text(from.c_str());
+            text = to.c_str();
+            ASSERT_EQ(text.GetText(), to);
+            texts.push_back(text + CText(from.c_str()));
+        }
+    }
+    std::size_t at = 0;
+    for (const std::string& from : strings) {
+        for (const std::string& to : strings)
+            ASSERT_EQ(texts[at++].GetText(), to + from);
+    }
+}
+
 TEST(CText, GetAtGivesNulOutsideTheText)
 {
     const CText text("abc");

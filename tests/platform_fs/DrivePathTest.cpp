@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,6 +49,27 @@ TEST(DrivePath, ReportedNamesMapBackToTheSameLinuxName)
     for (const char* refused : {"", ".", "..", "a\\b"}) {
         SCOPED_TRACE(refused);
         EXPECT_FALSE(DrivePath::LinuxName(refused, unused));
+    }
+}
+
+// A name longer than the buffer is cut to fit and still terminated, its
+// backslashes mapped within what is kept.
+TEST(DrivePath, CopiedNamesAreCutToTheBuffer)
+{
+    struct Case {
+        const char* linuxName;
+        std::size_t capacity;
+        const char* copied;
+    };
+    const Case cases[] = {
+        {"a\\bcdef", 4, "a/b"}, {"abc\\", 4, "abc"}, {"ab\\", 4, "ab/"}, {"abc", 1, ""}, {"", 4, ""},
+    };
+    for (const Case& c : cases) {
+        char buffer[8];
+        std::fill(std::begin(buffer), std::end(buffer), 'x');
+        DrivePath::CopyReportedName(c.linuxName, buffer, c.capacity);
+        EXPECT_STREQ(buffer, c.copied) << c.linuxName << " in " << c.capacity;
+        EXPECT_EQ(buffer[c.capacity], 'x') << "written past the capacity";
     }
 }
 

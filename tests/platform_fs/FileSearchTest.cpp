@@ -1,5 +1,6 @@
 #include "platform/core/FileApi.h"
 #include "tests/support/FixtureTree.h"
+#include "tests/support/LinuxListing.h"
 #include "tests/support/Unprivileged.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,12 @@ TEST(FileSearchOrder, NamesComeInTheDrivesIndexOrder)
         "azz",
         "a_b",
         "b",
+        "longname",   // keys that agree in their first eight bytes,
+        "LongName_A", // ordered by what follows; equal keys,
+        "longname_a", // by their bytes
+        "longname_b",
+        "LONGNAME\xC3\xA9", // "É" after "_"
+        "longnam\xC3\xA9",  // "É" in the eighth byte, after "E"
         "Zebra",
         "[x",
         "_x",
@@ -293,6 +300,46 @@ TEST_F(FileSearch, DirectoriesOnlySearchKeepsOrderAndSkipsFiles)
     EXPECT_EQ(only.Names(), directories);
     for (const auto& item : only.items)
         EXPECT_TRUE(IsDirectory(item)) << item.cFileName;
+}
+
+std::vector<std::string> NamesFrom(HANDLE search, WIN32_FIND_DATAA& data)
+{
+    std::vector<std::string> names;
+    do
+        names.emplace_back(data.cFileName);
+    while (FindNextFileA(search, &data));
+    return names;
+}
+
+// Searches share nothing they can see: one open while another is, and one
+// after a larger one, each reports its own directory's names, whole.
+TEST(FileSearchTogether, EachSearchReportsOnlyItsOwnNames)
+{
+    FixtureTree tree;
+    for (int i = 0; i < 300; ++i)
+        tree.File("big/n" + std::to_string(i));
+    tree.File("small/x");
+    tree.File("small/y");
+    tree.Activate();
+    std::vector<std::string> big = {".", ".."};
+    const std::vector<std::string> bigFiles = ListLinuxDirectory(tree.PathOf("big")).files;
+    big.insert(big.end(), bigFiles.begin(), bigFiles.end());
+    const std::vector<std::string> small = {".", "..", "x", "y"};
+
+    WIN32_FIND_DATAA bigData;
+    WIN32_FIND_DATAA smallData;
+    HANDLE bigSearch = FindFirstFileA("C:\\big\\*.*", &bigData);
+    HANDLE smallSearch = FindFirstFileA("C:\\small\\*.*", &smallData);
+    ASSERT_NE(bigSearch, INVALID_HANDLE_VALUE);
+    ASSERT_NE(smallSearch, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(NamesFrom(smallSearch, smallData), small);
+    EXPECT_EQ(NamesFrom(bigSearch, bigData), big);
+    EXPECT_TRUE(FindClose(bigSearch));
+    EXPECT_TRUE(FindClose(smallSearch));
+
+    EXPECT_EQ(Search("C:\\small\\*.*").Names(), small);
+    EXPECT_EQ(Search("C:\\big\\*.*").Names(), big);
+    EXPECT_EQ(Search("C:\\small\\*.*").Names(), small);
 }
 
 TEST(FileSearchDrive, DriveIsReadAtEverySearch)

@@ -9,6 +9,7 @@
 
 #include <dirent.h>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -35,36 +36,55 @@ private:
     DirectorySearch(DIR* directory, const struct stat& self, bool directoriesOnly);
 
     // One name read from the directory: where its bytes (NUL-terminated)
-    // and its order key stand in the shared buffers, and its type.
+    // stand in the shared buffer, its order key's prefix and its type. The
+    // whole key is made only for names whose prefixes tie with another's.
     struct Name {
-        std::uint64_t keyPrefix; // the key's first 8 bytes, big-endian, zero-padded
+        std::uint64_t keyPrefix; // NameOrder::KeyPrefix
         std::uint32_t nameAt;
-        std::uint32_t keyAt;
+        std::uint32_t keyAt; // in the key bytes, once made
         std::uint16_t nameLength;
         std::uint16_t keyLength;
         unsigned char type;
         unsigned char rank; // 0 for ".", 1 for "..", 2 for every other name
     };
+    // Where a search keeps its names: their bytes, their keys (made only
+    // where needed), their places, and room for sorting them.
+    struct Buffers {
+        std::string nameBytes;
+        std::string keyBytes;
+        std::vector<Name> names;
+        std::vector<Name> scratch;
+
+        // The memory they hold.
+        std::size_t Bytes() const;
+    };
+    // The buffers of the last search closed, kept with their capacity for
+    // the next one: a large directory's buffers would otherwise be mapped
+    // afresh, and fault in page by page, on every search.
+    static Buffers& Spare();
+
     // Reads every name (only `only` when it is not empty) and sorts them.
     void ReadNames(const std::string& only);
+    // Puts the names read in the drive's index order.
+    void SortNames();
     void Keep(const dirent& entry);
-    // The order of two names other than "." and "..".
+    // Makes the names' whole keys and sorts the names by them.
+    void SortByWholeKeys(std::span<Name> names);
+    // The order of two names other than "." and "..", their keys made.
     bool Before(const Name& a, const Name& b) const;
-    const char* NameOf(const Name& name) const { return m_nameBytes.data() + name.nameAt; }
+    const char* NameOf(const Name& name) const { return m_buffers.nameBytes.data() + name.nameAt; }
 
     // What is known of one entry: its status, only its directory bit, or
     // that it is gone.
     enum class Known { Status, TypeOnly, Gone };
     Known ReadStatus(const char* name, unsigned char type, struct stat& status) const;
-    bool Report(const char* name, unsigned char type, WIN32_FIND_DATAA& data) const;
+    bool Report(const Name& entry, WIN32_FIND_DATAA& data) const;
 
     static constexpr unsigned kTag = 0x5345'4152u;
     unsigned m_tag = kTag;
     DIR* m_directory;
     struct stat m_self;
     bool m_directoriesOnly;
-    std::string m_nameBytes;
-    std::string m_keyBytes;
-    std::vector<Name> m_names;
+    Buffers m_buffers;
     std::size_t m_next = 0;
 };
