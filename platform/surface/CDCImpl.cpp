@@ -566,20 +566,25 @@ PrefixedText ParsePrefixes(const QString& text)
 
 int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
 {
-    PrefixedText parsed = (format & DT_NOPREFIX) ? PrefixedText{text, {}} : ParsePrefixes(text);
-    // One line (most texts) is kept without a list of its own.
-    QVarLengthArray<QString, 1> lines;
-    if (format & DT_SINGLELINE)
-        lines.append(parsed.shown);
-    else
-        for (const QString& line : QString(parsed.shown).remove(QLatin1Char('\r')).split(QLatin1Char('\n')))
-            lines.append(line);
+    // The lines point into the text or into the copies made of it, without
+    // copies of their own: a name is drawn with no string copied.
+    const PrefixedText parsed = (format & DT_NOPREFIX) ? PrefixedText{} : ParsePrefixes(text);
+    const QString& shown = (format & DT_NOPREFIX) ? text : parsed.shown;
+    QStringList split;
+    QVarLengthArray<const QString*, 1> lines;
+    if (format & DT_SINGLELINE) {
+        lines.append(&shown);
+    } else {
+        split = QString(shown).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+        for (const QString& line : split)
+            lines.append(&line);
+    }
     const int lineHeight = LineHeight();
     const int totalHeight = lineHeight * static_cast<int>(lines.size());
     if (format & DT_CALCRECT) {
         int width = 0;
-        for (const QString& line : lines)
-            width = std::max(width, Advance(line));
+        for (const QString* line : lines)
+            width = std::max(width, Advance(*line));
         rc->right = rc->left + width;
         rc->bottom = rc->top + totalHeight;
         return totalHeight;
@@ -600,7 +605,7 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
     if (TextPainter() == nullptr)
         return totalHeight;
     struct Line {
-        QString text;
+        const QString* text;
         QPoint at;
         int width;
         std::vector<int> marks;
@@ -610,7 +615,8 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
     // Left-aligned lines are measured only for an opaque background.
     const bool aligned = (format & (DT_CENTER | DT_RIGHT)) != 0;
     int lineStart = 0;
-    for (const QString& line : lines) {
+    for (const QString* pLine : lines) {
+        const QString& line = *pLine;
         const int width = aligned ? Advance(line) : -1;
         int x = rc->left;
         if (format & DT_CENTER)
@@ -621,7 +627,7 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
         for (int k : parsed.marks)
             if (k >= lineStart && k < lineStart + line.size())
                 marks.push_back(k - lineStart);
-        placed.append({line, QPoint(x, y), width, std::move(marks), nullptr});
+        placed.append({pLine, QPoint(x, y), width, std::move(marks), nullptr});
         lineStart += static_cast<int>(line.size()) + 1;
         y += lineHeight;
     }
@@ -639,7 +645,7 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
     bool narrowed = false;
     bool painted = false; // a line goes through the painter
     for (Line& line : placed) {
-        line.shaped = ShapedRun(line.text);
+        line.shaped = ShapedRun(*line.text);
         narrowed = narrowed || (clip && cut(line));
         painted = painted || !Stamps(line.shaped, line.marks);
     }
@@ -649,8 +655,8 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
     // A shaped text stays valid only up to the next one: the lines of a
     // longer text are looked up again.
     for (const Line& line : placed)
-        DrawRunMarked(line.at, line.text, line.marks, line.width,
-                      placed.size() == 1 ? line.shaped : ShapedRun(line.text), deviceClip);
+        DrawRunMarked(line.at, *line.text, line.marks, line.width,
+                      placed.size() == 1 ? line.shaped : ShapedRun(*line.text), deviceClip);
     if (narrowed && painted)
         m_painter->setClipRect(surfaceClip);
     return y - rc->top;
