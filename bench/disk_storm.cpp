@@ -1,6 +1,7 @@
 // A directory on screen that changes without pause: another process writes
-// 10,000 files as fast as it can into the directory that a browser and its
-// file list show. Reports how many times the browser repainted per second
+// 10,000 files, one every 0.2 ms (two seconds of changes, however fast the
+// machine writes), into the directory that a browser and its file list
+// show. Reports how many times the browser repainted per second
 // while the writer ran, the program's share of one CPU meanwhile, and how
 // long after the writer ended the list showed every file.
 
@@ -25,6 +26,8 @@
 namespace {
 
 constexpr int kFiles = 10000;
+// Far more often than the program gathers changes into one re-read.
+constexpr auto kFilePace = std::chrono::microseconds(200);
 constexpr double kRepaintTarget = 10.0; // "a few repaints a second"
 
 class CPaintCounter : public AfxWindowObserver
@@ -52,7 +55,9 @@ pid_t StartWriter(const std::string& directory)
     const pid_t pid = ::fork();
     if (pid != 0)
         return pid;
+    const auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < kFiles; ++i) {
+        std::this_thread::sleep_until(started + i * kFilePace);
         const std::string path = directory + "/build_" + std::to_string(i) + ".o";
         const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
         if (fd >= 0) {
@@ -112,9 +117,11 @@ int main(int argc, char** argv)
                     "program CPU %.0f%% of one core; every file listed %.2f s after the writer ended\n",
                     kFiles, writing, paints, rate, kRepaintTarget, share * 100.0, settled);
         PrintMetric("disk_storm_repaints", rate, "repaints/s", kNoBaseline, kRepaintTarget,
-                    "browser repaints a second while another process writes 10,000 files into the shown directory");
+                    "browser repaints a second while another process writes 10,000 files into the shown directory, one "
+                    "every 0.2 ms");
         PrintMetric("disk_storm_cpu", share * 100.0, "% of a core", kNoBaseline, kNoTarget,
-                    "the program's CPU share while another process writes 10,000 files into the shown directory");
+                    "the program's CPU share while another process writes 10,000 files into the shown directory, one "
+                    "every 0.2 ms");
         PrintMetric("disk_storm_settled", settled, "s", kNoBaseline, kNoTarget,
                     "from the writer's end until the list shows every file");
         if (!WIFEXITED(writerStatus) || WEXITSTATUS(writerStatus) != 0 || rate > kRepaintTarget || settled < 0)

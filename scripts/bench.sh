@@ -20,6 +20,9 @@ for b in "$dir"/bench/bench_*; do
   [ -x "$b" ] || continue
   name=$(basename "$b")
   echo "== $name"
+  # The files an earlier program wrote and removed are put to disk first,
+  # so that their writing back does not fall into this program's rounds.
+  sync
   started=$(date +%s)
   if QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$b" 2>&1 | tee "$results/$name.txt"; then
     rc=0
