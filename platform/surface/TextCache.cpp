@@ -146,20 +146,17 @@ bool PlainLine(const QString& text)
     });
 }
 
-// The pixels a shaped text touches, relative to the start of its baseline,
-// in the units it is drawn in: it is drawn once, white on black, into a
-// picture of the surfaces' own format and resolution, larger than its
-// outlines' box (hinting and antialiasing reach beyond that box), and the
-// touched pixels are read back. A text drawn at whole-unit origins touches
-// the same pixels wherever it is drawn.
-QRect InkOf(const AfxShapedText& shaped, const QRect& outlines, qreal pixelRatio)
+// A text drawn once, white on black, into a picture of the surfaces' own
+// format and resolution, larger than its outlines' box (hinting and
+// antialiasing reach beyond that box, and slanted faces made from upright
+// ones lean beyond it by up to half its height). draw(painter, baseline)
+// draws the text; `area` is the logical box the picture covers, relative
+// to the text's baseline.
+template <class Draw>
+QImage DrawnWhiteOnBlack(const QRect& outlines, qreal pixelRatio, QRect& area, Draw&& draw)
 {
-    if (outlines.isEmpty())
-        return QRect();
-    // Slanted faces made from upright ones lean beyond their outlines' box
-    // by up to half its height.
     const int margin = 2 + outlines.height() / 2;
-    const QRect area = outlines.adjusted(-margin, -margin, margin, margin);
+    area = outlines.adjusted(-margin, -margin, margin + 1, margin + 1);
     QImage picture((QSizeF(area.size()) * pixelRatio).toSize(), QImage::Format_RGB32);
     picture.setDevicePixelRatio(pixelRatio);
     picture.fill(0xFF000000u);
@@ -167,15 +164,36 @@ QRect InkOf(const AfxShapedText& shaped, const QRect& outlines, qreal pixelRatio
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         painter.setPen(Qt::white);
-        AfxTextCache::Draw(&painter, QPointF(-area.left(), -area.top()), shaped);
+        draw(painter, QPointF(-area.left(), -area.top()));
     }
-    QRect ink;
+    return picture;
+}
+
+// The device pixels of a picture that are not black.
+QRect TouchedPixels(const QImage& picture)
+{
+    QRect touched;
     for (int y = 0; y < picture.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         for (int x = 0; x < picture.width(); ++x)
             if ((row[x] & 0x00FFFFFFu) != 0)
-                ink |= QRect(x, y, 1, 1);
+                touched |= QRect(x, y, 1, 1);
     }
+    return touched;
+}
+
+// The pixels a shaped text touches, relative to the start of its baseline,
+// in the units it is drawn in. A text drawn at whole-unit origins touches
+// the same pixels wherever it is drawn.
+QRect InkOf(const AfxShapedText& shaped, const QRect& outlines, qreal pixelRatio)
+{
+    if (outlines.isEmpty())
+        return QRect();
+    QRect area;
+    const QImage picture = DrawnWhiteOnBlack(outlines, pixelRatio, area, [&](QPainter& painter, QPointF baseline) {
+        AfxTextCache::Draw(&painter, baseline, shaped);
+    });
+    const QRect ink = TouchedPixels(picture);
     if (ink.isEmpty())
         return QRect();
     const QRectF units(QPointF(ink.topLeft()) / pixelRatio, QSizeF(ink.size()) / pixelRatio);
@@ -261,30 +279,16 @@ const AfxGlyphMask* AfxTextCache::Glyphs::MaskOf(const QGlyphRun& run, quint32 g
         return slot->coverage.empty() && !slot->box.isEmpty() ? nullptr : slot.get();
     slot = std::make_unique<AfxGlyphMask>();
 
-    // Drawn alone, white on black, at a whole logical point plus its
-    // sub-pixel part; slanted faces lean beyond the outlines' box.
-    const QRect outlines = font.boundingRect(glyph).toAlignedRect();
-    const int margin = 2 + outlines.height() / 2;
-    const QRect area = outlines.adjusted(-margin, -margin, margin + 1, margin + 1);
-    QImage picture((QSizeF(area.size()) * pixelRatio).toSize(), QImage::Format_RGB32);
-    picture.setDevicePixelRatio(pixelRatio);
-    picture.fill(0xFF000000u);
-    {
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.setPen(Qt::white);
-        QGlyphRun alone = run;
-        alone.setGlyphIndexes({glyph});
-        alone.setPositions({QPointF(fx / 64.0 / pixelRatio, fy / 64.0 / pixelRatio)});
-        painter.drawGlyphRun(QPointF(-area.left(), -area.top()), alone);
-    }
-    QRect box;
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
-            if ((row[x] & 0x00FFFFFFu) != 0)
-                box |= QRect(x, y, 1, 1);
-    }
+    // Drawn alone at a whole logical point plus its sub-pixel part.
+    QRect area;
+    const QImage picture = DrawnWhiteOnBlack(
+        font.boundingRect(glyph).toAlignedRect(), pixelRatio, area, [&](QPainter& painter, QPointF baseline) {
+            QGlyphRun alone = run;
+            alone.setGlyphIndexes({glyph});
+            alone.setPositions({QPointF(fx / 64.0 / pixelRatio, fy / 64.0 / pixelRatio)});
+            painter.drawGlyphRun(baseline, alone);
+        });
+    const QRect box = TouchedPixels(picture);
     // Relative to the device pixel the glyph stands on.
     const QPoint origin = (QPointF(-area.left(), -area.top()) * pixelRatio).toPoint();
     slot->box = box.translated(-origin);
