@@ -57,6 +57,20 @@ public:
             BlendRowPlain(pixel + i, cover + i, n - i, m_colour);
     }
 
+    // A glyph's whole mask: `rows` rows of `stride` coverage bytes each (a
+    // multiple of eight), every pixel of them within the picture's clip;
+    // `pixels` steps a row down the picture.
+    void Block(QRgb* pixel, qsizetype pixels, const uchar* cover, int stride, int rows) const
+    {
+        if (s_avx2) {
+            BlockOfEights(pixel, pixels, cover, stride, rows, m_colour);
+            return;
+        }
+        for (int y = 0; y < rows; ++y, pixel += pixels, cover += stride)
+            for (int i = 0; i < stride; i += 4)
+                Four(pixel + i, cover + i);
+    }
+
 private:
     static __m128i Scale(__m128i x, __m128i a)
     {
@@ -125,6 +139,13 @@ private:
         return count;
     }
 
+    __attribute__((target("avx2"))) static void BlockOfEights(QRgb* pixel, qsizetype pixels, const uchar* cover,
+                                                              int stride, int rows, quint32 c)
+    {
+        for (int y = 0; y < rows; ++y, pixel += pixels, cover += stride)
+            RowOfEights(pixel, cover, stride, c);
+    }
+
     static inline const bool s_avx2 = __builtin_cpu_supports("avx2");
     quint32 m_colour;
 };
@@ -136,6 +157,11 @@ class Blender
 public:
     explicit Blender(quint32 colour) : m_colour(colour) {}
     void Row(QRgb* pixel, const uchar* cover, int n, int /*room*/) const { BlendRowPlain(pixel, cover, n, m_colour); }
+    void Block(QRgb* pixel, qsizetype pixels, const uchar* cover, int stride, int rows) const
+    {
+        for (int y = 0; y < rows; ++y, pixel += pixels, cover += stride)
+            BlendRowPlain(pixel, cover, stride, m_colour);
+    }
 
 private:
     quint32 m_colour;
@@ -149,9 +175,18 @@ void AfxStampGlyphs(const AfxPixelTarget& target, QPoint origin, const std::vect
                     const QRect& clip)
 {
     const Blender blender(colour | 0xFF000000u);
+    const qsizetype pixels = target.bytesPerLine / static_cast<qsizetype>(sizeof(QRgb));
     for (const AfxGlyphStamp& stamp : stamps) {
         const AfxGlyphMask& mask = *stamp.mask;
-        const QRect placed(origin + stamp.at, mask.box.size());
+        const QPoint at = origin + stamp.at;
+        // Most glyphs stand wholly within the clip with room for their
+        // padded rows: their masks are blended whole, block by block.
+        if (at.x() >= clip.left() && at.x() + mask.stride - 1 <= clip.right() && at.y() >= clip.top() &&
+            at.y() + mask.box.height() - 1 <= clip.bottom()) {
+            blender.Block(target.Row(at.y()) + at.x(), pixels, mask.coverage.data(), mask.stride, mask.box.height());
+            continue;
+        }
+        const QRect placed(at, mask.box.size());
         const QRect area = placed & clip;
         if (area.isEmpty())
             continue;
