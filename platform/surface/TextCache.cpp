@@ -309,12 +309,19 @@ const AfxGlyphMask* AfxTextCache::Glyphs::MaskOf(const QGlyphRun& run, quint32 g
     return slot.get();
 }
 
-// The texts of a table in the order the last paint or frame asked for
+// The texts of a table in the order the last paints and frames asked for
 // them, with their entries: a paint, and each frame of a transition, asks
 // for the same texts in the same order as the one before, and finding each
 // where the last one was costs a comparison instead of a search of the
 // store. Valid while the store has deleted nothing.
+//
+// The slots form a ring, written on where the order breaks. A paint asks
+// for its texts twice (measured in its layout, drawn after it), a key asks
+// for other texts again (the layout of the level entered, then the frames
+// that slide the level left): the order is found again at the ring's start,
+// or where the latest run of texts asked for in the other way began.
 struct AfxTextCache::Recent {
+    enum class Use { Measured, Drawn };
     // A text and its entry, as the store held it in the generation given.
     // Short texts (nearly every name) are kept in the slot itself, so that
     // walking a long column's slots reads them in order; a longer text
@@ -326,9 +333,13 @@ struct AfxTextCache::Recent {
         qsizetype length; // -1: no text kept
         char16_t chars[kChars];
     };
-    static constexpr std::size_t kTexts = 1 << 15;
+    // Enough for a column of 100,000 names and the one beside it to be
+    // found in order; the slots are made as they are first needed.
+    static constexpr std::size_t kTexts = std::size_t{1} << 18;
     std::vector<Text> texts;
-    std::size_t next = 0; // where the text asked for next is expected
+    std::size_t next = 0;     // where the text asked for next is expected
+    std::size_t runStart = 0; // where the latest run asked for in a new way began
+    Use lastUse = Use::Measured;
 
     static bool Holds(const Text& kept, const QString& text)
     {
@@ -336,18 +347,29 @@ struct AfxTextCache::Recent {
                std::memcmp(kept.chars, text.utf16(), static_cast<std::size_t>(kept.length) * sizeof(char16_t)) == 0;
     }
 
-    TextEntry* EntryOf(quint32 table, const QString& text)
+    std::size_t After(std::size_t slot) const { return slot + 1 < kTexts ? slot + 1 : 0; }
+
+    // The entry of the text kept at slot, the order going on from there.
+    TextEntry* FoundAt(std::size_t slot)
     {
+        next = After(slot);
+        return texts[slot].entry;
+    }
+
+    TextEntry* EntryOf(quint32 table, const QString& text, Use use)
+    {
+        const Use previous = lastUse;
+        lastUse = use;
         if (next < texts.size() && Holds(texts[next], text))
-            return texts[next++].entry;
-        // The sequence starting again.
-        if (!texts.empty() && Holds(texts.front(), text)) {
-            next = 1;
-            return texts.front().entry;
-        }
+            return FoundAt(next);
+        for (const std::size_t anchor : {std::size_t{0}, runStart})
+            if (anchor < texts.size() && Holds(texts[anchor], text))
+                return FoundAt(anchor);
         TextEntry* entry = ::EntryOf(table, text);
-        if (entry == nullptr || next >= kTexts)
+        if (entry == nullptr)
             return entry;
+        if (use != previous)
+            runStart = next;
         Text kept{entry, g_storeGeneration, -1, {}};
         if (text.size() <= kChars) {
             kept.length = text.size();
@@ -357,7 +379,7 @@ struct AfxTextCache::Recent {
             texts[next] = kept;
         else
             texts.push_back(kept);
-        ++next;
+        next = After(next);
         return entry;
     }
 };
@@ -480,7 +502,7 @@ std::shared_ptr<AfxTextCache> AfxTextCache::For(const QFont& font, const QPaintD
 
 int AfxTextCache::Width(const QFontMetrics& fm, const QString& text)
 {
-    TextEntry* entry = m_recent->EntryOf(m_id, text);
+    TextEntry* entry = m_recent->EntryOf(m_id, text, Recent::Use::Measured);
     if (entry == nullptr)
         return fm.horizontalAdvance(text);
     if (entry->width < 0)
@@ -490,7 +512,7 @@ int AfxTextCache::Width(const QFontMetrics& fm, const QString& text)
 
 const AfxShapedText* AfxTextCache::Shaped(const QFont& font, const QPaintDevice* device, const QString& text)
 {
-    TextEntry* entry = m_recent->EntryOf(m_id, text);
+    TextEntry* entry = m_recent->EntryOf(m_id, text, Recent::Use::Drawn);
     if (entry == nullptr)
         return nullptr;
     if (entry->shapedKnown)
