@@ -1,6 +1,8 @@
 #include "platform/core/NameOrder.h"
 
+#include <bit>
 #include <clocale>
+#include <cstring>
 #include <cwctype>
 #include <locale.h> // NOLINT(modernize-deprecated-headers): newlocale and uselocale are POSIX's
 
@@ -100,27 +102,42 @@ char32_t KeyCodeAt(std::string_view name, std::size_t at, std::size_t& length)
 
 void NameOrder::AppendKey(std::string_view name, std::string& key)
 {
+    // No character's key takes more than twice the bytes it takes in the
+    // name (a stray byte takes two), so the key is written in room made
+    // once, cut to its length afterwards.
+    const std::size_t start = key.size();
+    key.resize(start + 2 * name.size());
+    char* written = key.data() + start;
     std::size_t length = 0;
-    for (std::size_t at = 0; at < name.size(); at += length) {
-        char bytes[4];
-        key.append(bytes, EncodeUtf8(KeyCodeAt(name, at, length), bytes));
+    for (std::size_t at = 0; at < name.size(); at += length)
+        written += EncodeUtf8(KeyCodeAt(name, at, length), written);
+    key.resize(static_cast<std::size_t>(written - key.data()));
+}
+
+std::uint64_t NameOrder::KeyPart(std::string_view key, std::size_t at)
+{
+    constexpr std::size_t kPartBytes = 8;
+    if (at + kPartBytes <= key.size() && std::endian::native == std::endian::little) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, key.data() + at, kPartBytes);
+        return __builtin_bswap64(bytes);
     }
+    std::uint64_t part = 0;
+    for (std::size_t i = at; i < at + kPartBytes; ++i)
+        part = part << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return part;
 }
 
 std::uint64_t NameOrder::KeyPrefix(std::string_view name)
 {
     constexpr std::size_t kPrefixBytes = 8;
-    // Room for a character begun in the last byte of the prefix; what is
-    // not written stays zero.
-    char bytes[kPrefixBytes + 3] = {};
+    // Room for a character begun in the last byte of the prefix.
+    char bytes[kPrefixBytes + 3];
     std::size_t taken = 0;
     std::size_t length = 0;
     for (std::size_t at = 0; at < name.size() && taken < kPrefixBytes; at += length)
         taken += EncodeUtf8(KeyCodeAt(name, at, length), bytes + taken);
-    std::uint64_t prefix = 0;
-    for (std::size_t i = 0; i < kPrefixBytes; ++i)
-        prefix = prefix << 8 | static_cast<unsigned char>(bytes[i]);
-    return prefix;
+    return KeyPart(std::string_view(bytes, taken), 0);
 }
 
 bool NameOrder::KeyedBefore(std::string_view keyA, std::string_view nameA, std::string_view keyB,
