@@ -58,7 +58,7 @@ CString LastWriteText(const FILETIME& lastWrite)
 BOOL GetFileItemText(const CFileItem& item, int nSubItem, CString& text)
 {
     switch (nSubItem) {
-    case FILE_COLUMN_NAME: text = item.m_name; return TRUE;
+    case FILE_COLUMN_NAME: text = item.m_name.GetText(); return TRUE;
     case FILE_COLUMN_SIZE: text = item.m_hasDetails ? BytesText(item.m_size) : CString(); return TRUE;
     case FILE_COLUMN_MODIFIED: text = item.m_hasDetails ? LastWriteText(item.m_lastWrite) : CString(); return TRUE;
     default: return FALSE;
