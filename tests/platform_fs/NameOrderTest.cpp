@@ -26,6 +26,7 @@ TEST(NameOrderKeyPrefix, IsTheWholeKeysFirstEightBytes)
         "dir42",
         "abcdefgh",                 // exactly eight bytes
         "abcdefghij",               // longer: cut after eight
+        "`az{@AZ[~",                // the bytes next to the letters
         "abcdefg\xC3\xA9",          // "é" upper-cased to two bytes, the second one cut off
         "abcdef\xE2\x82\xAC",       // "€" of three bytes across the cut
         "\xC9x",                    // a stray byte is written as two bytes
@@ -46,6 +47,13 @@ TEST(NameOrderKey, IsEachCharacterUpperCasedAndWrittenAsUtf8)
     const Case cases[] = {
         {"", ""},
         {"dir_42.txt", "DIR_42.TXT"},
+        {"`az{@AZ[", "`AZ{@AZ["},                       // the bytes next to the letters stay
+        {"document_000001.txt", "DOCUMENT_000001.TXT"}, // runs of eight ASCII bytes and a rest
+        {"abcdefgh\xC3\xA9ijklmnop", "ABCDEFGH\xC3\x89IJKLMNOP"},
+        {"abc\xC3\xA9"
+         "defghijklmnop",
+         "ABC\xC3\x89"
+         "DEFGHIJKLMNOP"},
         {"\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89"}, // "été": "ÉTÉ"
         {"\xFF\xC9x", "\xC3\xBF\xC3\x89X"},         // stray bytes: two key bytes each
         {"\xC9\x90", "\xE2\xB1\xAF"},               // "ɐ" upper-cases to a three-byte character
