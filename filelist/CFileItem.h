@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/core/CString.h"
+#include <cstddef>
+
+#include "model/CText.h"
 #include "platform/core/FileApi.h"
 
 // What the file list keeps of one listed file: everything its row shows or
@@ -10,10 +12,19 @@ class CFileItem
 {
 public:
     CFileItem();
+    // A record of the name with no size and no time yet.
+    explicit CFileItem(const char* name);
     CFileItem(const CFileItem&) = delete;
     CFileItem& operator=(const CFileItem&) = delete;
 
-    CString m_name;       // as the search reported it
+    // A refill makes and deletes a record per file; their memory, like the
+    // buffers of their names, is recycled through a pool.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* pRecord, std::size_t size) noexcept;
+
+    // As the search reported it. CText's equality ignores case: names are
+    // told apart by their bytes (strcmp), ordered by CString::CompareNoCase.
+    CText m_name;
     ULONGLONG m_size;     // the whole size in bytes
     FILETIME m_lastWrite; // UTC, unconverted
     // FALSE when the file's status could not be read: its size and time

@@ -72,8 +72,7 @@ CString SearchPatternOf(LPCSTR lpszPath)
 CFileItem* MakeFileItem(const WIN32_FIND_DATA& findData)
 {
     try {
-        auto pItem = std::make_unique<CFileItem>();
-        pItem->m_name = findData.cFileName;
+        auto pItem = std::make_unique<CFileItem>(findData.cFileName);
         pItem->m_size = static_cast<ULONGLONG>(findData.nFileSizeHigh) << 32 | findData.nFileSizeLow;
         pItem->m_lastWrite = findData.ftLastWriteTime;
         pItem->m_hasDetails = (findData.dwReserved1 & FIND_DATA_NO_DETAILS) == 0;
@@ -174,16 +173,17 @@ void CFileView::FillFileList(LPCSTR lpszPath)
     const CSearchHandle search(FindFirstFileA(SearchPatternOf(lpszPath), &findData));
     if (!search.IsOpen())
         return;
-    CListCtrl& list = GetListCtrl();
+    int nItem = GetListCtrl().GetItemCount();
     // The first file goes on even when it cannot be listed; any later one
     // that cannot be ends the listing.
-    if (!IsDirectory(findData))
-        AddFileItem(list.GetItemCount(), findData);
+    if (!IsDirectory(findData) && AddFileItem(nItem, findData))
+        ++nItem;
     while (FindNextFileA(search.Get(), &findData)) {
         if (IsDirectory(findData))
             continue;
-        if (!AddFileItem(list.GetItemCount(), findData))
+        if (!AddFileItem(nItem, findData))
             break;
+        ++nItem;
     }
 }
 
@@ -250,7 +250,7 @@ void CFileView::OnItemActivate(NMHDR* pNMHDR, LRESULT*)
     const auto* pRecord = reinterpret_cast<const CFileItem*>(reinterpret_cast<NMITEMACTIVATE*>(pNMHDR)->lParam);
     if (pRecord == nullptr)
         return;
-    const CString path = ChildPathOf(m_listedPath, pRecord->m_name);
+    const CString path = ChildPathOf(m_listedPath, pRecord->m_name.GetText());
     ShellExecute(m_hWnd, "open", path, nullptr, nullptr, SW_SHOWNORMAL);
 }
 

@@ -2,6 +2,7 @@
 
 #include "filelist/CFileItem.h"
 #include "filelist/FileItemText.h"
+#include "platform/core/CString.h"
 
 int CompareFileItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
@@ -13,7 +14,7 @@ int CompareFileItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
     if (detailsColumn && (!pFirst->m_hasDetails || !pSecond->m_hasDetails))
         return static_cast<int>(pFirst->m_hasDetails != FALSE) - static_cast<int>(pSecond->m_hasDetails != FALSE);
     switch (lParamSort) {
-    case FILE_COLUMN_NAME: return pFirst->m_name.CompareNoCase(pSecond->m_name);
+    case FILE_COLUMN_NAME: return CString::CompareNoCase(pFirst->m_name.GetText(), pSecond->m_name.GetText());
     case FILE_COLUMN_SIZE: return pFirst->m_size < pSecond->m_size ? -1 : (pFirst->m_size > pSecond->m_size ? 1 : 0);
     case FILE_COLUMN_MODIFIED: return CompareFileTime(&pFirst->m_lastWrite, &pSecond->m_lastWrite);
     default: return 0;

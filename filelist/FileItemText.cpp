@@ -25,24 +25,11 @@ int TwoDigitYear(int year)
     return ((year % 100) + 100) % 100;
 }
 
-// Through the local file time and its calendar fields, with the summer-time
-// decision left to the run-time library; all zero when the platform cannot
-// convert the time, which the CTime below then takes as the time 0.
-CTime LocalTimeOf(const FILETIME& lastWrite)
-{
-    FILETIME local;
-    SYSTEMTIME fields;
-    if (!FileTimeToLocalFileTime(&lastWrite, &local) || !FileTimeToSystemTime(&local, &fields))
-        return CTime(0);
-    return CTime(fields, -1);
-}
-
 } // namespace
 
 CString LastWriteText(const FILETIME& lastWrite)
 {
-    struct tm fields;
-    LocalTimeOf(lastWrite).GetLocalTm(&fields);
+    const struct tm fields = CTime::LocalTmOf(lastWrite);
     const TwelveHourClock clock = ToTwelveHourClock(fields.tm_hour);
     CString text;
     // The '0' flags are redundant next to the precisions, which pad with
@@ -58,7 +45,7 @@ CString LastWriteText(const FILETIME& lastWrite)
 BOOL GetFileItemText(const CFileItem& item, int nSubItem, CString& text)
 {
     switch (nSubItem) {
-    case FILE_COLUMN_NAME: text = item.m_name; return TRUE;
+    case FILE_COLUMN_NAME: text = item.m_name.GetText(); return TRUE;
     case FILE_COLUMN_SIZE: text = item.m_hasDetails ? BytesText(item.m_size) : CString(); return TRUE;
     case FILE_COLUMN_MODIFIED: text = item.m_hasDetails ? LastWriteText(item.m_lastWrite) : CString(); return TRUE;
     default: return FALSE;

@@ -3,6 +3,7 @@
 // The texts of a file list row, built afresh whenever the control asks.
 
 #include "filelist/CFileItem.h"
+#include "platform/core/CString.h"
 
 // The file list's columns, by sub-item number.
 enum : int { FILE_COLUMN_NAME = 0, FILE_COLUMN_SIZE = 1, FILE_COLUMN_MODIFIED = 2 };

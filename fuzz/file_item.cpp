@@ -68,7 +68,7 @@ std::string ConsumeName(FuzzedDataProvider& input)
 void Fill(CFileItem& item, FuzzedDataProvider& input)
 {
     const std::string name = ConsumeName(input);
-    item.m_name = CString(name.data(), static_cast<int>(name.size()));
+    item.m_name = name.c_str();
     item.m_size = input.ConsumeIntegral<std::uint64_t>();
     item.m_lastWrite = FileTimeOf(ConsumeUnits(input));
 }
@@ -78,7 +78,7 @@ void Fill(CFileItem& item, FuzzedDataProvider& input)
 void Share(CFileItem& item, const CFileItem& from, FuzzedDataProvider& input)
 {
     if (input.ConsumeBool()) {
-        std::string name(static_cast<LPCTSTR>(from.m_name));
+        std::string name(from.m_name.GetText());
         for (char& c : name) {
             if (input.ConsumeBool() && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
                 c = static_cast<char>(c ^ 0x20);
@@ -130,7 +130,7 @@ void CheckTexts(const CFileItem& item)
         FUZZ_REQUIRE(answered == (column >= 0 && column < kColumns));
         CheckCopies(text, answered);
         if (column == FILE_COLUMN_NAME)
-            FUZZ_REQUIRE(text == item.m_name);
+            FUZZ_REQUIRE(text == item.m_name.GetText());
         if (column == FILE_COLUMN_SIZE)
             FUZZ_REQUIRE(std::strtoull(text, nullptr, 10) == item.m_size && text.GetLength() <= 20);
         if (column == FILE_COLUMN_MODIFIED)
@@ -166,8 +166,8 @@ int ReferenceOrder(const CFileItem& a, const CFileItem& b, int column)
 {
     switch (column) {
     case FILE_COLUMN_NAME: {
-        const char* p = a.m_name;
-        const char* q = b.m_name;
+        const char* p = a.m_name.GetText();
+        const char* q = b.m_name.GetText();
         for (; *p != '\0' && Folded(*p) == Folded(*q); ++p, ++q) {
         }
         return Sign(static_cast<int>(Folded(*p)) - static_cast<int>(Folded(*q)));

@@ -104,8 +104,13 @@ int CString::Compare(const char* other) const
 
 int CString::CompareNoCase(const char* other) const
 {
-    const char* a = m_text.c_str();
-    const char* b = other != nullptr ? other : "";
+    return CompareNoCase(m_text.c_str(), other);
+}
+
+int CString::CompareNoCase(const char* a, const char* b)
+{
+    a = a != nullptr ? a : "";
+    b = b != nullptr ? b : "";
     for (;; ++a, ++b) {
         const unsigned char ca = Folded(*a);
         const unsigned char cb = Folded(*b);

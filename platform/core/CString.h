@@ -43,6 +43,8 @@ public:
     // -1, 0 or 1 by unsigned bytes; CompareNoCase folds ASCII letters only.
     int Compare(const char* other) const;
     int CompareNoCase(const char* other) const;
+    // The same for two texts held elsewhere.
+    static int CompareNoCase(const char* a, const char* b);
 
     // Room for at least minLength characters, to write into; ReleaseBuffer
     // then takes the length from the terminator (or the given length).

@@ -1,5 +1,7 @@
 #include "platform/core/CTime.h"
 
+#include "platform/core/private/FileTimeMath.h"
+
 namespace {
 
 // mktime's -1 is also a valid time (one second before 1970); the day of the
@@ -18,6 +20,13 @@ std::int64_t SecondsFromLocal(int year, int month, int day, int hour, int minute
     fields.tm_wday = -1;
     const std::time_t seconds = std::mktime(&fields);
     return fields.tm_wday < 0 ? 0 : static_cast<std::int64_t>(seconds);
+}
+
+// Whether the fields are the local file time's calendar fields.
+bool SameClock(const struct tm& fields, const SYSTEMTIME& local)
+{
+    return fields.tm_year + 1900 == local.wYear && fields.tm_mon + 1 == local.wMonth && fields.tm_mday == local.wDay &&
+           fields.tm_hour == local.wHour && fields.tm_min == local.wMinute && fields.tm_sec == local.wSecond;
 }
 
 } // namespace
@@ -89,4 +98,23 @@ struct tm* CTime::GetLocalTm(struct tm* ptm) const
     if (ptm != nullptr)
         *ptm = Local();
     return ptm;
+}
+
+// CTime(time) goes from the local file time's fields back to an instant with
+// mktime, and GetLocalTm splits that one again: the zone read three times.
+// Where the local file time's fields are those of the instant itself, as
+// they are everywhere but where the local file time is clamped to the
+// file-time range, mktime finds an instant that shows those very fields
+// (in a repeated hour, either one), so they are the answer.
+struct tm CTime::LocalTmOf(const FILETIME& time)
+{
+    FILETIME local;
+    SYSTEMTIME localFields;
+    if (FileTimeToLocalFileTime(&time, &local) && FileTimeToSystemTime(&local, &localFields)) {
+        const auto seconds = static_cast<std::time_t>(FileTimeMath::ToUnixSeconds(time));
+        struct tm fields = {};
+        if (::localtime_r(&seconds, &fields) != nullptr && SameClock(fields, localFields))
+            return fields;
+    }
+    return CTime(time, -1).Local();
 }

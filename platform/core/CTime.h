@@ -34,6 +34,11 @@ public:
     // All the local calendar fields at once (each getter above splits the
     // time again); returns ptm.
     struct tm* GetLocalTm(struct tm* ptm) const;
+    // The local calendar fields of a UTC file time as CTime(time, -1) gives
+    // them, tm_sec to tm_yday (the time 0's where the platform cannot
+    // convert it), with the time zone read once: a list asks this for every
+    // row it shows.
+    static struct tm LocalTmOf(const FILETIME& time);
 
     friend bool operator==(const CTime& a, const CTime& b) { return a.m_time == b.m_time; }
     friend bool operator!=(const CTime& a, const CTime& b) { return a.m_time != b.m_time; }

@@ -18,6 +18,13 @@ namespace {
 // gives its buffers back to the allocator when it closes.
 constexpr std::size_t kMostBytesKept = 8 << 20;
 
+// The bytes of a key that one radix pass orders by.
+constexpr std::size_t kKeyPartBytes = 8;
+
+// Tied names fewer than this are sorted by comparing their keys: a radix
+// sort's tallies cost more than it saves on them.
+constexpr std::size_t kFewestForRadix = 64;
+
 bool IsDotEntry(const char* name)
 {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
@@ -70,6 +77,20 @@ void FillStatus(const struct stat& status, WIN32_FIND_DATAA& data)
     data.ftCreationTime = FileTimeMath::FromUnix(status.st_ctim.tv_sec, status.st_ctim.tv_nsec);
     data.ftLastAccessTime = FileTimeMath::FromUnix(status.st_atim.tv_sec, status.st_atim.tv_nsec);
     data.ftLastWriteTime = FileTimeMath::FromUnix(status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+}
+
+// Calls `sort` on every run of two or more neighbouring names with equal
+// key parts.
+template <class Name, class Sort>
+void ForEachTie(std::span<Name> names, Sort sort)
+{
+    for (auto run = names.begin(); run != names.end();) {
+        const auto runEnd =
+            std::find_if(run + 1, names.end(), [&](const Name& name) { return name.keyPart != run->keyPart; });
+        if (runEnd - run > 1)
+            sort(std::span<Name>(run, runEnd));
+        run = runEnd;
+    }
 }
 
 } // namespace
@@ -134,32 +155,49 @@ void DirectorySearch::ReadNames(const std::string& only)
 
 // The dot entries go first, "." before "..". The others are put in order by
 // their key prefixes, which decide most places without leaving the names'
-// array; only names whose keys share the first eight bytes are then
-// compared in full.
+// array; only names whose keys share the first eight bytes are then ordered
+// by the rest of their keys.
 void DirectorySearch::SortNames()
 {
     const auto others =
         std::partition(m_buffers.names.begin(), m_buffers.names.end(), [](const Name& name) { return name.rank < 2; });
     std::sort(m_buffers.names.begin(), others, [](const Name& a, const Name& b) { return a.rank < b.rank; });
-    RadixSort::SortByKey(std::span<Name>(others, m_buffers.names.end()), m_buffers.scratch,
-                         [](const Name& name) { return name.keyPrefix; });
-    for (auto run = others; run != m_buffers.names.end();) {
-        const auto runEnd = std::find_if(run + 1, m_buffers.names.end(),
-                                         [&](const Name& name) { return name.keyPrefix != run->keyPrefix; });
-        if (runEnd - run > 1)
-            SortByWholeKeys(std::span<Name>(run, runEnd));
-        run = runEnd;
-    }
+    SortByKeyParts(std::span<Name>(others, m_buffers.names.end()));
+    ForEachTie(std::span<Name>(others, m_buffers.names.end()), [this](std::span<Name> tie) {
+        MakeKeys(tie);
+        SortTie(tie, kKeyPartBytes);
+    });
 }
 
-void DirectorySearch::SortByWholeKeys(std::span<Name> names)
+void DirectorySearch::SortByKeyParts(std::span<Name> names)
+{
+    RadixSort::SortByKey(names, m_buffers.scratch, [](const Name& name) { return name.keyPart; });
+}
+
+void DirectorySearch::MakeKeys(std::span<Name> names)
 {
     for (Name& name : names) {
         name.keyAt = static_cast<std::uint32_t>(m_buffers.keyBytes.size());
         NameOrder::AppendKey(std::string_view(NameOf(name), name.nameLength), m_buffers.keyBytes);
         name.keyLength = static_cast<std::uint16_t>(m_buffers.keyBytes.size() - name.keyAt);
     }
-    std::sort(names.begin(), names.end(), [this](const Name& a, const Name& b) { return Before(a, b); });
+}
+
+// Names that share a long start (IMG_0001.jpg ..., document_000001.txt ...)
+// go on by radix passes over the next eight key bytes, as long as enough of
+// them tie. Keys hold no zero byte, so where one key of the tie ends before
+// `agreed`, every one ends there: the keys are equal, and only the
+// comparison's tie-break by the names' bytes orders them.
+void DirectorySearch::SortTie(std::span<Name> names, std::size_t agreed)
+{
+    if (names.size() < kFewestForRadix || names.front().keyLength < agreed) {
+        std::sort(names.begin(), names.end(), [this](const Name& a, const Name& b) { return Before(a, b); });
+        return;
+    }
+    for (Name& name : names)
+        name.keyPart = NameOrder::KeyPart(KeyOf(name), agreed);
+    SortByKeyParts(names);
+    ForEachTie(names, [&](std::span<Name> tie) { SortTie(tie, agreed + kKeyPartBytes); });
 }
 
 void DirectorySearch::Keep(const dirent& entry)
@@ -174,7 +212,7 @@ void DirectorySearch::Keep(const dirent& entry)
     kept.nameLength = static_cast<std::uint16_t>(name.size());
     m_buffers.nameBytes.append(name);
     m_buffers.nameBytes += '\0';
-    kept.keyPrefix = NameOrder::KeyPrefix(name);
+    kept.keyPart = NameOrder::KeyPrefix(name);
     kept.type = entry.d_type;
     kept.rank = name == "." ? 0 : (name == ".." ? 1 : 2);
     m_buffers.names.push_back(kept);
@@ -182,9 +220,7 @@ void DirectorySearch::Keep(const dirent& entry)
 
 bool DirectorySearch::Before(const Name& a, const Name& b) const
 {
-    const std::string_view keyA(m_buffers.keyBytes.data() + a.keyAt, a.keyLength);
-    const std::string_view keyB(m_buffers.keyBytes.data() + b.keyAt, b.keyLength);
-    return NameOrder::KeyedBefore(keyA, std::string_view(NameOf(a), a.nameLength), keyB,
+    return NameOrder::KeyedBefore(KeyOf(a), std::string_view(NameOf(a), a.nameLength), KeyOf(b),
                                   std::string_view(NameOf(b), b.nameLength));
 }
 

@@ -1,6 +1,8 @@
 #include "platform/core/NameOrder.h"
 
+#include <bit>
 #include <clocale>
+#include <cstring>
 #include <cwctype>
 #include <locale.h> // NOLINT(modernize-deprecated-headers): newlocale and uselocale are POSIX's
 
@@ -96,31 +98,79 @@ char32_t KeyCodeAt(std::string_view name, std::size_t at, std::size_t& length)
     return UpperCase(code);
 }
 
+constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
+
+// Eight ASCII bytes with a to z upper-cased, all at once: adding 0x80 - 'a'
+// sets a byte's high bit from 'a' on, adding 0x80 - 'z' - 1 from past 'z'
+// on, and no byte below 0x80 carries into the next one.
+std::uint64_t UpperCaseAscii(std::uint64_t bytes)
+{
+    const std::uint64_t fromA = bytes + (0x80 - 'a') * kEveryByte;
+    const std::uint64_t pastZ = bytes + (0x80 - 'z' - 1) * kEveryByte;
+    const std::uint64_t lower = fromA & ~pastZ & 0x80 * kEveryByte;
+    return bytes ^ lower >> 2;
+}
+
+// Writes the key of the name's first whole eight-byte runs that are all
+// ASCII, as most names are, at most `most` bytes; gives how many it wrote,
+// which are as many as it read.
+std::size_t WriteAsciiKey(std::string_view name, std::size_t most, char* written)
+{
+    std::size_t at = 0;
+    for (; at + kWordBytes <= name.size() && at + kWordBytes <= most; at += kWordBytes) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, name.data() + at, kWordBytes);
+        if ((bytes & 0x80 * kEveryByte) != 0)
+            break;
+        bytes = UpperCaseAscii(bytes);
+        std::memcpy(written + at, &bytes, kWordBytes);
+    }
+    return at;
+}
+
 } // namespace
 
 void NameOrder::AppendKey(std::string_view name, std::string& key)
 {
+    // No character's key takes more than twice the bytes it takes in the
+    // name (a stray byte takes two), so the key is written in room made
+    // once, cut to its length afterwards.
+    const std::size_t start = key.size();
+    key.resize(start + 2 * name.size());
+    char* written = key.data() + start;
+    const std::size_t ascii = WriteAsciiKey(name, name.size(), written);
+    written += ascii;
     std::size_t length = 0;
-    for (std::size_t at = 0; at < name.size(); at += length) {
-        char bytes[4];
-        key.append(bytes, EncodeUtf8(KeyCodeAt(name, at, length), bytes));
+    for (std::size_t at = ascii; at < name.size(); at += length)
+        written += EncodeUtf8(KeyCodeAt(name, at, length), written);
+    key.resize(static_cast<std::size_t>(written - key.data()));
+}
+
+std::uint64_t NameOrder::KeyPart(std::string_view key, std::size_t at)
+{
+    constexpr std::size_t kPartBytes = 8;
+    if (at + kPartBytes <= key.size() && std::endian::native == std::endian::little) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, key.data() + at, kPartBytes);
+        return __builtin_bswap64(bytes);
     }
+    std::uint64_t part = 0;
+    for (std::size_t i = at; i < at + kPartBytes; ++i)
+        part = part << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return part;
 }
 
 std::uint64_t NameOrder::KeyPrefix(std::string_view name)
 {
     constexpr std::size_t kPrefixBytes = 8;
-    // Room for a character begun in the last byte of the prefix; what is
-    // not written stays zero.
-    char bytes[kPrefixBytes + 3] = {};
-    std::size_t taken = 0;
+    // Room for a character begun in the last byte of the prefix.
+    char bytes[kPrefixBytes + 3];
+    std::size_t taken = WriteAsciiKey(name, kPrefixBytes, bytes);
     std::size_t length = 0;
-    for (std::size_t at = 0; at < name.size() && taken < kPrefixBytes; at += length)
+    for (std::size_t at = taken; at < name.size() && taken < kPrefixBytes; at += length)
         taken += EncodeUtf8(KeyCodeAt(name, at, length), bytes + taken);
-    std::uint64_t prefix = 0;
-    for (std::size_t i = 0; i < kPrefixBytes; ++i)
-        prefix = prefix << 8 | static_cast<unsigned char>(bytes[i]);
-    return prefix;
+    return KeyPart(std::string_view(bytes, taken), 0);
 }
 
 bool NameOrder::KeyedBefore(std::string_view keyA, std::string_view nameA, std::string_view keyB,

@@ -9,6 +9,7 @@
 // part of valid UTF-8 is a character of its own byte value. Names equal in
 // that comparison ("a" and "A") keep the order of their exact bytes.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,10 +21,14 @@ namespace NameOrder {
 // UTF-8, which keeps code order under a byte comparison.
 void AppendKey(std::string_view name, std::string& key);
 
-// The first eight bytes of the name's key, the first byte highest, padded
-// with zero bytes. Keys hold no zero byte, so two names whose prefixes
-// differ are in the order of their prefixes; only names with equal
-// prefixes need their whole keys compared.
+// Eight bytes of a key from key[at] on, the first byte highest, padded with
+// zero bytes past the key's end. Keys hold no zero byte, so of two keys
+// that agree before `at`, the one with the lower part comes first; only
+// keys with equal parts need the bytes that follow compared.
+std::uint64_t KeyPart(std::string_view key, std::size_t at);
+
+// The first part of the name's key (KeyPart(key, 0)), made without making
+// the whole key.
 std::uint64_t KeyPrefix(std::string_view name);
 
 // Whether name a comes before name b, given each one's key.

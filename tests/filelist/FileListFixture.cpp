@@ -63,7 +63,7 @@ std::vector<FileRow> FileListTest::Rows(CFileView* pView) const
         const auto* pRecord = reinterpret_cast<const CFileItem*>(list.GetItemData(i));
         if (pRecord == nullptr)
             throw std::runtime_error("row without a record");
-        rows.push_back({static_cast<LPCTSTR>(pRecord->m_name), pRecord->m_size, pRecord->m_lastWrite});
+        rows.push_back({pRecord->m_name.GetText(), pRecord->m_size, pRecord->m_lastWrite});
     }
     return rows;
 }

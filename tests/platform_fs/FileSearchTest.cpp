@@ -1,4 +1,5 @@
 #include "platform/core/FileApi.h"
+#include "platform/core/NameOrder.h"
 #include "tests/support/FixtureTree.h"
 #include "tests/support/LinuxListing.h"
 #include "tests/support/Unprivileged.h"
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <map>
+#include <random>
+#include <set>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -180,6 +183,82 @@ TEST(FileSearchOrder, NamesComeInTheDrivesIndexOrder)
     expected.insert(std::find(expected.begin(), expected.end(), "Zebra"), "sub");
     EXPECT_EQ(Search("C:\\*.*").Names(), expected);
     EXPECT_EQ(Search("C:\\*.*", FindExSearchLimitToDirectories).Names(), (std::vector<std::string>{".", "..", "sub"}));
+}
+
+// Names sharing long starts, in runs large enough for the search's radix
+// passes and small enough for its comparisons, must come exactly in the
+// order of NameOrder::Before: cases that tie through 8, 16 and 24 key
+// bytes, keys ending at and around those lengths, multi-byte characters
+// and stray bytes across the eight-byte cuts, and names equal when
+// upper-cased (then ordered by their bytes).
+std::vector<std::string> NamesWithSharedStarts()
+{
+    const char* const starts[] = {
+        "",
+        "document_",                         // ties through the first eight bytes
+        "IMG_",                              // within them
+        "Build_Log_Of_2024",                 // through sixteen
+        "a_much_longer_shared_start_of_27_", // through twenty-four
+        "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",  // "éééé": eight key bytes of two-byte characters
+        "abcdef\xE2\x82",                    // a cut sequence: stray bytes, two key bytes each
+    };
+    const char* const pieces[] = {"a",
+                                  "A",
+                                  "b",
+                                  "B",
+                                  "_",
+                                  ".",
+                                  "0",
+                                  "1",
+                                  "9",
+                                  "z",
+                                  "Z",
+                                  "\xC3\xA9",
+                                  "\xC3\x89",
+                                  "\xC3\x9F",
+                                  "\xCF\x89",
+                                  "\xCE\xA9",
+                                  "\xC9",
+                                  "\xFF",
+                                  "\xE2\x82\xAC",
+                                  "\xF0\x9F\x98\x80"};
+    constexpr std::size_t kPieces = sizeof pieces / sizeof pieces[0];
+    std::mt19937 random(7);
+    std::set<std::string> names;
+    for (const char* start : starts) {
+        // Small runs go to the comparison, large ones to the radix passes.
+        for (const int count : {5, 40, 150}) {
+            const std::string stem = std::string(start) + std::to_string(count);
+            for (int i = 0; i < count; ++i) {
+                std::string name = stem;
+                const auto length = random() % 20;
+                for (unsigned j = 0; j < length; ++j)
+                    name += pieces[random() % kPieces];
+                names.insert(name);
+                // The same name upper-cased in ASCII: an equal key.
+                std::string upper = name;
+                for (char& c : upper)
+                    c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+                names.insert(upper);
+            }
+        }
+    }
+    names.erase("");
+    return {names.begin(), names.end()};
+}
+
+TEST(FileSearchOrder, NamesWithLongSharedStartsComeInTheNameOrder)
+{
+    const std::vector<std::string> names = NamesWithSharedStarts();
+    FixtureTree tree;
+    for (const std::string& name : names)
+        tree.File(name);
+    tree.Activate();
+    std::vector<std::string> expected = names;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const std::string& a, const std::string& b) { return NameOrder::Before(a, b); });
+    expected.insert(expected.begin(), {".", ".."});
+    EXPECT_EQ(Search("C:\\*.*").Names(), expected);
 }
 
 TEST_F(FileSearch, ClassifiesEachKindOfEntry)

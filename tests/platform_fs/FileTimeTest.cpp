@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -191,6 +193,86 @@ TEST(FileTime, CTimeFromLocalFieldsLetsTheLibraryDecideDaylightSaving)
     // time is an hour later in UTC.
     EXPECT_EQ(CTime(2024, 7, 4, 12, 0, 0, 0).GetTime(), 1720087200 + 3600);
     EXPECT_EQ(CTime(1970, 1, 1, 0, 59, 59, -1).GetTime(), -1) << "one second before 1970 UTC is not a failure";
+}
+
+// The instants whose local fields a list shows in a zone: some of every
+// month of the years given, and minute by minute (with the seconds on each
+// side) around each change of the zone's offset in them.
+std::vector<std::int64_t> InstantsAroundOffsetChanges(std::initializer_list<int> years)
+{
+    std::vector<std::int64_t> instants;
+    for (const int year : years) {
+        struct tm start = {};
+        start.tm_year = year - 1900;
+        start.tm_mday = 1;
+        const std::int64_t first = ::timegm(&start);
+        constexpr std::int64_t kStep = 3 * 3600 + 17; // never on the hour
+        long previousOffset = 0;
+        for (std::int64_t t = first; t < first + 366 * 86400; t += kStep) {
+            const auto seconds = static_cast<std::time_t>(t);
+            struct tm fields = {};
+            EXPECT_NE(::localtime_r(&seconds, &fields), nullptr) << t;
+            if (t != first && fields.tm_gmtoff != previousOffset) {
+                for (std::int64_t near = t - kStep; near <= t; near += 60) {
+                    instants.insert(instants.end(), {near - 1, near, near + 1});
+                }
+            }
+            if (t % 10 == 0)
+                instants.push_back(t);
+            previousOffset = fields.tm_gmtoff;
+        }
+    }
+    return instants;
+}
+
+void ExpectSameCalendar(const struct tm& got, const struct tm& expected)
+{
+    EXPECT_EQ(got.tm_year, expected.tm_year);
+    EXPECT_EQ(got.tm_mon, expected.tm_mon);
+    EXPECT_EQ(got.tm_mday, expected.tm_mday);
+    EXPECT_EQ(got.tm_hour, expected.tm_hour);
+    EXPECT_EQ(got.tm_min, expected.tm_min);
+    EXPECT_EQ(got.tm_sec, expected.tm_sec);
+    EXPECT_EQ(got.tm_wday, expected.tm_wday);
+    EXPECT_EQ(got.tm_yday, expected.tm_yday);
+}
+
+// LocalTmOf must give what CTime(time, -1).GetLocalTm gives, also in the
+// hours a change of offset skips or repeats, in zones whose offsets are no
+// whole hours, across a skipped day, and at the ends of the file-time range
+// where the local file time is clamped.
+TEST(FileTime, LocalTmOfAFileTimeIsThatOfItsCTime)
+{
+    const char* const zones[] = {
+        "UTC",
+        "EST5EDT,M3.2.0,M11.1.0",
+        "America/New_York",
+        "Europe/Berlin",
+        "America/St_Johns",
+        "Asia/Kathmandu",
+        "Australia/Lord_Howe",
+        "Pacific/Apia",
+        "XST-3",
+    };
+    const std::uint64_t day = 86400ull * FileTimeMath::kUnitsPerSecond;
+    for (const char* name : zones) {
+        ScopedTimeZone zone(name);
+        std::vector<FILETIME> times;
+        for (const std::int64_t seconds : InstantsAroundOffsetChanges({1916, 1969, 1970, 2011, 2024, 2039}))
+            times.push_back(FileTimeMath::FromUnix(seconds, 500000000));
+        for (std::uint64_t units = 0; units <= day; units += day / 24 + 1) {
+            times.push_back(FileTimeMath::FromUnits(units));
+            times.push_back(FileTimeMath::FromUnits(FileTimeMath::kMaxFileTime - units));
+        }
+        for (const FILETIME& time : times) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(Units(time)));
+            struct tm expected;
+            CTime(time, -1).GetLocalTm(&expected);
+            ExpectSameCalendar(CTime::LocalTmOf(time), expected);
+            if (HasFailure())
+                return;
+        }
+    }
 }
 
 TEST(FileTime, CompareFileTimeOrdersBothHalves)

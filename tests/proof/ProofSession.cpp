@@ -104,7 +104,7 @@ std::vector<std::string> RecordNames(CFileView& list)
     CListCtrl& control = list.GetListCtrl();
     for (int i = 0; i < control.GetItemCount(); ++i) {
         const auto* pRecord = reinterpret_cast<const CFileItem*>(control.GetItemData(i));
-        names.emplace_back(pRecord != nullptr ? static_cast<LPCTSTR>(pRecord->m_name) : "<no record>");
+        names.emplace_back(pRecord != nullptr ? pRecord->m_name.GetText() : "<no record>");
     }
     return names;
 }

@@ -36,10 +36,13 @@ private:
     DirectorySearch(DIR* directory, const struct stat& self, bool directoriesOnly);
 
     // One name read from the directory: where its bytes (NUL-terminated)
-    // stand in the shared buffer, its order key's prefix and its type. The
+    // stand in the shared buffer, a part of its order key and its type. The
     // whole key is made only for names whose prefixes tie with another's.
     struct Name {
-        std::uint64_t keyPrefix; // NameOrder::KeyPrefix
+        // Eight bytes of the key (NameOrder::KeyPart): its prefix at first,
+        // then, while the sort orders names whose keys tie before it, the
+        // eight bytes that follow the tied ones.
+        std::uint64_t keyPart;
         std::uint32_t nameAt;
         std::uint32_t keyAt; // in the key bytes, once made
         std::uint16_t nameLength;
@@ -68,11 +71,20 @@ private:
     // Puts the names read in the drive's index order.
     void SortNames();
     void Keep(const dirent& entry);
-    // Makes the names' whole keys and sorts the names by them.
-    void SortByWholeKeys(std::span<Name> names);
+    // Makes the names' whole keys.
+    void MakeKeys(std::span<Name> names);
+    // Sorts names whose keys, made, agree in their first `agreed` bytes
+    // (zero padding included).
+    void SortTie(std::span<Name> names, std::size_t agreed);
+    // Sorts the names by their key parts.
+    void SortByKeyParts(std::span<Name> names);
     // The order of two names other than "." and "..", their keys made.
     bool Before(const Name& a, const Name& b) const;
     const char* NameOf(const Name& name) const { return m_buffers.nameBytes.data() + name.nameAt; }
+    std::string_view KeyOf(const Name& name) const
+    {
+        return std::string_view(m_buffers.keyBytes.data() + name.keyAt, name.keyLength);
+    }
 
     // What is known of one entry: its status, only its directory bit, or
     // that it is gone.

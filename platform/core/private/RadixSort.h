@@ -2,7 +2,8 @@
 
 // A stable sort of items by a 64-bit key, one byte of the key at a time from
 // the lowest (a least-significant-digit radix sort). A directory search puts
-// its names in order by their keys' first eight bytes this way: unlike a
+// its names in order by their keys' first eight bytes this way, and large
+// runs of names that tie there by the next eight, and so on: unlike a
 // comparison sort it costs no hard-to-predict branch per comparison, and it
 // passes over every byte where all keys agree (the shared start of names
 // such as dir1 ... dir9999, the zero padding of short keys), so that most
