@@ -179,11 +179,16 @@ void AfxStampGlyphs(const AfxPixelTarget& target, QPoint origin, const std::vect
     for (const AfxGlyphStamp& stamp : stamps) {
         const AfxGlyphMask& mask = *stamp.mask;
         const QPoint at = origin + stamp.at;
-        // Most glyphs stand wholly within the clip with room for their
-        // padded rows: their masks are blended whole, block by block.
-        if (at.x() >= clip.left() && at.x() + mask.stride - 1 <= clip.right() && at.y() >= clip.top() &&
-            at.y() + mask.box.height() - 1 <= clip.bottom()) {
-            blender.Block(target.Row(at.y()) + at.x(), pixels, mask.coverage.data(), mask.stride, mask.box.height());
+        // Most glyphs stand within the clip's columns with room for their
+        // padded rows: the rows the clip leaves are blended whole, block by
+        // block.
+        if (at.x() >= clip.left() && at.x() + mask.stride - 1 <= clip.right()) {
+            const int top = std::max(at.y(), clip.top());
+            const int bottom = std::min(at.y() + mask.box.height() - 1, clip.bottom());
+            if (top <= bottom)
+                blender.Block(target.Row(top) + at.x(), pixels,
+                              mask.coverage.data() + static_cast<std::size_t>(top - at.y()) * mask.stride, mask.stride,
+                              bottom - top + 1);
             continue;
         }
         const QRect placed(at, mask.box.size());
