@@ -37,10 +37,13 @@ import sys
 _FRAMES_NOTE = (
     "What is left above the bare frames is the frames' own drawing: each of a key's 30 frames stamps every "
     "moving name's glyphs from their kept coverage and draws its connector. At 1,000 entries per column the "
-    "connectors are all different lines of about 800 pixels, so none can be left out; those million pixels "
-    "and the names' glyphs are stores into an 8 MB picture that does not stay in the processor's cache, about "
-    "as long again as the bare frame's fill and its two copies take. Shaping, searching for the names and the "
-    "level scans no longer weigh.")
+    "connectors are about 1,000 different lines of about 700 pixels, some 714,000 pixels a frame, and none "
+    "can be left out. The line walk sets a pixel in about 0.43 ns whether or not the picture stays in the "
+    "processor's cache (measured against the same lines drawn into one cached row), so the connectors alone "
+    "take about half as long as the bare frame's fill and its two copies; the names' blending takes about a "
+    "third as long again. Drawing the frame band by band, and putting the bands down on four threads, were "
+    "both tried and made a frame no quicker. Shaping, searching for the names and the level scans no longer "
+    "weigh.")
 MISS_NOTES = {
     "key_press_1000": _FRAMES_NOTE,
     "transition_frame": _FRAMES_NOTE,
