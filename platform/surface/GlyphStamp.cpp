@@ -57,6 +57,21 @@ public:
             BlendRowPlain(pixel + i, cover + i, n - i, m_colour);
     }
 
+    // Rows top to bottom of n pixels from `left`, their coverage `stride`
+    // bytes apart: in blocks of eight throughout, in one call, where each
+    // row has room for its last block (nearly every glyph).
+    void Area(const AfxPixelTarget& target, int left, int top, int bottom, const uchar* cover, int stride, int n,
+              int room) const
+    {
+        const int eights = (n + 7) & ~7;
+        if (s_avx2 && eights <= (room & ~7)) {
+            AreaOfEights(target, left, top, bottom, cover, stride, eights, m_colour);
+            return;
+        }
+        for (int y = top; y <= bottom; ++y, cover += stride)
+            Row(target.Row(y) + left, cover, n, room);
+    }
+
 private:
     static __m128i Scale(__m128i x, __m128i a)
     {
@@ -105,8 +120,25 @@ private:
     // answers count.
     __attribute__((target("avx2"))) static int RowOfEights(QRgb* pixel, const uchar* cover, int count, quint32 c)
     {
+        const __m256i colour = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(c)), _mm256_setzero_si256());
+        Eights(pixel, cover, count, colour);
+        return count;
+    }
+
+    __attribute__((target("avx2"))) static void AreaOfEights(const AfxPixelTarget& target, int left, int top,
+                                                             int bottom, const uchar* cover, int stride, int count,
+                                                             quint32 c)
+    {
+        const __m256i colour = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(c)), _mm256_setzero_si256());
+        for (int y = top; y <= bottom; ++y, cover += stride)
+            Eights(target.Row(y) + left, cover, count, colour);
+    }
+
+    // colour: the colour's channels in 16-bit lanes, twice.
+    __attribute__((target("avx2"), always_inline)) static inline void Eights(QRgb* pixel, const uchar* cover, int count,
+                                                                             __m256i colour)
+    {
         const __m256i zero = _mm256_setzero_si256();
-        const __m256i colour = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(c)), zero);
         const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
         for (int i = 0; i < count; i += 8) {
             const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(cover + i));
@@ -122,7 +154,6 @@ private:
             const __m256i high = Mix8(colour, _mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(a, zero));
             _mm256_storeu_si256(at, _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
         }
-        return count;
     }
 
     static inline const bool s_avx2 = __builtin_cpu_supports("avx2");
@@ -136,6 +167,12 @@ class Blender
 public:
     explicit Blender(quint32 colour) : m_colour(colour) {}
     void Row(QRgb* pixel, const uchar* cover, int n, int /*room*/) const { BlendRowPlain(pixel, cover, n, m_colour); }
+    void Area(const AfxPixelTarget& target, int left, int top, int bottom, const uchar* cover, int stride, int n,
+              int room) const
+    {
+        for (int y = top; y <= bottom; ++y, cover += stride)
+            Row(target.Row(y) + left, cover, n, room);
+    }
 
 private:
     quint32 m_colour;
@@ -159,7 +196,6 @@ void AfxStampGlyphs(const AfxPixelTarget& target, QPoint origin, const std::vect
         const int skipped = area.left() - placed.left();
         const int room = std::min(stride - skipped, clip.right() + 1 - area.left());
         const uchar* cover = mask.coverage.data() + (area.top() - placed.top()) * stride + skipped;
-        for (int y = area.top(); y <= area.bottom(); ++y, cover += stride)
-            blender.Row(target.Row(y) + area.left(), cover, area.width(), room);
+        blender.Area(target, area.left(), area.top(), area.bottom(), cover, stride, area.width(), room);
     }
 }
