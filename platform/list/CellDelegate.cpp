@@ -162,8 +162,7 @@ bool CellDelegate::StampText(QPainter* pPainter, const QStyleOptionViewItem& cel
 {
     const QPaintDevice* pDevice = pPainter->device();
     if (cell.direction != Qt::LeftToRight || QGuiApplication::layoutDirection() != Qt::LeftToRight ||
-        !pPainter->testRenderHint(QPainter::TextAntialiasing) || pDevice->devicePixelRatio() != pixels.ratio ||
-        laid.layout->lineCount() != 1)
+        !pPainter->testRenderHint(QPainter::TextAntialiasing) || laid.layout->lineCount() != 1)
         return false;
     const QColor colour = TextColorOf(cell);
     if (colour.alpha() != 255)
@@ -172,7 +171,9 @@ bool CellDelegate::StampText(QPainter* pPainter, const QStyleOptionViewItem& cel
     QPoint within;
     const QPoint origin = pixels.DevicePixel(
         QPointF(box.x() + line.naturalTextRect().x(), box.y() + laid.top + line.y() + line.ascent()), within);
-    const AfxShapedText* pShaped = TextsOf(cell.font, pDevice).Shaped(cell.font, pDevice, laid.layout->text(), within);
+    AfxTextCache* pTexts = TextsOf(cell.font, pDevice, pixels.ratio);
+    const AfxShapedText* pShaped =
+        pTexts != nullptr ? pTexts->Shaped(cell.font, pDevice, laid.layout->text(), within) : nullptr;
     if (pShaped == nullptr || !pShaped->stamped)
         return false;
     const QRgb rgb = colour.rgb();
@@ -317,16 +318,19 @@ const QImage* CellDelegate::ImageOf(const QStyleOptionViewItem& cell, const QMod
     return &*m_images.insert(key, image);
 }
 
-AfxTextCache& CellDelegate::TextsOf(const QFont& font, const QPaintDevice* pDevice) const
+// Asked once per font, resolution and picture ratio: a device's metrics
+// are not free, and nearly every cell asks for the same table.
+AfxTextCache* CellDelegate::TextsOf(const QFont& font, const QPaintDevice* pDevice, int ratio) const
 {
     const int nFont = FontIndex(font);
-    const int dpiX = pDevice->logicalDpiX();
-    const int dpiY = pDevice->logicalDpiY();
-    const qreal ratio = pDevice->devicePixelRatioF();
-    if (!m_texts.cache || m_texts.font != nFont || m_texts.dpiX != dpiX || m_texts.dpiY != dpiY ||
-        m_texts.ratio != ratio)
-        m_texts = Texts{nFont, dpiX, dpiY, ratio, AfxTextCache::For(font, pDevice)};
-    return *m_texts.cache;
+    const int dpi = pDevice->logicalDpiY();
+    if (m_texts.font != nFont || m_texts.dpi != dpi || m_texts.ratio != ratio) {
+        // Glyphs are stamped at the device's ratio, which must be the
+        // picture's.
+        m_texts = Texts{nFont, dpi, ratio,
+                        pDevice->devicePixelRatioF() == ratio ? AfxTextCache::For(font, pDevice) : nullptr};
+    }
+    return m_texts.cache.get();
 }
 
 // The cells of a view nearly always share one font: the last one found is

@@ -131,7 +131,9 @@ private:
     // not be stamped there.
     bool StampText(QPainter* pPainter, const QStyleOptionViewItem& cell, const QRect& box, const Laid& laid,
                    const AfxPainterPixels& pixels) const;
-    AfxTextCache& TextsOf(const QFont& font, const QPaintDevice* pDevice) const;
+    // The stamped texts of a font on a device, for a picture of the given
+    // ratio; null where the device's ratio is another.
+    AfxTextCache* TextsOf(const QFont& font, const QPaintDevice* pDevice, int ratio) const;
     int FontIndex(const QFont& font) const;
     // Empties the stores, to start again with the given font alone.
     void StartAgain(const QFont& font) const;
@@ -145,11 +147,11 @@ private:
     mutable QHash<ImageKey, QImage> m_images;
     mutable std::vector<QFont> m_fonts;
     mutable int m_nLastFont = -1; // the font the last cell asked for
-    // The stamped texts of the last font and resolution drawn in.
+    // The stamped texts of the last font, resolution and ratio drawn in.
     struct Texts {
         int font = -1;
-        int dpiX = 0, dpiY = 0;
-        qreal ratio = 0;
+        int dpi = 0;
+        int ratio = 0;
         std::shared_ptr<AfxTextCache> cache;
     };
     mutable Texts m_texts;
