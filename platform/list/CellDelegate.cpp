@@ -112,9 +112,9 @@ void CellDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option,
     const QString text = cell.text;
     cell.text.clear();
     const Places places = PlacesOf(cell, pStyle);
-    const std::optional<AfxPainterPixels> pixels =
-        IsPlain(cell, pStyle) ? AfxPixelsOf(pPainter) : std::optional<AfxPainterPixels>();
-    if (!pixels || !PaintPlainly(pPainter, cell, index, pStyle, places, *pixels))
+    // The text is stamped after any drawing of the cell, the style's too.
+    const std::optional<AfxPainterPixels> pixels = AfxPixelsOf(pPainter);
+    if (!pixels || !IsPlain(cell, pStyle) || !PaintPlainly(pPainter, cell, index, pStyle, places, *pixels))
         pStyle->drawControl(QStyle::CE_ItemViewItem, &cell, pPainter, pWidget);
     if (text.isEmpty())
         return;

@@ -2,13 +2,14 @@
 // (the selection's panel, the image from a copy drawn once, the text
 // stamped from its glyphs) instead of through the style: the pixels are
 // those of the toolkit's own drawing of the same cells, selected or not,
-// in an active window and in an inactive one, with and without an image,
+// hovered or not, in an active window and in an inactive one, with and without an image,
 // for texts cut with an ellipsis and right-to-left texts, in every column
 // alignment, for a whole paint and for a paint of a few scattered parts.
 // Run again at device pixel ratio 2 (QT_SCALE_FACTOR, a process of its
 // own).
 
 #include <QApplication>
+#include <QHoverEvent>
 #include <QImage>
 #include <QPalette>
 #include <QRegion>
@@ -117,6 +118,11 @@ TEST_F(CellPixels, CellsPaintedStraightIntoThePictureMatchTheToolkitsDrawing)
     AfxPumpMessages();
     QTreeView* pTree = static_cast<ListWidget*>(list.GetSafeWidget())->ReportView();
     QWidget* pViewport = pTree->viewport();
+    // One row under the mouse: its cells are drawn by the style, their
+    // texts stamped over it.
+    const QPoint hovered = pTree->visualRect(pTree->model()->index(4, 1)).center();
+    QHoverEvent hover(QEvent::HoverEnter, hovered, hovered, QPoint(-1, -1));
+    QApplication::sendEvent(pViewport, &hover);
     // Strips across cells, their images and texts, and a block.
     QRegion parts = QRegion(0, 8, 480, 7) + QRegion(20, 0, 9, 240) + QRegion(150, 40, 120, 50);
 

@@ -10,14 +10,14 @@
 // and the focused cell are drawn by the style alone. A cell's size, which
 // the views ask for to lay their rows out, is kept the same way.
 //
-// The common cell of the toolkit's own style (enabled, not hovered, no
-// check box, no background of its own) painted straight into the raster
-// engine's picture skips the style's drawing: the selection's panel is the
-// style's, the image is put where the style puts it from a copy drawn once
-// as the style draws it, and the text is stamped from its glyphs'
-// coverage (see AfxTextCache), which gives the same pixels as its layout's
-// drawing. Where the cell's parts go is asked of the style once per cell
-// size and kind. Anything unusual is drawn as above.
+// Painted straight into the raster engine's picture, a cell's text is
+// stamped from its glyphs' coverage (see AfxTextCache), the same pixels as
+// its layout's drawing. The common cell of the toolkit's own style
+// (enabled, not hovered, no check box, no background of its own) there
+// skips the style's drawing as well: the selection's panel is the style's,
+// the image is put where the style puts it from a copy drawn once as the
+// style draws it. Where the cell's parts go is asked of the style once per
+// cell size and kind. Anything unusual is drawn as above.
 
 #include <memory>
 #include <optional>
