@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -121,7 +122,7 @@ void CellDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option,
     const QRect box = places.textBox.translated(cell.rect.topLeft());
     cell.text = text;
     const Laid& laid = LaidOut(cell, box);
-    if (pixels && StampText(pPainter, cell, box, laid, *pixels))
+    if (pixels && std::exchange(laid.drawn, true) && StampText(pPainter, cell, box, laid, *pixels))
         return;
     pPainter->save();
     pPainter->setClipRect(cell.rect);

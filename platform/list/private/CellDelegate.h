@@ -47,6 +47,10 @@ private:
     struct Laid {
         std::unique_ptr<QTextLayout> layout;
         qreal top = 0;
+        // Drawn before: a text is stamped from its second drawing on, so
+        // that a text drawn once (a directory looked at once, a scroll
+        // through it) is not shaped a second time for its stamps.
+        mutable bool drawn = false;
     };
     // What a layout is made for: the text, the font (by its place in
     // m_fonts), the box's size and how the text sits in it. Plain fields,
