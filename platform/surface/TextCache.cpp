@@ -323,7 +323,8 @@ const AfxGlyphMask* AfxTextCache::Glyphs::MaskOf(const QGlyphRun& run, quint32 g
 // where the last one was costs a comparison instead of a search of the
 // store. Valid while the store has deleted nothing.
 struct AfxTextCache::Recent {
-    // A text and its entry, as the store held it in the generation given.
+    // A text at a start within a device pixel and its entry, as the store
+    // held it in the generation given.
     // Short texts (nearly every name) are kept in the slot itself, so that
     // walking a long column's slots reads them in order; a longer text
     // keeps its place in the order but is always looked up in the store.

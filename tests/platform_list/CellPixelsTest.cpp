@@ -1,12 +1,13 @@
-// The report view's common cells are painted straight into the picture
-// (the selection's panel, the image from a copy drawn once, the text
-// stamped from its glyphs) instead of through the style: the pixels are
-// those of the toolkit's own drawing of the same cells, selected or not,
-// hovered or not, in an active window and in an inactive one, with and without an image,
-// for texts cut with an ellipsis and right-to-left texts, in every column
-// alignment, for a whole paint and for a paint of a few scattered parts.
-// Run again at device pixel ratio 2 (QT_SCALE_FACTOR, a process of its
-// own).
+// The list's common cells are painted straight into the picture (the
+// selection's panel, the image from a copy drawn once, the text stamped
+// from its glyphs) instead of through the style: the pixels are those of
+// the toolkit's own drawing of the same cells, selected or not, hovered or
+// not, in an active window and in an inactive one, with and without an
+// image, for texts cut with an ellipsis and right-to-left texts, in every
+// column alignment of the report view and in the list and small-icon
+// views, for a whole paint and for a paint of a few scattered parts. Run
+// again at device pixel ratios 2 and 1.5 (QT_SCALE_FACTOR, a process of
+// its own each); at 1.5 every cell is drawn through the painter.
 
 #include <QApplication>
 #include <QHoverEvent>
@@ -14,7 +15,7 @@
 #include <QPalette>
 #include <QRegion>
 #include <QStyledItemDelegate>
-#include <QTreeView>
+#include <QAbstractItemView>
 
 #include <string>
 #include <vector>
@@ -116,35 +117,40 @@ TEST_F(CellPixels, CellsPaintedStraightIntoThePictureMatchTheToolkitsDrawing)
     for (const int nItem : {1, 2, 7})
         list.SetItemState(nItem, LVIS_SELECTED, LVIS_SELECTED);
     AfxPumpMessages();
-    QTreeView* pTree = static_cast<ListWidget*>(list.GetSafeWidget())->ReportView();
-    QWidget* pViewport = pTree->viewport();
-    // One row under the mouse: its cells are drawn by the style, their
-    // texts stamped over it.
-    const QPoint hovered = pTree->visualRect(pTree->model()->index(4, 1)).center();
-    QHoverEvent hover(QEvent::HoverEnter, hovered, hovered, QPoint(-1, -1));
-    QApplication::sendEvent(pViewport, &hover);
     // Strips across cells, their images and texts, and a block.
-    QRegion parts = QRegion(0, 8, 480, 7) + QRegion(20, 0, 9, 240) + QRegion(150, 40, 120, 50);
+    const QRegion parts = QRegion(0, 8, 480, 7) + QRegion(20, 0, 9, 240) + QRegion(150, 40, 120, 50);
 
-    for (const bool bActive : {true, false}) {
-        SCOPED_TRACE(bActive ? "active window" : "inactive window");
-        QApplication::setActiveWindow(bActive ? m_host.GetSafeWidget() : nullptr);
+    for (const DWORD dwType : {DWORD{LVS_REPORT}, DWORD{LVS_LIST}, DWORD{LVS_SMALLICON}}) {
+        SCOPED_TRACE(dwType);
+        pView->ModifyStyle(LVS_TYPEMASK, dwType);
         AfxPumpMessages();
-        ASSERT_EQ(pTree->isActiveWindow(), bActive);
-        const QImage whole = Rendered(pViewport, QRegion());
-        const QImage again = Rendered(pViewport, QRegion());
-        const QImage cut = Rendered(pViewport, parts);
-        QStyledItemDelegate plain;
-        QAbstractItemDelegate* pOwn = pTree->itemDelegate();
-        pTree->setItemDelegate(&plain);
-        AfxPumpMessages();
-        const QImage toolkitWhole = Rendered(pViewport, QRegion());
-        const QImage toolkitCut = Rendered(pViewport, parts);
-        pTree->setItemDelegate(pOwn);
-        AfxPumpMessages();
-        EXPECT_TRUE(whole == toolkitWhole) << "whole paint";
-        EXPECT_TRUE(again == toolkitWhole) << "repaint";
-        EXPECT_TRUE(cut == toolkitCut) << "paint of parts";
+        QAbstractItemView* pCurrent = static_cast<ListWidget*>(list.GetSafeWidget())->CurrentView();
+        QWidget* pViewport = pCurrent->viewport();
+        // One item under the mouse: its cells are drawn by the style, their
+        // texts stamped over it.
+        const QPoint hovered = pCurrent->visualRect(pCurrent->model()->index(4, 0)).center();
+        QHoverEvent hover(QEvent::HoverEnter, hovered, hovered, QPoint(-1, -1));
+        QApplication::sendEvent(pViewport, &hover);
+        for (const bool bActive : {true, false}) {
+            SCOPED_TRACE(bActive ? "active window" : "inactive window");
+            QApplication::setActiveWindow(bActive ? m_host.GetSafeWidget() : nullptr);
+            AfxPumpMessages();
+            ASSERT_EQ(pCurrent->isActiveWindow(), bActive);
+            const QImage whole = Rendered(pViewport, QRegion());
+            const QImage again = Rendered(pViewport, QRegion());
+            const QImage cut = Rendered(pViewport, parts);
+            QStyledItemDelegate plain;
+            QAbstractItemDelegate* pOwn = pCurrent->itemDelegate();
+            pCurrent->setItemDelegate(&plain);
+            AfxPumpMessages();
+            const QImage toolkitWhole = Rendered(pViewport, QRegion());
+            const QImage toolkitCut = Rendered(pViewport, parts);
+            pCurrent->setItemDelegate(pOwn);
+            AfxPumpMessages();
+            EXPECT_TRUE(whole == toolkitWhole) << "whole paint";
+            EXPECT_TRUE(again == toolkitWhole) << "repaint";
+            EXPECT_TRUE(cut == toolkitCut) << "paint of parts";
+        }
     }
     pView->DestroyWindow();
 }
