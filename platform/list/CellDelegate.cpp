@@ -53,7 +53,7 @@ bool IsPlain(const QStyleOptionViewItem& cell, const QStyle* pStyle)
 {
     return (cell.state & QStyle::State_Enabled) && !(cell.state & QStyle::State_MouseOver) &&
            !(cell.features & QStyleOptionViewItem::HasCheckIndicator) && cell.backgroundBrush.style() == Qt::NoBrush &&
-           pStyle->name() == QLatin1String("fusion");
+           pStyle->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 
 // The image's mode and state as the style gives them to the image.
