@@ -57,18 +57,19 @@ public:
             BlendRowPlain(pixel + i, cover + i, n - i, m_colour);
     }
 
-    // A glyph's whole mask: `rows` rows of `stride` coverage bytes each (a
-    // multiple of eight), every pixel of them within the picture's clip;
-    // `pixels` steps a row down the picture.
-    void Block(QRgb* pixel, qsizetype pixels, const uchar* cover, int stride, int rows) const
+    // Rows top to bottom of n pixels from `left`, their coverage `stride`
+    // bytes apart: in blocks of eight throughout, in one call, where each
+    // row has room for its last block (nearly every glyph).
+    void Area(const AfxPixelTarget& target, int left, int top, int bottom, const uchar* cover, int stride, int n,
+              int room) const
     {
-        if (s_avx2) {
-            BlockOfEights(pixel, pixels, cover, stride, rows, m_colour);
+        const int eights = (n + 7) & ~7;
+        if (s_avx2 && eights <= (room & ~7)) {
+            AreaOfEights(target, left, top, bottom, cover, stride, eights, m_colour);
             return;
         }
-        for (int y = 0; y < rows; ++y, pixel += pixels, cover += stride)
-            for (int i = 0; i < stride; i += 4)
-                Four(pixel + i, cover + i);
+        for (int y = top; y <= bottom; ++y, cover += stride)
+            Row(target.Row(y) + left, cover, n, room);
     }
 
 private:
@@ -119,8 +120,25 @@ private:
     // answers count.
     __attribute__((target("avx2"))) static int RowOfEights(QRgb* pixel, const uchar* cover, int count, quint32 c)
     {
+        const __m256i colour = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(c)), _mm256_setzero_si256());
+        Eights(pixel, cover, count, colour);
+        return count;
+    }
+
+    __attribute__((target("avx2"))) static void AreaOfEights(const AfxPixelTarget& target, int left, int top,
+                                                             int bottom, const uchar* cover, int stride, int count,
+                                                             quint32 c)
+    {
+        const __m256i colour = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(c)), _mm256_setzero_si256());
+        for (int y = top; y <= bottom; ++y, cover += stride)
+            Eights(target.Row(y) + left, cover, count, colour);
+    }
+
+    // colour: the colour's channels in 16-bit lanes, twice.
+    __attribute__((target("avx2"), always_inline)) static inline void Eights(QRgb* pixel, const uchar* cover, int count,
+                                                                             __m256i colour)
+    {
         const __m256i zero = _mm256_setzero_si256();
-        const __m256i colour = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(c)), zero);
         const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
         for (int i = 0; i < count; i += 8) {
             const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(cover + i));
@@ -136,14 +154,6 @@ private:
             const __m256i high = Mix8(colour, _mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(a, zero));
             _mm256_storeu_si256(at, _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
         }
-        return count;
-    }
-
-    __attribute__((target("avx2"))) static void BlockOfEights(QRgb* pixel, qsizetype pixels, const uchar* cover,
-                                                              int stride, int rows, quint32 c)
-    {
-        for (int y = 0; y < rows; ++y, pixel += pixels, cover += stride)
-            RowOfEights(pixel, cover, stride, c);
     }
 
     static inline const bool s_avx2 = __builtin_cpu_supports("avx2");
@@ -157,10 +167,11 @@ class Blender
 public:
     explicit Blender(quint32 colour) : m_colour(colour) {}
     void Row(QRgb* pixel, const uchar* cover, int n, int /*room*/) const { BlendRowPlain(pixel, cover, n, m_colour); }
-    void Block(QRgb* pixel, qsizetype pixels, const uchar* cover, int stride, int rows) const
+    void Area(const AfxPixelTarget& target, int left, int top, int bottom, const uchar* cover, int stride, int n,
+              int room) const
     {
-        for (int y = 0; y < rows; ++y, pixel += pixels, cover += stride)
-            BlendRowPlain(pixel, cover, stride, m_colour);
+        for (int y = top; y <= bottom; ++y, cover += stride)
+            Row(target.Row(y) + left, cover, n, room);
     }
 
 private:
@@ -175,23 +186,9 @@ void AfxStampGlyphs(const AfxPixelTarget& target, QPoint origin, const std::vect
                     const QRect& clip)
 {
     const Blender blender(colour | 0xFF000000u);
-    const qsizetype pixels = target.bytesPerLine / static_cast<qsizetype>(sizeof(QRgb));
     for (const AfxGlyphStamp& stamp : stamps) {
         const AfxGlyphMask& mask = *stamp.mask;
-        const QPoint at = origin + stamp.at;
-        // Most glyphs stand within the clip's columns with room for their
-        // padded rows: the rows the clip leaves are blended whole, block by
-        // block.
-        if (at.x() >= clip.left() && at.x() + mask.stride - 1 <= clip.right()) {
-            const int top = std::max(at.y(), clip.top());
-            const int bottom = std::min(at.y() + mask.box.height() - 1, clip.bottom());
-            if (top <= bottom)
-                blender.Block(target.Row(top) + at.x(), pixels,
-                              mask.coverage.data() + static_cast<std::size_t>(top - at.y()) * mask.stride, mask.stride,
-                              bottom - top + 1);
-            continue;
-        }
-        const QRect placed(at, mask.box.size());
+        const QRect placed(origin + stamp.at, mask.box.size());
         const QRect area = placed & clip;
         if (area.isEmpty())
             continue;
@@ -199,7 +196,6 @@ void AfxStampGlyphs(const AfxPixelTarget& target, QPoint origin, const std::vect
         const int skipped = area.left() - placed.left();
         const int room = std::min(stride - skipped, clip.right() + 1 - area.left());
         const uchar* cover = mask.coverage.data() + (area.top() - placed.top()) * stride + skipped;
-        for (int y = area.top(); y <= area.bottom(); ++y, cover += stride)
-            blender.Row(target.Row(y) + area.left(), cover, area.width(), room);
+        blender.Area(target, area.left(), area.top(), area.bottom(), cover, stride, area.width(), room);
     }
 }

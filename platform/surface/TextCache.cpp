@@ -34,15 +34,23 @@ struct FontTable {
     std::shared_ptr<AfxTextCache> table;
 };
 
+// start: where the text starts within a device pixel (see StartOf).
 struct TextKey {
     quint32 table;
     QString text;
+    int start;
     bool operator==(const TextKey&) const = default;
 };
 
 size_t qHash(const TextKey& key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.table, key.text);
+    return qHashMulti(seed, key.table, key.text, key.start);
+}
+
+// A start within a device pixel as one number: 64ths across, then down.
+int StartOf(QPoint start)
+{
+    return start.x() | (start.y() << 6);
 }
 
 struct TextEntry {
@@ -121,18 +129,18 @@ TextEntry* Insert(const TextKey& key, TextEntry* entry)
 
 // The entry of a text, made when missing; stays valid until the store is
 // next changed.
-TextEntry* EntryOf(quint32 table, const QString& text)
+TextEntry* EntryOf(quint32 table, const QString& text, int start)
 {
-    const TextKey key{table, text};
+    const TextKey key{table, text, start};
     if (TextEntry* entry = Store().object(key))
         return entry;
     return Insert(key, new TextEntry);
 }
 
 // Put back with the cost of what it holds now.
-TextEntry* Recost(quint32 table, const QString& text)
+TextEntry* Recost(quint32 table, const QString& text, int start)
 {
-    const TextKey key{table, text};
+    const TextKey key{table, text, start};
     TextEntry* entry = Store().take(key);
     return entry != nullptr ? Insert(key, entry) : nullptr;
 }
@@ -240,10 +248,10 @@ struct GridPosition {
     int fx, fy; // 0 to 63
 };
 
-GridPosition GridOf(QPointF logical, qreal pixelRatio)
+GridPosition GridOf(QPointF logical, qreal pixelRatio, QPoint start)
 {
-    const qint64 qx = qRound64(logical.x() * pixelRatio * 64);
-    const qint64 qy = qRound64(logical.y() * pixelRatio * 64);
+    const qint64 qx = qRound64(logical.x() * pixelRatio * 64) + start.x();
+    const qint64 qy = qRound64(logical.y() * pixelRatio * 64) + start.y();
     return {static_cast<int>(qx >> 6), static_cast<int>(qy >> 6), static_cast<int>(qx & 63), static_cast<int>(qy & 63)};
 }
 
@@ -321,8 +329,9 @@ const AfxGlyphMask* AfxTextCache::Glyphs::MaskOf(const QGlyphRun& run, quint32 g
 // that slide the level left): the order is found again at the ring's start,
 // or where the latest run of texts asked for in the other way began.
 struct AfxTextCache::Recent {
-    enum class Use { Measured, Drawn };
-    // A text and its entry, as the store held it in the generation given.
+    enum class Use { Measured, Drawn }; // how a text was asked for
+    // A text at a start within a device pixel and its entry, as the store
+    // held it in the generation given.
     // Short texts (nearly every name) are kept in the slot itself, so that
     // walking a long column's slots reads them in order; a longer text
     // keeps its place in the order but is always looked up in the store.
@@ -330,6 +339,7 @@ struct AfxTextCache::Recent {
     struct Text {
         TextEntry* entry;
         quint64 generation;
+        int start;
         qsizetype length; // -1: no text kept
         char16_t chars[kChars];
     };
@@ -341,9 +351,9 @@ struct AfxTextCache::Recent {
     std::size_t runStart = 0; // where the latest run asked for in a new way began
     Use lastUse = Use::Measured;
 
-    static bool Holds(const Text& kept, const QString& text)
+    static bool Holds(const Text& kept, const QString& text, int start)
     {
-        return kept.length == text.size() && kept.generation == g_storeGeneration &&
+        return kept.length == text.size() && kept.generation == g_storeGeneration && kept.start == start &&
                std::memcmp(kept.chars, text.utf16(), static_cast<std::size_t>(kept.length) * sizeof(char16_t)) == 0;
     }
 
@@ -356,21 +366,21 @@ struct AfxTextCache::Recent {
         return texts[slot].entry;
     }
 
-    TextEntry* EntryOf(quint32 table, const QString& text, Use use)
+    TextEntry* EntryOf(quint32 table, const QString& text, int start, Use use)
     {
         const Use previous = lastUse;
         lastUse = use;
-        if (next < texts.size() && Holds(texts[next], text))
+        if (next < texts.size() && Holds(texts[next], text, start))
             return FoundAt(next);
         for (const std::size_t anchor : {std::size_t{0}, runStart})
-            if (anchor < texts.size() && Holds(texts[anchor], text))
+            if (anchor < texts.size() && Holds(texts[anchor], text, start))
                 return FoundAt(anchor);
-        TextEntry* entry = ::EntryOf(table, text);
+        TextEntry* entry = ::EntryOf(table, text, start);
         if (entry == nullptr)
             return entry;
         if (use != previous)
             runStart = next;
-        Text kept{entry, g_storeGeneration, -1, {}};
+        Text kept{entry, g_storeGeneration, start, -1, {}};
         if (text.size() <= kChars) {
             kept.length = text.size();
             std::memcpy(kept.chars, text.utf16(), static_cast<std::size_t>(kept.length) * sizeof(char16_t));
@@ -396,9 +406,10 @@ void AfxTextCache::ForgetFonts()
     m_recent = std::make_unique<Recent>();
 }
 
-// Turns the runs into stamps; false (the runs kept) when a glyph is too
-// large to be blended glyph by glyph or does not blend as one grey level.
-bool AfxTextCache::StampRuns(AfxShapedText& shaped, qreal pixelRatio)
+// Turns the runs into stamps, for a text starting `start` 64ths of a device
+// pixel past a whole one; false (the runs kept) when a glyph is too large
+// to be blended glyph by glyph or does not blend as one grey level.
+bool AfxTextCache::StampRuns(AfxShapedText& shaped, qreal pixelRatio, QPoint start)
 {
     std::vector<AfxGlyphStamp> stamps;
     for (const QGlyphRun& run : shaped.runs) {
@@ -407,7 +418,7 @@ bool AfxTextCache::StampRuns(AfxShapedText& shaped, qreal pixelRatio)
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-            const GridPosition at = GridOf(positions[i], pixelRatio);
+            const GridPosition at = GridOf(positions[i], pixelRatio, start);
             const AfxGlyphMask* mask = m_glyphs->MaskOf(run, glyphs[i], at.fx, at.fy, pixelRatio);
             if (mask == nullptr)
                 return false;
@@ -451,7 +462,7 @@ bool AfxTextCache::MayStamp(const QFont& font, const QPaintDevice* device)
         painter.setPen(QColor::fromRgb(colour));
         Draw(&painter, baseline, probe);
     }
-    if (!StampRuns(probe, pixelRatio))
+    if (!StampRuns(probe, pixelRatio, QPoint()))
         return false;
     const AfxPixelTarget target{stamped.bits(), stamped.bytesPerLine(), stamped.rect()};
     AfxStampGlyphs(target, (QPointF(baseline) * pixelRatio).toPoint(), probe.stamps, colour, stamped.rect());
@@ -461,12 +472,12 @@ bool AfxTextCache::MayStamp(const QFont& font, const QPaintDevice* device)
     return true;
 }
 
-AfxShapedText AfxTextCache::Shape(const QFont& font, const QPaintDevice* device, const QString& text)
+AfxShapedText AfxTextCache::Shape(const QFont& font, const QPaintDevice* device, const QString& text, QPoint start)
 {
     QRectF bounds;
     AfxShapedText shaped = LayOut(font, device, text, bounds);
     const qreal pixelRatio = device != nullptr ? device->devicePixelRatioF() : 1;
-    if (MayStamp(font, device) && StampRuns(shaped, pixelRatio)) {
+    if (MayStamp(font, device) && StampRuns(shaped, pixelRatio, start)) {
         // The pixels the stamps touch, in the units drawn in.
         QRect ink;
         for (const AfxGlyphStamp& stamp : shaped.stamps)
@@ -502,7 +513,7 @@ std::shared_ptr<AfxTextCache> AfxTextCache::For(const QFont& font, const QPaintD
 
 int AfxTextCache::Width(const QFontMetrics& fm, const QString& text)
 {
-    TextEntry* entry = m_recent->EntryOf(m_id, text, Recent::Use::Measured);
+    TextEntry* entry = m_recent->EntryOf(m_id, text, 0, Recent::Use::Measured);
     if (entry == nullptr)
         return fm.horizontalAdvance(text);
     if (entry->width < 0)
@@ -510,9 +521,11 @@ int AfxTextCache::Width(const QFontMetrics& fm, const QString& text)
     return entry->width;
 }
 
-const AfxShapedText* AfxTextCache::Shaped(const QFont& font, const QPaintDevice* device, const QString& text)
+const AfxShapedText* AfxTextCache::Shaped(const QFont& font, const QPaintDevice* device, const QString& text,
+                                          QPoint start)
 {
-    TextEntry* entry = m_recent->EntryOf(m_id, text, Recent::Use::Drawn);
+    const int startKey = StartOf(start);
+    TextEntry* entry = m_recent->EntryOf(m_id, text, startKey, Recent::Use::Drawn);
     if (entry == nullptr)
         return nullptr;
     if (entry->shapedKnown)
@@ -520,8 +533,8 @@ const AfxShapedText* AfxTextCache::Shaped(const QFont& font, const QPaintDevice*
     entry->shapedKnown = true;
     if (!PlainLine(text) || font.underline() || font.strikeOut() || font.overline())
         return nullptr;
-    entry->shaped = Shape(font, device, text);
-    entry = Recost(m_id, text);
+    entry->shaped = Shape(font, device, text, start);
+    entry = Recost(m_id, text, startKey);
     return entry != nullptr && entry->shaped ? &*entry->shaped : nullptr;
 }
 

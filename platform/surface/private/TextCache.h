@@ -27,7 +27,8 @@ class QPainter;
 //
 // Where the font's glyphs may be stamped on the device (see
 // AfxStampGlyphs), the text is kept as its glyphs' stamps instead, in
-// device pixels from the device point of the start of its baseline, and
+// device pixels from the device point of the start of its baseline (the
+// whole device pixel it starts in, for a text that starts within one), and
 // has no runs.
 struct AfxShapedText {
     std::vector<QGlyphRun> runs;
@@ -51,8 +52,11 @@ public:
     // The text shaped in `font` (this table's font as the painter holds
     // it) for `device`; null for a text the glyph runs would not draw as
     // QPainter's drawText does (control characters, a font with lines
-    // through or under its text). Valid until the next call.
-    const AfxShapedText* Shaped(const QFont& font, const QPaintDevice* device, const QString& text);
+    // through or under its text). Valid until the next call. `start` is
+    // where its baseline starts within a device pixel, in 64ths of one
+    // across and down (0 to 63 each): it places the stamps, and only them.
+    const AfxShapedText* Shaped(const QFont& font, const QPaintDevice* device, const QString& text,
+                                QPoint start = QPoint());
 
     // Draws a shaped text with its baseline starting at `baseline`, in the
     // painter's pen: the same pixels as painter->drawText(baseline, text).
@@ -70,9 +74,9 @@ private:
     struct Glyphs;
     struct Recent;
     explicit AfxTextCache(quint32 id);
-    AfxShapedText Shape(const QFont& font, const QPaintDevice* device, const QString& text);
+    AfxShapedText Shape(const QFont& font, const QPaintDevice* device, const QString& text, QPoint start);
     bool MayStamp(const QFont& font, const QPaintDevice* device);
-    bool StampRuns(AfxShapedText& shaped, qreal pixelRatio);
+    bool StampRuns(AfxShapedText& shaped, qreal pixelRatio, QPoint start);
 
     quint32 m_id; // this table's texts in the shared store
     // The glyph masks the table's stamped texts point to: they live as long
