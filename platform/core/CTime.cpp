@@ -1,6 +1,7 @@
 #include "platform/core/CTime.h"
 
 #include "platform/core/private/FileTimeMath.h"
+#include "platform/core/private/TimeZone.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ CTime::CTime(const FILETIME& time, int dst)
 
 struct tm CTime::Local() const
 {
-    ::tzset();
+    AfxFollowTimeZone();
     struct tm fields = {};
     const std::time_t seconds = static_cast<std::time_t>(m_time);
     if (::localtime_r(&seconds, &fields) == nullptr)

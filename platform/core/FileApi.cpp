@@ -3,6 +3,7 @@
 #include "platform/core/private/DirectorySearch.h"
 #include "platform/core/DrivePath.h"
 #include "platform/core/private/FileTimeMath.h"
+#include "platform/core/private/TimeZone.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -147,7 +148,7 @@ BOOL FileTimeToLocalFileTime(const FILETIME* utc, FILETIME* local)
 {
     if (utc == nullptr || local == nullptr)
         return FALSE;
-    ::tzset();
+    AfxFollowTimeZone();
     const std::time_t seconds = FileTimeMath::ToUnixSeconds(*utc);
     struct tm fields;
     if (::localtime_r(&seconds, &fields) == nullptr)
