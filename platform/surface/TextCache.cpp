@@ -343,9 +343,10 @@ struct AfxTextCache::Recent {
         qsizetype length; // -1: no text kept
         char16_t chars[kChars];
     };
-    // Enough for a column of 100,000 names and the one beside it to be
-    // found in order; the slots are made as they are first needed.
-    static constexpr std::size_t kTexts = std::size_t{1} << 18;
+    // Enough for a column of 100,000 names to be found in order, the run
+    // asked for after it writing over the one before; the slots (88 bytes
+    // each) are made as they are first needed.
+    static constexpr std::size_t kTexts = std::size_t{1} << 17;
     std::vector<Text> texts;
     std::size_t next = 0;     // where the text asked for next is expected
     std::size_t runStart = 0; // where the latest run asked for in a new way began
