@@ -2,13 +2,16 @@
 
 #include <cstddef>
 
+#include "model/CPooled.h"
 #include "model/CText.h"
 #include "platform/core/FileApi.h"
 
 // What the file list keeps of one listed file: everything its row shows or
 // sorts by. Each record belongs to exactly one list item (as its item
-// parameter) and is deleted by the view that made it.
-class CFileItem
+// parameter) and is deleted by the view that made it. A refill makes and
+// deletes a record per file; their memory, like the buffers of their names,
+// is recycled through a pool.
+class CFileItem : public CPooled<CFileItem>
 {
 public:
     CFileItem();
@@ -16,11 +19,6 @@ public:
     explicit CFileItem(const char* name);
     CFileItem(const CFileItem&) = delete;
     CFileItem& operator=(const CFileItem&) = delete;
-
-    // A refill makes and deletes a record per file; their memory, like the
-    // buffers of their names, is recycled through a pool.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* pRecord, std::size_t size) noexcept;
 
     // As the search reported it. CText's equality ignores case: names are
     // told apart by their bytes (strcmp), ordered by CString::CompareNoCase.

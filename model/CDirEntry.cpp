@@ -2,32 +2,6 @@
 
 #include <algorithm>
 
-#include "model/CBlockPool.h"
-
-namespace {
-
-// Never destroyed, so entries deleted during static destruction still find it.
-CBlockPool& EntryPool()
-{
-    static CBlockPool* pool = new CBlockPool(sizeof(CDirEntry));
-    return *pool;
-}
-
-} // namespace
-
-void* CDirEntry::operator new(std::size_t size)
-{
-    return size == sizeof(CDirEntry) ? EntryPool().Allocate() : ::operator new(size);
-}
-
-void CDirEntry::operator delete(void* pEntry, std::size_t size) noexcept
-{
-    if (size == sizeof(CDirEntry))
-        EntryPool().Release(pEntry);
-    else
-        ::operator delete(pEntry);
-}
-
 // Boxes above the first sixty-fourth (and a reference of no height) get the
 // darkest colour, as if they stood on the first step.
 void CDirEntry::SetColourFromPosition(const RECT& reference)

@@ -2,13 +2,16 @@
 
 #include <cstddef>
 
+#include "model/CPooled.h"
 #include "model/CText.h"
 #include "platform/core/WinTypes.h"
 
 // One directory shown in a column of the browser: its name, its state (which
 // is also the index of the font it is drawn in), its colour and its box.
 // The name must stay the first member: list lookups by text read it there.
-class CDirEntry
+// Entries are made and deleted by the thousand on every rescan; their
+// memory is recycled through a pool.
+class CDirEntry : public CPooled<CDirEntry>
 {
 public:
     // 0: a parent-level entry that is not current (also the drive entry);
@@ -24,11 +27,6 @@ public:
     CDirEntry(const CDirEntry&) = default;
     CDirEntry& operator=(const CDirEntry&) = default;
     ~CDirEntry() = default;
-
-    // Entries are made and deleted by the thousand on every rescan; their
-    // memory is recycled through a pool.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* pEntry, std::size_t size) noexcept;
 
     CText& GetName() { return m_name; }
     const CText& GetName() const { return m_name; }
