@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "platform/docview/Resources.h"
+#include "platform/windows/CWnd.h"
 #include "platform/windows/private/ToolkitLifetime.h"
 #include "platform/frames/private/MenuItemText.h"
 
@@ -188,6 +189,29 @@ BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags)
         if (auto* widget = qobject_cast<QWidget*>(pHolder))
             widget->removeAction(action);
     AfxDestroyToolkitObject(action);
+    return TRUE;
+}
+
+UINT CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd)
+{
+    if (m_pMenu == nullptr)
+        return 0;
+    // An item can also be triggered without the menu's own activation (by a
+    // screen reader, say), which exec does not report.
+    const QAction* pTriggered = nullptr;
+    const QMetaObject::Connection connection = QObject::connect(
+        m_pMenu, &QMenu::triggered, m_pMenu, [&pTriggered](QAction* pAction) { pTriggered = pAction; });
+    const QAction* pChosen = m_pMenu->exec(QPoint(x, y));
+    QObject::disconnect(connection);
+    if (pChosen == nullptr)
+        pChosen = pTriggered;
+    const UINT nCommand = pChosen != nullptr && !pChosen->isSeparator() ? CommandOf(pChosen) : 0;
+    if (nCommand == kNoItem || nCommand == 0)
+        return 0;
+    if ((nFlags & TPM_RETURNCMD) != 0)
+        return nCommand;
+    if (pWnd != nullptr)
+        pWnd->SendMessage(WM_COMMAND, nCommand);
     return TRUE;
 }
 

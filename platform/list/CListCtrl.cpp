@@ -28,8 +28,18 @@ QWidget* CListCtrl::CreateWidget(QWidget* pParent, const CREATESTRUCT& cs)
     QObject::connect(pList, &ListWidget::columnClicked, pList, [this](int nColumn) { SendColumnClick(nColumn); });
     QObject::connect(pList, &ListWidget::itemActivated, pList, [this](int nItem) { SendItemActivate(nItem); });
     pList->SetActivateHandler([this] { SendMouseActivate(); });
+    QObject::connect(pList, &ListWidget::contextMenuRequested, pList, [this](QPoint point) {
+        GetNotifyWindow()->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(GetNotifyWindow()),
+                                       MAKELONG(static_cast<WORD>(point.x()), static_cast<WORD>(point.y())));
+    });
     pList->ApplyStyle(static_cast<DWORD>(cs.style));
     return pList;
+}
+
+void CListCtrl::SetDragPaths(std::function<std::vector<std::string>()> provider)
+{
+    if (ListWidget* pList = List())
+        pList->EnableDrag(std::move(provider));
 }
 
 ListWidget* CListCtrl::List() const

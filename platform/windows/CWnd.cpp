@@ -371,6 +371,24 @@ void CWnd::ScreenToClient(LPRECT lpRect) const
     *lpRect = rc;
 }
 
+void CWnd::ScreenToClient(LPPOINT lpPoint) const
+{
+    if (const QWidget* widget = GetSafeWidget()) {
+        const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+        lpPoint->x -= origin.x();
+        lpPoint->y -= origin.y();
+    }
+}
+
+void CWnd::ClientToScreen(LPPOINT lpPoint) const
+{
+    if (const QWidget* widget = GetSafeWidget()) {
+        const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+        lpPoint->x += origin.x();
+        lpPoint->y += origin.y();
+    }
+}
+
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 {
     QWidget* widget = GetSafeWidget();
@@ -674,6 +692,10 @@ void CWnd::OnMouseMove(UINT, CPoint)
     Default();
 }
 void CWnd::OnShowWindow(BOOL, UINT)
+{
+    Default();
+}
+void CWnd::OnContextMenu(CWnd*, CPoint)
 {
     Default();
 }

@@ -130,6 +130,8 @@ public:
     void GetClientRect(LPRECT lpRect) const;
     void GetWindowRect(LPRECT lpRect) const; // screen coordinates
     void ScreenToClient(LPRECT lpRect) const;
+    void ScreenToClient(LPPOINT lpPoint) const;
+    void ClientToScreen(LPPOINT lpPoint) const;
     void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
     void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
     BOOL ShowWindow(int nCmdShow);
@@ -188,6 +190,10 @@ public:
     // point is in screen coordinates. TRUE when the wheel was used.
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    // A right-click asks for the window's context menu (the point on the
+    // screen); the keys that ask for one (the Menu key, Shift+F10) are the
+    // window's own to handle.
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnNcDestroy();
 
     // What the window's own picture shows, for screen readers (see
