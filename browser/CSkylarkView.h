@@ -5,6 +5,7 @@
 #include "browser/BrowserResources.h"
 #include "browser/CTypeAhead.h"
 #include "model/CDirLevel.h"
+#include "model/EntryCommands.h"
 #include "platform/surface/CFont.h"
 #include "platform/docview/CView.h"
 #include "platform/windows/CDirectoryWatch.h"
@@ -23,7 +24,11 @@ class CPrintInfo;
 // picture through one offscreen surface. The directories of both columns
 // are watched: when one changes on disk, its level is emptied and marked
 // stale as a key would, and the next paint reads it again.
-class CSkylarkView : public CView
+//
+// Copy puts the current directory's Linux path on the clipboard; a
+// right-click on a name, or the Menu key or Shift+F10 (on the current
+// directory), opens the context menu on that directory.
+class CSkylarkView : public CView, public CEntryMenuTarget
 {
     DECLARE_DYNCREATE(CSkylarkView)
 public:
@@ -44,6 +49,8 @@ public:
     // Reads both columns again and repaints at once (View > Refresh).
     void Refresh();
 
+    std::string GetMenuEntry() const override { return m_menuEntry; }
+
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnDestroy();
     afx_msg LRESULT OnParentDirectoryChanged(WPARAM wParam, LPARAM lParam);
@@ -52,6 +59,10 @@ public:
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnEditCopy();
+    afx_msg void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    afx_msg void OnEntryCopyPath();
 
 protected:
     // Another browser's announcements are ignored, so that two browsers on
@@ -88,6 +99,9 @@ private:
     BOOL GoIntoFirstSubdirectory();
     void GoIntoSubdirectory(const CDirEntry& entry);
     void GoWhereClicked(CPoint point);
+    // The drive path of the name at a client point (either column); empty
+    // when no name is there.
+    CText PathOfNameAt(CPoint point) const;
     void TakeSnapshots();
 
     // Columns (CSkylarkViewLevels.cpp): the layouts give boxes, states and
@@ -135,6 +149,8 @@ private:
     CTypeAhead m_typeAhead;
     // Wheel movement short of one notch, kept for the next message.
     int m_wheelRest = 0;
+    // The Linux path of the directory the context menu was last opened on.
+    std::string m_menuEntry;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -7,6 +7,11 @@
 #include "browser/CSkylarkView.h"
 #include "browser/ColumnGeometry.h"
 #include "browser/StripLastComponent.h"
+#include "platform/core/DrivePath.h"
+#include "platform/core/PathTransfer.h"
+#include "platform/frames/CFrameWnd.h"
+#include "platform/frames/CMenu.h"
+#include "platform/windows/Clipboard.h"
 
 namespace {
 
@@ -50,6 +55,13 @@ void CSkylarkView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             break;
         case VK_RIGHT:
         case VK_RETURN: GoIntoFirstSubdirectory(); break;
+        case VK_APPS: OnContextMenu(this, CPoint(-1, -1)); return;
+        case VK_F10:
+            if (GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0) {
+                OnContextMenu(this, CPoint(-1, -1));
+                return;
+            }
+            break;
         default: break;
         }
     }
@@ -108,6 +120,77 @@ void CSkylarkView::GoWhereClicked(CPoint point)
     GetClientRect(&client);
     if (point.x < ParentBoxLeft(client.Width()) && !IsAtDrive())
         GoToParent();
+}
+
+CText CSkylarkView::PathOfNameAt(CPoint point) const
+{
+    if (const int index = m_currentLevel.EntryAt(point); index >= 0)
+        return ChildPath(m_currentLevel, *m_currentLevel.GetEntry(index));
+    if (const int index = m_parentLevel.EntryAt(point); index >= 0)
+        return IsAtDrive() ? m_parentLevel.GetEntry(index)->GetName()
+                           : ChildPath(m_parentLevel, *m_parentLevel.GetEntry(index));
+    return CText();
+}
+
+namespace {
+
+std::string LinuxPathOf(const CText& drivePath)
+{
+    std::string linuxPath;
+    if (drivePath.GetLength() == 0 || !DrivePath::ResolveDirectory(drivePath.GetText(), linuxPath))
+        return std::string();
+    return AbsolutePath(linuxPath);
+}
+
+} // namespace
+
+// A key opens the menu on the current directory, under its box; a click
+// on the name it is on, and nowhere but on a name.
+void CSkylarkView::OnContextMenu(CWnd*, CPoint point)
+{
+    if (g_painting)
+        return;
+    CText drivePath;
+    if (point.x == -1 && point.y == -1) {
+        drivePath = m_currentLevel.GetPath();
+        const CDirEntry* pBoxed = m_parentLevel.GetCurrentEntry();
+        point = pBoxed != nullptr ? CPoint(pBoxed->GetBox()->left, pBoxed->GetBox()->bottom) : CPoint(0, 0);
+        ClientToScreen(&point);
+    } else {
+        CPoint client = point;
+        ScreenToClient(&client);
+        drivePath = PathOfNameAt(client);
+    }
+    m_menuEntry = LinuxPathOf(drivePath);
+    if (m_menuEntry.empty())
+        return;
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, ID_ENTRY_COPY_PATH, "&Copy Path");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING, ID_ENTRY_TERMINAL, "Open &Terminal Here");
+    menu.AppendMenu(MF_STRING, ID_ENTRY_PROPERTIES, "P&roperties...");
+    if (CFrameWnd* pFrame = GetParentFrame()) {
+        pFrame->SetActiveView(this);
+        menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, pFrame);
+    }
+}
+
+void CSkylarkView::OnEditCopy()
+{
+    if (const std::string path = LinuxPathOf(m_currentLevel.GetPath()); !path.empty())
+        AfxCopyPathsToClipboard({path});
+}
+
+void CSkylarkView::OnUpdateEditCopy(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!LinuxPathOf(m_currentLevel.GetPath()).empty());
+}
+
+void CSkylarkView::OnEntryCopyPath()
+{
+    if (!m_menuEntry.empty())
+        AfxCopyPathsToClipboard({m_menuEntry});
 }
 
 BOOL CSkylarkView::IsAtDrive() const

@@ -9,7 +9,12 @@
 #include "filelist/FileItemText.h"
 #include "filelist/FileViewCommands.h"
 #include "model/TotalBytes.h"
+#include "platform/core/DrivePath.h"
+#include "platform/core/PathTransfer.h"
+#include "platform/frames/CFrameWnd.h"
+#include "platform/frames/CMenu.h"
 #include "platform/frames/ShellExecute.h"
+#include "platform/windows/Clipboard.h"
 
 IMPLEMENT_DYNCREATE(CFileView, CListView)
 
@@ -29,6 +34,11 @@ BEGIN_MESSAGE_MAP(CFileView, CListView)
     ON_NOTIFY_REFLECT(LVN_ITEMACTIVATE, OnItemActivate)
     ON_COMMAND_RANGE(ID_VIEW_LARGEICON, ID_VIEW_DETAILS, OnViewType)
     ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_LARGEICON, ID_VIEW_DETAILS, OnUpdateViewType)
+    ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
+    ON_COMMAND(ID_ENTRY_OPEN, OnEntryOpen)
+    ON_UPDATE_COMMAND_UI(ID_ENTRY_OPEN, OnUpdateEntryOpen)
+    ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 namespace {
@@ -109,6 +119,7 @@ int CFileView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     int nColumn = 0;
     for (const ColumnSpec& column : kColumns)
         list.InsertColumn(nColumn++, column.heading, column.format, column.width);
+    list.SetDragPaths([this] { return PathsToCopy(); });
     return 0;
 }
 
@@ -243,15 +254,94 @@ void CFileView::OnColumnClick(NMHDR* pNMHDR, LRESULT*)
     GetListCtrl().SortItems(CompareFileItems, static_cast<DWORD_PTR>(nColumn));
 }
 
-// The shell starts the opener and returns; it reports itself a file that
-// no application opens.
 void CFileView::OnItemActivate(NMHDR* pNMHDR, LRESULT*)
 {
-    const auto* pRecord = reinterpret_cast<const CFileItem*>(reinterpret_cast<NMITEMACTIVATE*>(pNMHDR)->lParam);
-    if (pRecord == nullptr)
-        return;
-    const CString path = ChildPathOf(m_listedPath, pRecord->m_name.GetText());
+    if (const auto* pRecord = reinterpret_cast<const CFileItem*>(reinterpret_cast<NMITEMACTIVATE*>(pNMHDR)->lParam))
+        OpenRecord(*pRecord);
+}
+
+// The shell starts the opener and returns; it reports itself a file that
+// no application opens.
+void CFileView::OpenRecord(const CFileItem& record)
+{
+    const CString path = ChildPathOf(m_listedPath, record.m_name.GetText());
     ShellExecute(m_hWnd, "open", path, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+std::string CFileView::LinuxPathOf(const CFileItem& record) const
+{
+    std::string linuxPath;
+    if (!m_bListed || !DrivePath::ResolveDirectory(ChildPathOf(m_listedPath, record.m_name.GetText()), linuxPath))
+        return std::string();
+    return AbsolutePath(linuxPath);
+}
+
+std::vector<std::string> CFileView::PathsToCopy() const
+{
+    std::vector<std::string> paths;
+    const CListCtrl& list = GetListCtrl();
+    for (int nItem = list.GetNextItem(-1, LVNI_SELECTED); nItem >= 0; nItem = list.GetNextItem(nItem, LVNI_SELECTED)) {
+        const auto* pRecord = reinterpret_cast<const CFileItem*>(list.GetItemData(nItem));
+        if (pRecord == nullptr)
+            continue;
+        if (std::string path = LinuxPathOf(*pRecord); !path.empty())
+            paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
+const CFileItem* CFileView::ChosenRecord() const
+{
+    const CListCtrl& list = GetListCtrl();
+    int nItem = list.GetNextItem(-1, LVNI_FOCUSED);
+    if (nItem < 0 || (list.GetItemState(nItem, LVIS_SELECTED) & LVIS_SELECTED) == 0)
+        nItem = list.GetNextItem(-1, LVNI_SELECTED);
+    return nItem >= 0 ? reinterpret_cast<const CFileItem*>(list.GetItemData(nItem)) : nullptr;
+}
+
+void CFileView::OnEditCopy()
+{
+    AfxCopyPathsToClipboard(PathsToCopy());
+}
+
+void CFileView::OnUpdateEditCopy(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!PathsToCopy().empty());
+}
+
+void CFileView::OnEntryOpen()
+{
+    if (const CFileItem* pRecord = ChosenRecord())
+        OpenRecord(*pRecord);
+}
+
+void CFileView::OnUpdateEntryOpen(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(ChosenRecord() != nullptr);
+}
+
+// The menu is about the chosen file, or the directory listed when no file
+// is selected; its commands go through the frame, as the menu bar's do.
+void CFileView::OnContextMenu(CWnd*, CPoint point)
+{
+    if (!m_bListed)
+        return;
+    const CFileItem* pRecord = ChosenRecord();
+    std::string directory;
+    DrivePath::ResolveDirectory(m_listedPath, directory);
+    m_menuEntry = pRecord != nullptr ? LinuxPathOf(*pRecord) : AbsolutePath(directory);
+    const UINT nFileOnly = pRecord != nullptr ? MF_ENABLED : MF_GRAYED;
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING | nFileOnly, ID_ENTRY_OPEN, "&Open\tEnter");
+    menu.AppendMenu(MF_STRING | nFileOnly, ID_EDIT_COPY, "&Copy Path\tCtrl+C");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING, ID_ENTRY_TERMINAL, "Open &Terminal Here");
+    menu.AppendMenu(MF_STRING, ID_ENTRY_PROPERTIES, "P&roperties...");
+    if (CFrameWnd* pFrame = GetParentFrame()) {
+        pFrame->SetActiveView(this);
+        menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, pFrame);
+    }
 }
 
 void CFileView::OnViewType(UINT nID)

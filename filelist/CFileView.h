@@ -1,10 +1,16 @@
 #pragma once
 
 #include "platform/list/CImageList.h"
+
+class CFileItem;
 #include "platform/list/CListView.h"
 #include "platform/core/FileApi.h"
 #include "platform/windows/CDirectoryWatch.h"
 #include "platform/core/CString.h"
+#include "model/EntryCommands.h"
+
+#include <string>
+#include <vector>
 
 // The pane that lists the files (never the subdirectories) of the browser's
 // current directory in three report columns, in the order the file system
@@ -16,8 +22,11 @@
 // the view; texts are made when the control asks for them, and a click on
 // a heading sorts by that column's records (a sort that a re-reading of the
 // same directory keeps). Enter or a double-click on an item opens the file with the
-// desktop's default application.
-class CFileView : public CListView
+// desktop's default application. Copy puts the selected files' paths on
+// the clipboard, and the selected rows drag out as the same paths (copy
+// only). A right-click, the Menu key or Shift+F10 opens the context menu on
+// the selected files (on the directory listed when none is selected).
+class CFileView : public CListView, public CEntryMenuTarget
 {
     DECLARE_DYNCREATE(CFileView)
 public:
@@ -28,6 +37,11 @@ public:
 
     // Reads the directory listed again (View > Refresh).
     void RefreshList();
+
+    // The Linux paths that Copy and a drag hand out: the selected files',
+    // in the list's order.
+    std::vector<std::string> PathsToCopy() const;
+    std::string GetMenuEntry() const override { return m_menuEntry; }
 
 protected:
     // Hint 0 only repaints; any other hint is the address of the directory
@@ -54,6 +68,11 @@ protected:
     afx_msg void OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnItemActivate(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnViewType(UINT nID);
+    afx_msg void OnEditCopy();
+    afx_msg void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    afx_msg void OnEntryOpen();
+    afx_msg void OnUpdateEntryOpen(CCmdUI* pCmdUI);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnUpdateViewType(CCmdUI* pCmdUI);
 
     CImageList m_largeImages;
@@ -63,12 +82,21 @@ private:
     // Whether an announcement comes from this window's own browser: one
     // sent from a view of another frame is not this list's to follow.
     BOOL IsFromOwnFrame(CView* pSender) const;
+    // The Linux path of a record of the directory listed; empty when it has
+    // none on drive C:.
+    std::string LinuxPathOf(const CFileItem& record) const;
+    // The record of the focused selected item, else of the first selected
+    // one; null when none is selected.
+    const CFileItem* ChosenRecord() const;
+    // Opens the record's file with its application.
+    void OpenRecord(const CFileItem& record);
 
     BOOL m_bListed = FALSE;
     CString m_listedPath;
     ULONGLONG m_listedBytes = 0;
     int m_nSortColumn = -1; // the heading clicked last in this directory; -1 for none
     CDirectoryWatch m_watch;
+    std::string m_menuEntry;
 
     DECLARE_MESSAGE_MAP()
 };

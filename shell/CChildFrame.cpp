@@ -5,7 +5,13 @@
 #include "browser/CSkylarkView.h"
 #include "filelist/CFileView.h"
 #include "filelist/FileViewCommands.h"
+#include "platform/frames/ShellExecute.h"
 #include "shell/CCommandView.h"
+#include "shell/FigureDialogs.h"
+#include "model/EntryCommands.h"
+
+#include <string>
+#include <sys/stat.h>
 
 IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
 
@@ -13,7 +19,30 @@ BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_WM_CREATE()
     ON_WM_SIZE()
     ON_COMMAND(ID_VIEW_REFRESH, OnViewRefresh)
+    ON_COMMAND(ID_ENTRY_TERMINAL, OnEntryTerminal)
+    ON_COMMAND(ID_ENTRY_PROPERTIES, OnEntryProperties)
 END_MESSAGE_MAP()
+
+namespace {
+
+// The entry the active pane's context menu is about; empty when none.
+std::string MenuEntryOf(CView* pView)
+{
+    const auto* pTarget = dynamic_cast<const CEntryMenuTarget*>(pView);
+    return pTarget != nullptr ? pTarget->GetMenuEntry() : std::string();
+}
+
+// A directory (or a link to one) is its own; a file's is the one it is in.
+std::string DirectoryOfEntry(const std::string& linuxPath)
+{
+    struct stat status {};
+    if (::stat(linuxPath.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+        return linuxPath;
+    const std::size_t slash = linuxPath.find_last_of('/');
+    return slash == std::string::npos ? linuxPath : linuxPath.substr(0, slash == 0 ? 1 : slash);
+}
+
+} // namespace
 
 BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
@@ -74,4 +103,16 @@ void CChildFrame::OnViewRefresh()
         pList->RefreshList();
     if (auto* pBrowser = dynamic_cast<CSkylarkView*>(m_wndInnerSplitter.GetPane(0, 0)))
         pBrowser->Refresh();
+}
+
+void CChildFrame::OnEntryTerminal()
+{
+    if (const std::string entry = MenuEntryOf(GetActiveView()); !entry.empty())
+        AfxOpenTerminal(DirectoryOfEntry(entry).c_str());
+}
+
+void CChildFrame::OnEntryProperties()
+{
+    if (const std::string entry = MenuEntryOf(GetActiveView()); !entry.empty())
+        ShowProperties(this, entry);
 }

@@ -40,6 +40,10 @@ protected:
     // The file list is read again first, so that the browser's repaint
     // shows its new total.
     afx_msg void OnViewRefresh();
+    // The context menus' commands that reach beyond the pane: each acts on
+    // the entry the active pane's menu was opened on.
+    afx_msg void OnEntryTerminal();
+    afx_msg void OnEntryProperties();
 
     CSplitterWnd m_wndOuterSplitter;
     CSplitterWnd m_wndInnerSplitter;

@@ -2,6 +2,7 @@
 
 #include "filelist/FileImages.h"
 #include "filelist/FileViewCommands.h"
+#include "model/EntryCommands.h"
 #include "platform/windows/CWnd.h"
 
 // The pictures are plain XPM files so that they can be installed as they are.
@@ -163,6 +164,10 @@ constexpr AfxStringEntry kStrings[] = {
     {ID_VIEW_LIST, "Display items in a list\nList"},
     {ID_VIEW_DETAILS, "Display detailed information about each item\nDetails"},
     {ID_VIEW_REFRESH, "Read the window's directories again\nRefresh"},
+    {ID_ENTRY_OPEN, "Open the file with its application\nOpen"},
+    {ID_ENTRY_COPY_PATH, "Copy the directory's path to the Clipboard\nCopy Path"},
+    {ID_ENTRY_TERMINAL, "Open a terminal in this directory\nOpen Terminal Here"},
+    {ID_ENTRY_PROPERTIES, "Show the entry's path, type, size, owner, permissions and times\nProperties"},
     {ID_VIEW_READABLE_NAMES,
      "Draw names and status values in black or white where their own colours are hard to read\nReadable Names"},
 

@@ -21,8 +21,9 @@ struct Enablement {
 };
 
 // Who carries each command out decides where it can be chosen: the print
-// commands belong to the browser, the list types to the file list, and
-// nobody takes the Edit commands.
+// commands belong to the browser, the list types to the file list; Copy
+// is the browser's (its directory) and the file list's while files are
+// selected (none is here), and nobody takes the other Edit commands.
 const Enablement kDocumentMenu[] = {
     {ID_FILE_NEW, true, true, true},
     {ID_FILE_OPEN, true, true, true},
@@ -35,7 +36,7 @@ const Enablement kDocumentMenu[] = {
     {ID_APP_EXIT, true, true, true},
     {ID_EDIT_UNDO, false, false, false},
     {ID_EDIT_CUT, false, false, false},
-    {ID_EDIT_COPY, false, false, false},
+    {ID_EDIT_COPY, true, false, false},
     {ID_EDIT_PASTE, false, false, false},
     {ID_VIEW_TOOLBAR, true, true, true},
     {ID_VIEW_STATUS_BAR, true, true, true},
