@@ -13,6 +13,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick poppler-utils valgrind
+  # the copy test reads the clipboard back
+  xclip
   # a light window manager, for the test of the maximised main window
   openbox
   # the accessibility test reads the window through the AT-SPI bus
