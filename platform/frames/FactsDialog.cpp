@@ -60,9 +60,8 @@ void CFactsDialog::Impl::ShowFacts()
                 auto* pCell = new QLabel(pDialog);
                 if (nColumn > 0)
                     pCell->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+                // Unwrapped, so that the window grows to show a longer value.
                 pCell->setTextFormat(Qt::PlainText);
-                if (nColumn == 1)
-                    pCell->setWordWrap(true);
                 if (nColumn == 2)
                     pCell->setEnabled(false); // the reason, in the style's quieter colour
                 pGrid->addWidget(pCell, nRow, nColumn, Qt::AlignTop | Qt::AlignLeft);
