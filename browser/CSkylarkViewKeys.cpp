@@ -9,7 +9,7 @@
 #include "browser/StripLastComponent.h"
 #include "platform/core/DrivePath.h"
 #include "platform/core/PathTransfer.h"
-#include "platform/frames/CFrameWnd.h"
+#include "platform/docview/Resources.h"
 #include "platform/frames/CMenu.h"
 #include "platform/windows/Clipboard.h"
 
@@ -170,10 +170,7 @@ void CSkylarkView::OnContextMenu(CWnd*, CPoint point)
     menu.AppendMenu(MF_SEPARATOR);
     menu.AppendMenu(MF_STRING, ID_ENTRY_TERMINAL, "Open &Terminal Here");
     menu.AppendMenu(MF_STRING, ID_ENTRY_PROPERTIES, "P&roperties...");
-    if (CFrameWnd* pFrame = GetParentFrame()) {
-        pFrame->SetActiveView(this);
-        menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, pFrame);
-    }
+    menu.TrackViewMenu(this, point.x, point.y);
 }
 
 void CSkylarkView::OnEditCopy()

@@ -11,7 +11,7 @@
 #include "model/TotalBytes.h"
 #include "platform/core/DrivePath.h"
 #include "platform/core/PathTransfer.h"
-#include "platform/frames/CFrameWnd.h"
+#include "platform/docview/Resources.h"
 #include "platform/frames/CMenu.h"
 #include "platform/frames/ShellExecute.h"
 #include "platform/windows/Clipboard.h"
@@ -338,10 +338,7 @@ void CFileView::OnContextMenu(CWnd*, CPoint point)
     menu.AppendMenu(MF_SEPARATOR);
     menu.AppendMenu(MF_STRING, ID_ENTRY_TERMINAL, "Open &Terminal Here");
     menu.AppendMenu(MF_STRING, ID_ENTRY_PROPERTIES, "P&roperties...");
-    if (CFrameWnd* pFrame = GetParentFrame()) {
-        pFrame->SetActiveView(this);
-        menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, pFrame);
-    }
+    menu.TrackViewMenu(this, point.x, point.y);
 }
 
 void CFileView::OnViewType(UINT nID)

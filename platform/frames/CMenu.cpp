@@ -4,6 +4,8 @@
 #include <QMenu>
 
 #include "platform/docview/Resources.h"
+#include "platform/docview/CView.h"
+#include "platform/frames/CFrameWnd.h"
 #include "platform/windows/CWnd.h"
 #include "platform/windows/private/ToolkitLifetime.h"
 #include "platform/frames/private/MenuItemText.h"
@@ -213,6 +215,15 @@ UINT CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd)
     if (pWnd != nullptr)
         pWnd->SendMessage(WM_COMMAND, nCommand);
     return TRUE;
+}
+
+void CMenu::TrackViewMenu(CView* pView, int x, int y)
+{
+    CFrameWnd* pFrame = pView != nullptr ? pView->GetParentFrame() : nullptr;
+    if (pFrame == nullptr)
+        return;
+    pFrame->SetActiveView(pView);
+    TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, pFrame);
 }
 
 int CMenu::GetMenuItemCount() const

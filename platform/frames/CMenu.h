@@ -31,6 +31,7 @@ enum : UINT {
 enum : UINT { TPM_LEFTALIGN = 0x0000, TPM_RIGHTBUTTON = 0x0002, TPM_RETURNCMD = 0x0100 };
 
 class CWnd;
+class CView;
 
 class CMenu : public CObject
 {
@@ -57,6 +58,10 @@ public:
     // none); otherwise the command goes to pWnd as WM_COMMAND and the
     // answer is TRUE when one was chosen.
     UINT TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd);
+    // A view's context menu: the view becomes its frame's active view, and
+    // the command chosen goes to the frame, which routes it as it routes
+    // the menu bar's (to the view first).
+    void TrackViewMenu(CView* pView, int x, int y);
 
     int GetMenuItemCount() const;
     // The command at a position; 0 for a separator, (UINT)-1 for a popup or

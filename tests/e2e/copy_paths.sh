@@ -7,15 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 RECEIVER=${3:?usage: copy_paths.sh skylark artefact-dir drop-receiver}
 
-type sk_wait_until >/dev/null 2>&1 || sk_wait_until() {
-  local what=$1
-  shift
-  for _ in $(seq 150); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  sk_fail "timed out waiting for: $what"
-}
+source "$(dirname "$0")/wait_until.sh"
 
 # With two entries in a column of the 1024 x 768 screen's browser, they sit
 # at these heights; the right column's names start near this x position.

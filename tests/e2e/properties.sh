@@ -9,15 +9,7 @@
 # terminal of the test's own starts in the directory.
 source "$(dirname "$0")/lib.sh"
 
-type sk_wait_until >/dev/null 2>&1 || sk_wait_until() {
-  local what=$1
-  shift
-  for _ in $(seq 150); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  sk_fail "timed out waiting for: $what"
-}
+source "$(dirname "$0")/wait_until.sh"
 
 drive="$WORK/drive"
 rm -rf "$drive"
