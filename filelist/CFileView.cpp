@@ -304,9 +304,15 @@ void CFileView::OnEditCopy()
     AfxCopyPathsToClipboard(PathsToCopy());
 }
 
+BOOL CFileView::HasPathsToCopy() const
+{
+    std::string directory;
+    return m_bListed && GetListCtrl().GetSelectedCount() > 0 && DrivePath::ResolveDirectory(m_listedPath, directory);
+}
+
 void CFileView::OnUpdateEditCopy(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!PathsToCopy().empty());
+    pCmdUI->Enable(HasPathsToCopy());
 }
 
 void CFileView::OnEntryOpen()

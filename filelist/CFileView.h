@@ -41,6 +41,9 @@ public:
     // The Linux paths that Copy and a drag hand out: the selected files',
     // in the list's order.
     std::vector<std::string> PathsToCopy() const;
+    // Whether PathsToCopy has any, without making them (asked at every
+    // update of the menus and the toolbar, whatever the selection's size).
+    BOOL HasPathsToCopy() const;
     std::string GetMenuEntry() const override { return m_menuEntry; }
 
 protected:

@@ -95,6 +95,7 @@ TEST_F(CopyPathsTest, CopyTakesTheBrowsersDirectoryOrTheSelectedFiles)
     EXPECT_EQ(Clipboard("text/plain"), m_drive.PathOf("readme.txt") + "\n" + m_drive.PathOf("two words.txt"));
     EXPECT_EQ(Clipboard("text/uri-list"),
               "file://" + m_drive.PathOf("readme.txt") + "\r\nfile://" + m_drive.PathOf("two%20words.txt") + "\r\n");
+    EXPECT_TRUE(FileList()->HasPathsToCopy());
     EXPECT_EQ(FileList()->PathsToCopy(),
               (std::vector<std::string>{m_drive.PathOf("readme.txt"), m_drive.PathOf("two words.txt")}));
 }
