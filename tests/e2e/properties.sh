@@ -97,8 +97,14 @@ pwd >"$WORK/terminal-cwd.txt"
 echo "\$#" >>"$WORK/terminal-cwd.txt"
 SH
 chmod +x "$WORK/terminal.sh"
-rm -f "$WORK/terminal-cwd.txt"
-TERMINAL="$WORK/terminal.sh" start_skylark
+mkdir -p "$WORK/bin"
+cat >"$WORK/bin/xdg-open" <<SH
+#!/bin/sh
+echo "\$1" >"$WORK/opened.txt"
+SH
+chmod +x "$WORK/bin/xdg-open"
+rm -f "$WORK/terminal-cwd.txt" "$WORK/opened.txt"
+PATH="$WORK/bin:$PATH" TERMINAL="$WORK/terminal.sh" start_skylark
 sk_key Right
 sk_key shift+F10
 sk_key t
@@ -106,7 +112,7 @@ sk_wait_until "the terminal started" test -s "$WORK/terminal-cwd.txt"
 [ "$(cat "$WORK/terminal-cwd.txt")" = "$drive/locked
 0" ] || sk_fail "the terminal did not start in the directory, without arguments: $(cat "$WORK/terminal-cwd.txt")"
 
-sk_key shift+F10
+sk_key Menu
 sk_key r
 props=$(sk_find_window '^Properties$') || sk_fail "no Properties window"
 sk_settle
@@ -116,6 +122,15 @@ xdotool key --clearmodifiers Escape
 gone() { ! xdotool search --onlyvisible --name '^Properties$' >/dev/null 2>&1; }
 sk_wait_until "the Properties window closed by Escape" gone
 sk_responsive || sk_fail "the program stopped answering after Properties"
+
+# Open, from the file list's menu, opens the file as Enter does (with an
+# opener of the test's own on PATH).
+sk_key F6
+sk_key ctrl+a
+sk_key Menu
+sk_key o
+sk_wait_until "the opener started" test -s "$WORK/opened.txt"
+[ "$(cat "$WORK/opened.txt")" = "$drive/locked/hidden" ] || sk_fail "Open opened $(cat "$WORK/opened.txt")"
 
 sk_exit_cleanly
 echo "properties: all checks passed; screenshots in $WORK"

@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QListView>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QTreeView>
@@ -22,6 +25,7 @@ BEGIN_MESSAGE_MAP(CTestListView, CListView)
     ON_NOTIFY_REFLECT(LVN_GETDISPINFO, OnGetDispInfo)
     ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
     ON_WM_MOUSEACTIVATE()
+    ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 namespace {
@@ -498,4 +502,60 @@ TEST_F(ListViewTest, CellsDrawTheSamePixelsAsTheToolkitsOwnDrawing)
         EXPECT_TRUE(again == toolkit) << "repaint";
         pView->DestroyWindow();
     }
+}
+
+TEST_F(ListViewTest, RowsDragOutAsTheOwnersPathsAndOnlyToBeCopied)
+{
+    CTestListView* pView = CreateView();
+    pView->AddItems(3);
+    AfxPumpMessages();
+    ListModel* pModel = WidgetOf(pView->GetListCtrl())->Model();
+    const QModelIndex first = pModel->index(0, 0);
+    EXPECT_FALSE(pModel->flags(first) & Qt::ItemIsDragEnabled);
+    EXPECT_EQ(pModel->mimeData({first}), nullptr);
+
+    std::vector<std::string> paths = {"/a b/c", "/d"};
+    pView->GetListCtrl().SetDragPaths([&paths] { return paths; });
+    EXPECT_TRUE(pModel->flags(first) & Qt::ItemIsDragEnabled);
+    EXPECT_EQ(pModel->supportedDragActions(), Qt::CopyAction);
+    std::unique_ptr<QMimeData> pData(pModel->mimeData({first}));
+    ASSERT_NE(pData, nullptr);
+    EXPECT_EQ(pData->text().toStdString(), "/a b/c\n/d");
+    EXPECT_EQ(pData->data("text/uri-list").toStdString(), "file:///a%20b/c\r\nfile:///d\r\n");
+    for (QAbstractItemView* pItemView : {static_cast<QAbstractItemView*>(WidgetOf(pView->GetListCtrl())->ReportView()),
+                                         WidgetOf(pView->GetListCtrl())->CurrentView()})
+        EXPECT_EQ(pItemView->dragDropMode(), QAbstractItemView::DragOnly);
+    // Nothing to hand out: no drag.
+    paths.clear();
+    EXPECT_EQ(pModel->mimeData({first}), nullptr);
+}
+
+TEST_F(ListViewTest, ARightClickTheMenuKeyAndShiftF10AskForTheContextMenu)
+{
+    CTestListView* pView = CreateView();
+    pView->AddItems(5);
+    AfxPumpMessages();
+    QAbstractItemView* pItems = WidgetOf(pView->GetListCtrl())->CurrentView();
+    pItems->setCurrentIndex(pItems->model()->index(2, 0));
+
+    const QPoint clicked = pItems->viewport()->mapToGlobal(QPoint(10, 10));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10), clicked);
+    QApplication::sendEvent(pItems->viewport(), &click);
+    ASSERT_EQ(pView->m_menuPoints.size(), 1u);
+    EXPECT_EQ(pView->m_menuPoints[0], CPoint(clicked.x(), clicked.y()));
+
+    // The keys open it under the focused item; the toolkit's own request
+    // from a key is not a second one.
+    const QPoint underItem = pItems->viewport()->mapToGlobal(pItems->visualRect(pItems->currentIndex()).bottomLeft());
+    QKeyEvent menuKey(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+    QApplication::sendEvent(pItems, &menuKey);
+    QKeyEvent shiftF10(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+    QApplication::sendEvent(pItems, &shiftF10);
+    QKeyEvent plainF10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+    QApplication::sendEvent(pItems, &plainF10);
+    QContextMenuEvent fromKey(QContextMenuEvent::Keyboard, QPoint(0, 0), pItems->mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(pItems, &fromKey);
+    ASSERT_EQ(pView->m_menuPoints.size(), 3u);
+    for (std::size_t i = 1; i < 3; ++i)
+        EXPECT_EQ(pView->m_menuPoints[i], CPoint(underItem.x(), underItem.y())) << i;
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/list/CListView.h"
 #include "platform/testing/FrameworkTesting.h"
@@ -42,6 +43,7 @@ public:
         ++m_nActivations;
         return CListView::OnMouseActivate(pDesktopWnd, nHitTest, message);
     }
+    void OnContextMenu(CWnd*, CPoint point) { m_menuPoints.push_back(point); }
     void OnColumnClick(NMHDR* pNMHDR, LRESULT*)
     {
         m_nClickedColumn = reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iSubItem;
@@ -68,6 +70,7 @@ public:
     int m_nClickedColumn = -1;
     int m_nClicks = 0;
     int m_nActivations = 0;
+    std::vector<CPoint> m_menuPoints; // where each context menu was asked for, on the screen
 
     DECLARE_MESSAGE_MAP()
 };
