@@ -1,14 +1,13 @@
 # Shared by the end-to-end scenarios of this folder: the X session pieces of
 # tests/support/xsession.sh, the scenarios' drive C:, and measurements of
-# screenshots. Every scenario runs under `xvfb-run -s "-screen 0 1024x768x24"`,
-# so the layout is that of a 1024 x 768 screen with no window manager.
+# screenshots. Every scenario runs on an X server of its own
+# (scripts/with-xvfb.sh, a 1024 x 768 screen with no window manager).
 
 set -euo pipefail
 
 SKYLARK=${1:?usage: scenario.sh path/to/skylark artefact-dir}
 WORK=${2:?usage: scenario.sh path/to/skylark artefact-dir}
 mkdir -p "$WORK"
-SK_SETTLE=${SK_SETTLE:-1.5}
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xsession.sh"
 trap sk_stop EXIT
 
