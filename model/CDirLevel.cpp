@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "model/HiddenEntries.h"
 #include "platform/core/FileApi.h"
 
 namespace {
@@ -126,7 +127,8 @@ void CDirLevel::FillSubdirectories(int nState)
     if (!search.IsOpen())
         return;
     do {
-        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || IsDotOrDotDot(data.cFileName))
+        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || IsDotOrDotDot(data.cFileName) ||
+            !IsShownEntry(data))
             continue;
         auto pEntry = std::make_unique<CDirEntry>(data.cFileName, nState, CDirEntry::kGrey);
         Add(pEntry.get());
