@@ -137,7 +137,7 @@ BOOL AfxResolveUserDirectory(LPCSTR lpszTyped, LPCSTR lpszBaseDirectory, CString
     std::string root;
     const std::string driveRoot = DrivePath::DriveRoot();
     if (!Canonical(driveRoot, root) || !LiesUnder(canonical, root)) {
-        strReason.Format("outside drive C: (%s)", driveRoot.c_str());
+        strReason.Format("Outside drive C: (%s)", driveRoot.c_str());
         return FALSE;
     }
     if (!IsReadableDirectory(canonical)) {
@@ -187,8 +187,9 @@ std::vector<CString> AfxCompleteUserDirectory(LPCSTR lpszTyped, LPCSTR lpszBaseD
 
 BOOL AfxIsDirectoryArgument(LPCSTR lpszArgument)
 {
-    const std::string_view argument(lpszArgument != nullptr ? lpszArgument : "");
-    if (argument.ends_with('/'))
+    if (lpszArgument == nullptr || *lpszArgument == '\0')
+        return FALSE;
+    if (std::string_view(lpszArgument).ends_with('/'))
         return TRUE;
     struct stat status {};
     if (stat(lpszArgument, &status) != 0)

@@ -14,7 +14,7 @@
 
 // The drive path ("C:", "C:\dir\sub") of the directory the typed path names,
 // or FALSE with the reason in strReason ("No such file or directory", "Not
-// a directory", "Permission denied", "outside drive C: (/srv/x)"). A
+// a directory", "Permission denied", "Outside drive C: (/srv/x)"). A
 // relative path is taken from lpszBaseDirectory, a drive path, or from the
 // process's working directory when that is null.
 BOOL AfxResolveUserDirectory(LPCSTR lpszTyped, LPCSTR lpszBaseDirectory, CString& strDrivePath, CString& strReason);

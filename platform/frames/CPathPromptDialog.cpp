@@ -26,12 +26,14 @@ QString FromLocal(LPCTSTR text)
 }
 
 // The field, its completions and the Tab that takes the first of them. The
-// popup holds the keyboard while it shows, so Tab is caught there too.
+// popup holds the keyboard while it shows, so Tab is caught there too, and
+// Enter there with nothing picked in the list submits the text as typed.
 class PathField : public QObject
 {
 public:
-    PathField(QLineEdit* edit, std::function<std::vector<CString>(LPCTSTR)> complete)
-        : m_edit(edit), m_complete(std::move(complete)), m_completer(new QCompleter(&m_model, edit))
+    PathField(QLineEdit* edit, std::function<std::vector<CString>(LPCTSTR)> complete, std::function<void()> submit)
+        : m_edit(edit), m_complete(std::move(complete)), m_submit(std::move(submit)),
+          m_completer(new QCompleter(&m_model, edit))
     {
         m_completer->setWidget(edit);
         m_completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
@@ -44,13 +46,22 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Tab ||
-            m_model.rowCount() == 0)
+        if (event->type() != QEvent::KeyPress)
             return false;
-        Take(m_model.index(0).data().toString());
-        return true;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        QAbstractItemView* popup = m_completer->popup();
+        if (key == Qt::Key_Tab && m_model.rowCount() > 0) {
+            Take(m_model.index(0).data().toString());
+            return true;
+        }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched == popup && !popup->currentIndex().isValid()) {
+            popup->hide();
+            m_submit();
+            return true;
+        }
+        return false;
     }
 
 private:
@@ -61,10 +72,14 @@ private:
         for (const CString& completion : m_complete(m_edit->text().toLocal8Bit().constData()))
             texts.append(FromLocal(completion));
         m_model.setStringList(texts);
-        if (texts.isEmpty())
+        if (texts.isEmpty()) {
             m_completer->popup()->hide();
-        else
-            m_completer->complete();
+            return;
+        }
+        m_completer->complete();
+        // Nothing is picked until the user picks it: Enter takes the text
+        // as typed.
+        m_completer->popup()->setCurrentIndex(QModelIndex());
     }
 
     void Take(const QString& text)
@@ -75,6 +90,7 @@ private:
 
     QLineEdit* m_edit;
     std::function<std::vector<CString>(LPCTSTR)> m_complete;
+    std::function<void()> m_submit;
     QStringListModel m_model;
     QCompleter* m_completer;
 };
@@ -107,10 +123,7 @@ INT_PTR CPathPromptDialog::DoModal()
     layout->addWidget(edit);
     layout->addWidget(reason);
     layout->addWidget(buttons);
-    PathField field(edit, [this](LPCTSTR typed) { return GetCompletions(typed); });
-
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+    const auto submit = [&] {
         const QByteArray typed = edit->text().toLocal8Bit();
         CString strReason;
         if (!CheckPath(typed.constData(), strReason)) {
@@ -120,7 +133,11 @@ INT_PTR CPathPromptDialog::DoModal()
         }
         m_strPath = typed.constData();
         dialog.accept();
-    });
+    };
+    PathField field(
+        edit, [this](LPCTSTR typed) { return GetCompletions(typed); }, submit);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, submit);
     edit->setFocus();
     return dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
 }

@@ -87,7 +87,7 @@ TEST_F(UserPath, RefusesWhatIsNoDirectoryOfTheDrive)
         const char* typed;
         std::string reason;
     };
-    const std::string outsideReason = "outside drive C: (" + m_tree.PathOf("drive") + ")";
+    const std::string outsideReason = "Outside drive C: (" + m_tree.PathOf("drive") + ")";
     for (const Case& c :
          {Case{"~/missing", "No such file or directory"}, Case{"~/notes.txt", "Not a directory"},
           Case{"~/notes.txt/", "Not a directory"}, Case{"", "No directory named"}, Case{outside.c_str(), outsideReason},

@@ -114,7 +114,7 @@ TEST_F(NavigationTest, DirectoriesThatCannotBeUsedAreNamedAndTheProgramStartsAtC
         if (line.rfind("skylark: ", 0) == 0)
             ours.push_back(line);
     EXPECT_EQ(ours, (Paths{"skylark: " + missing + ": No such file or directory",
-                           "skylark: " + outside.Root() + ": outside drive C: (" + m_drive.Root() + ")",
+                           "skylark: " + outside.Root() + ": Outside drive C: (" + m_drive.Root() + ")",
                            "skylark: " + notDirectory + ": Not a directory"}))
         << errors;
 }
