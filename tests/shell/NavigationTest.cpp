@@ -171,6 +171,14 @@ TEST_F(NavigationTest, HiddenEntriesLeftOutEverywhereAndKeptInTheSettings)
     EXPECT_EQ(shown(), (Paths{"alpha", "beta", "readme.txt"}));
     EXPECT_EQ(g_totalBytes, 5u);
 
+    // The hidden directory the browser stands in stays boxed among its
+    // siblings; the others stay out.
+    m_drive.Dir(".other");
+    pBrowser->GoToDirectory(CText("C:\\.secret"));
+    AfxPumpMessages();
+    EXPECT_EQ(ColumnNames(pBrowser->GetParentLevel()), (Paths{".secret", "alpha", "beta"}));
+    EXPECT_STREQ(pBrowser->GetParentLevel().GetCurrentEntry()->GetName().GetText(), ".secret");
+
     ASSERT_TRUE(restart());
     EXPECT_FALSE(g_showHiddenEntries);
     EXPECT_FALSE(IsChecked(ID_VIEW_HIDDEN_ENTRIES));
