@@ -104,6 +104,8 @@ private:
     void GoWhereClicked(CPoint point);
     // Both columns emptied and pointed at `path` and its parent.
     void JumpTo(const CText& path);
+    // Goes to a directory the history gave; FALSE for none.
+    BOOL GoToRecorded(const CText* pPath);
     void TakeSnapshots();
 
     // Columns (CSkylarkViewLevels.cpp): the layouts give boxes, states and

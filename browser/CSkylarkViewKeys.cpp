@@ -256,20 +256,18 @@ void CSkylarkView::JumpTo(const CText& path)
 
 BOOL CSkylarkView::GoBack()
 {
-    if (g_painting)
-        return FALSE;
-    const CText* pPath = m_history.GoBack();
-    if (pPath != nullptr)
-        GoToDirectory(*pPath);
-    return pPath != nullptr;
+    return !g_painting && GoToRecorded(m_history.GoBack());
 }
 
 BOOL CSkylarkView::GoForward()
 {
-    if (g_painting)
+    return !g_painting && GoToRecorded(m_history.GoForward());
+}
+
+BOOL CSkylarkView::GoToRecorded(const CText* pPath)
+{
+    if (pPath == nullptr)
         return FALSE;
-    const CText* pPath = m_history.GoForward();
-    if (pPath != nullptr)
-        GoToDirectory(*pPath);
-    return pPath != nullptr;
+    GoToDirectory(*pPath);
+    return TRUE;
 }
