@@ -6,14 +6,14 @@
 # place reached with the arrow keys.
 source "$(dirname "$0")/lib.sh"
 
-type sk_wait_until >/dev/null 2>&1 || sk_wait_until() {
-  local what=$1
-  shift
-  for _ in $(seq 150); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  sk_fail "timed out waiting for: $what"
+# Text typed into the focused window; waits until the program has taken it
+# and its picture has settled.
+sk_type() {
+  local before
+  before=$(sk_run_ns)
+  xdotool type --delay 80 "$1"
+  sk_wait_until "the program to take the text '$1'" 30 sk_ran_since "$before"
+  sk_settle
 }
 
 # The screen's parts that show where a window stands: the browser without
@@ -84,31 +84,29 @@ sk_exit_cleanly
 # first, Enter goes there.
 start_skylark
 sk_key ctrl+l
-sk_wait_until "the Go To Directory dialog" dialog_open
+sk_wait_until "the Go To Directory dialog" 30 dialog_open
 sk_settle
 sk_shot goto-open
-xdotool type --delay 80 th
-sk_settle
+sk_type th
 sk_shot goto-typed
 expect_ge "a list of completions below the field" "$(diff_pixels goto-open goto-typed 340x40+322+338)" 200
 sk_key Tab
-xdotool type --delay 80 in
+sk_type in
 sk_key Tab
 sk_key Return
-sk_wait_until "the dialog to close after Enter" dialog_closed
+sk_wait_until "the dialog to close after Enter" 30 dialog_closed
 sk_settle
 sk_shot goto-inner
 expect_same_place "Go To third/inner" goto-inner ref-inner
 
 # What is refused keeps the dialog open and says why; Escape leaves it.
 sk_key ctrl+l
-sk_wait_until "the Go To Directory dialog again" dialog_open
+sk_wait_until "the Go To Directory dialog again" 30 dialog_open
 sk_settle
 # None of these has a completion, so no list covers the reason.
 for bad in /work-nowhere ../../readme.txt /; do
   sk_key ctrl+a
-  xdotool type --delay 40 "$bad"
-  sk_settle
+  sk_type "$bad"
   sk_shot goto-typed-bad
   sk_key Return
   dialog_open || sk_fail "Enter on '$bad' closed the dialog"
@@ -116,7 +114,7 @@ for bad in /work-nowhere ../../readme.txt /; do
   expect_ge "the reason '$bad' is refused shows" "$(diff_pixels goto-typed-bad goto-refused "$dialog_region")" 20
 done
 sk_key Escape
-sk_wait_until "the dialog to close after Escape" dialog_closed
+sk_wait_until "the dialog to close after Escape" 30 dialog_closed
 sk_settle
 sk_shot goto-escaped
 expect_same_place "Escape in the dialog" goto-escaped ref-inner
