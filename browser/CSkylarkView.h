@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "browser/BrowserResources.h"
+#include "browser/CDirHistory.h"
 #include "browser/CTypeAhead.h"
 #include "model/CDirLevel.h"
 #include "platform/surface/CFont.h"
@@ -43,6 +44,19 @@ public:
 
     // Reads both columns again and repaints at once (View > Refresh).
     void Refresh();
+
+    // The directory the browser stands in (the right column's path).
+    const CText& GetCurrentPath() const { return m_currentLevel.GetPath(); }
+    // Moves to a directory given by its drive path ("C:", "C:\dir"). A move
+    // one level up or down, or to a sibling, is the one its key makes,
+    // transition and all; a longer jump shows the new place at once.
+    void GoToDirectory(const CText& path);
+    // Back and forward through the directories this browser has stood in;
+    // FALSE when there is none that way (or a paint is in progress).
+    BOOL GoBack();
+    BOOL GoForward();
+    BOOL CanGoBack() const { return m_history.CanGoBack(); }
+    BOOL CanGoForward() const { return m_history.CanGoForward(); }
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnDestroy();
@@ -88,6 +102,10 @@ private:
     BOOL GoIntoFirstSubdirectory();
     void GoIntoSubdirectory(const CDirEntry& entry);
     void GoWhereClicked(CPoint point);
+    // Both columns emptied and pointed at `path` and its parent.
+    void JumpTo(const CText& path);
+    // Goes to a directory the history gave; FALSE for none.
+    BOOL GoToRecorded(const CText* pPath);
     void TakeSnapshots();
 
     // Columns (CSkylarkViewLevels.cpp): the layouts give boxes, states and
@@ -133,6 +151,8 @@ private:
     CDirectoryWatch m_parentWatch;
     CDirectoryWatch m_currentWatch;
     CTypeAhead m_typeAhead;
+    // Every directory a paint has shown as the current one.
+    CDirHistory m_history;
     // Wheel movement short of one notch, kept for the next message.
     int m_wheelRest = 0;
 

@@ -19,7 +19,9 @@ void CCommandLineInfo::ParseParam(LPCTSTR pszParam, BOOL bFlag, BOOL bLast)
         }
         return;
     }
-    // The first path names the document; the framework ignores further ones.
+    // The first path names the document; the framework ignores further
+    // ones, which the application may take from m_paths.
+    m_paths.emplace_back(pszParam);
     if (m_strFileName.IsEmpty()) {
         m_strFileName = pszParam;
         m_nShellCommand = FileOpen;

@@ -6,6 +6,8 @@
 // starts with "-" is an option; "--" ends the options, so a file whose name
 // starts with "-" can still be opened.
 
+#include <vector>
+
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
@@ -37,7 +39,8 @@ public:
     BOOL m_bRunAutomated = FALSE;
     int m_nShellCommand = FileNew;
     CString m_strFileName;
-    CString m_strBadOption; // the option AppBadOption names
+    std::vector<CString> m_paths; // every path named, in order (the first is m_strFileName)
+    CString m_strBadOption;       // the option AppBadOption names
 
 private:
     BOOL m_bOptionsEnded = FALSE;
