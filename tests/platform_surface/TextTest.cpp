@@ -178,6 +178,7 @@ TEST(Text, HiddenCharactersAreDrawnAsAVisibleMark)
                     "c"},
         {"RLO-\xE2\x80\xAEgpj.exe", "RLO-\xE2\xAC\x9Agpj.exe"},
         {"x\x7F\x01\xC2\x9By", "x\xE2\xAC\x9A\xE2\xAC\x9A\xE2\xAC\x9Ay"},
+        {"sep\xE2\x80\xA8line\xE2\x80\xA9", "sep\xE2\xAC\x9Aline\xE2\xAC\x9A"},
     };
     const auto setUp = [&arial](MemorySurface& s) {
         s.dc.SelectObject(&arial.font);
