@@ -73,7 +73,8 @@ std::ptrdiff_t CSettingsText::FindLine(const std::string& section, const std::st
         if (!trimmed.empty())
             last = static_cast<std::ptrdiff_t>(i);
         const auto equals = trimmed.find('=');
-        if (equals != std::string::npos && AfxTrimmedSettingsText(std::string_view(trimmed).substr(0, equals)) == entry) {
+        if (equals != std::string::npos &&
+            AfxTrimmedSettingsText(std::string_view(trimmed).substr(0, equals)) == entry) {
             found = true;
             return static_cast<std::ptrdiff_t>(i);
         }

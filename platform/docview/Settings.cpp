@@ -215,8 +215,7 @@ class StoreLock
 public:
     explicit StoreLock(const std::string& target)
         : m_fd(::open((target + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600))
-    {
-    }
+    {}
     ~StoreLock()
     {
         if (m_fd >= 0)

@@ -465,7 +465,8 @@ void CMDIFrameWnd::RefreshWindowMenu()
     pPopup->AppendMenu(MF_SEPARATOR);
     for (std::size_t i = 0; i < frames.size() && i < kMaxListedWindows; ++i) {
         CString text;
-        text.Format("&%d %s", static_cast<int>(i + 1), ShownTitle(frames[i]).replace(QLatin1Char('&'), QStringLiteral("&&")).toUtf8().constData());
+        text.Format("&%d %s", static_cast<int>(i + 1),
+                    ShownTitle(frames[i]).replace(QLatin1Char('&'), QStringLiteral("&&")).toUtf8().constData());
         const UINT flags = MF_STRING | (frames[i] == m_pActiveChild ? MF_CHECKED : MF_UNCHECKED);
         pPopup->AppendMenu(flags, AFX_IDM_FIRST_MDICHILD + i, text);
     }

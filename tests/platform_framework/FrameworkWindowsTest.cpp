@@ -192,11 +192,13 @@ TEST_F(FrameworkTest, CaptionsAndTheWindowMenuMarkWhatWouldChangeHowANameReads)
         AfxPumpMessages();
         const QString shown = QString::fromUtf16(c.shown);
         EXPECT_EQ(pMain->windowHandle()->title(), QStringLiteral("Skylark - ") + shown) << c.title;
-        EXPECT_EQ(SubWindow(ActiveChild())->windowTitle().replace(QStringLiteral("[*][*]"), QStringLiteral("[*]")), shown)
+        EXPECT_EQ(SubWindow(ActiveChild())->windowTitle().replace(QStringLiteral("[*][*]"), QStringLiteral("[*]")),
+                  shown)
             << c.title;
         CMenu* pPopup = m_pFrame->GetMenu()->GetSubMenu(2);
         const QAction* pEntry = pPopup->GetItemAction(pPopup->GetMenuItemCount() - 1);
-        EXPECT_EQ(pEntry->text(), QStringLiteral("&1 ") + QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")))
+        EXPECT_EQ(pEntry->text(),
+                  QStringLiteral("&1 ") + QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")))
             << c.title;
         EXPECT_TRUE(pEntry->shortcut().isEmpty()) << c.title;
     }
