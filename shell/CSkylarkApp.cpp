@@ -9,6 +9,7 @@
 #include "browser/ReadableColour.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CChildFrame.h"
+#include "shell/CCommandView.h"
 #include "shell/CMainFrame.h"
 #include "shell/CSkylarkDoc.h"
 #include "shell/ShellResources.h"
@@ -27,13 +28,13 @@ namespace {
 constexpr char kSettingsSection[] = "Settings";
 constexpr char kReadableNamesEntry[] = "ReadableNames";
 
-// Asks every browser below pWnd for a new picture.
-void InvalidateBrowsers(CWnd* pWnd)
+// Asks every browser and command pane below pWnd for a new picture.
+void InvalidateReadablePanes(CWnd* pWnd)
 {
     for (CWnd* pChild = pWnd->GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
-        if (pChild->IsKindOf(RUNTIME_CLASS(CSkylarkView)))
+        if (pChild->IsKindOf(RUNTIME_CLASS(CSkylarkView)) || pChild->IsKindOf(RUNTIME_CLASS(CCommandView)))
             pChild->Invalidate(TRUE);
-        InvalidateBrowsers(pChild);
+        InvalidateReadablePanes(pChild);
     }
 }
 
@@ -121,7 +122,7 @@ void CSkylarkApp::OnViewReadableNames()
     g_readableNames = g_readableNames ? FALSE : TRUE;
     WriteProfileInt(kSettingsSection, kReadableNamesEntry, g_readableNames ? 1 : 0);
     if (m_pMainWnd != nullptr)
-        InvalidateBrowsers(m_pMainWnd);
+        InvalidateReadablePanes(m_pMainWnd);
 }
 
 void CSkylarkApp::OnUpdateViewReadableNames(CCmdUI* pCmdUI)

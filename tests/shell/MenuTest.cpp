@@ -176,6 +176,29 @@ TEST_F(ShellTest, ReadableNamesIsCheckedWhileOnAndKeptInTheSettings)
     EXPECT_FALSE(g_readableNames);
 }
 
+// Turning readable names on repaints the command panes too: their blue
+// words turn white.
+TEST_F(ShellTest, ReadableNamesRepaintTheCommandPane)
+{
+    ASSERT_TRUE(Start());
+    CView* pPane = PaneView(ActiveChild(), Pane::Command);
+    const auto whitePixels = [pPane] {
+        AfxPumpMessages();
+        CRect client;
+        pPane->GetClientRect(&client);
+        int count = 0;
+        for (int y = 0; y < client.Height(); ++y)
+            for (int x = 0; x < client.Width(); ++x)
+                count += AfxGetWindowPixel(pPane, x, y) == 0xFFFFFFu ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(whitePixels(), 0);
+    Command(ID_VIEW_READABLE_NAMES);
+    EXPECT_GT(whitePixels(), 100);
+    Command(ID_VIEW_READABLE_NAMES);
+    EXPECT_EQ(whitePixels(), 0);
+}
+
 // A choice that cannot be kept (here a read-only settings file) still takes
 // effect, and the status bar says why it was not saved.
 TEST_F(ShellTest, ReadableNamesThatCannotBeSavedSaysSoInTheStatusBar)
