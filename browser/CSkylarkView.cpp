@@ -38,6 +38,7 @@ END_MESSAGE_MAP()
 CSkylarkView::CSkylarkView()
 {
     CreateBrowserFonts(m_fonts);
+    CreateBrowserFonts(m_readableFonts, NONANTIALIASED_QUALITY);
     AddDriveEntry(m_parentLevel);
     m_currentLevel.SetPath(CText("C:"));
     m_rescanCurrent = TRUE;

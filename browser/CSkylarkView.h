@@ -118,7 +118,8 @@ private:
     void DrawParentColumn(CDC* pSurface, const CRect& client, int x0, CPen& currentPen, CPen& otherPen);
     void DrawCurrentColumn(CDC* pSurface, const CRect& client, const CDirEntry* pBoxed, CPen& connectorPen);
     void DrawEntryName(CDC* pSurface, const CDirEntry& entry, RECT box, int clientHeight);
-    // The font an entry's state names; an unknown state draws in font 0.
+    // The font an entry's state names, without antialiasing while readable
+    // names are on; an unknown state draws in font 0.
     CFont& FontOf(int state);
     // The four edges of a box in the selected pen, clockwise from top-left.
     static void DrawOutline(CDC* pSurface, const RECT& box);
@@ -142,6 +143,9 @@ private:
     void DrawBackground(CDC* pSurface, const CRect& client);
 
     CFont m_fonts[kBrowserFontCount];
+    // The same fonts without antialiasing, for readable names: every glyph
+    // then has pixels wholly in its colour.
+    CFont m_readableFonts[kBrowserFontCount];
     CDirLevel m_parentLevel;
     CDirLevel m_currentLevel;
     CDirLevel m_prevParentLevel;

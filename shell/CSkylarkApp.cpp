@@ -11,6 +11,7 @@
 #include "browser/ReadableColour.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CChildFrame.h"
+#include "shell/CCommandView.h"
 #include "shell/CMainFrame.h"
 #include "shell/CSkylarkDoc.h"
 #include "shell/ShellResources.h"
@@ -171,7 +172,10 @@ void CSkylarkApp::OnViewReadableNames()
 {
     g_readableNames = g_readableNames ? FALSE : TRUE;
     WriteProfileInt(kSettingsSection, kReadableNamesEntry, g_readableNames ? 1 : 0);
-    ForEachWindowBelow<CSkylarkView>(m_pMainWnd, [](CSkylarkView& browser) { browser.Invalidate(TRUE); });
+    ForEachWindowBelow<CWnd>(m_pMainWnd, [](CWnd& pane) {
+        if (pane.IsKindOf(RUNTIME_CLASS(CSkylarkView)) || pane.IsKindOf(RUNTIME_CLASS(CCommandView)))
+            pane.Invalidate(TRUE);
+    });
 }
 
 void CSkylarkApp::OnUpdateViewReadableNames(CCmdUI* pCmdUI)

@@ -9,6 +9,7 @@
 
 #include "platform/windows/private/CWndImpl.h"
 #include "platform/windows/private/StandIns.h"
+#include "platform/surface/private/ShownText.h"
 #include "platform/surface/private/WindowSurface.h"
 #include "platform/frames/CFrameWnd.h"
 
@@ -315,7 +316,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         else if (auto* edit = qobject_cast<QLineEdit*>(widget))
             edit->setText(text);
         else if (widget != nullptr)
-            widget->setWindowTitle(text);
+            widget->setWindowTitle(AfxShownCaption(reinterpret_cast<LPCTSTR>(lParam)));
         return TRUE;
     }
     case WM_KEYDOWN:

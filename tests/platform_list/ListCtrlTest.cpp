@@ -98,7 +98,7 @@ TEST_F(ListViewTest, OnlyVisibleCellsAskForTheirText)
 }
 
 // Invalid bytes show as U+FFFD; control and bidirectional formatting
-// characters as the dotted square U+2B1A, so none vanishes and none turns
+// characters and the line and paragraph separators as the dotted square U+2B1A, so none vanishes and none turns
 // the rest of a name around; every other character as it is.
 TEST_F(ListViewTest, CellTextComesFromTheHandlerAndKeepsInvalidBytesAndHiddenCharactersVisible)
 {
@@ -125,6 +125,9 @@ TEST_F(ListViewTest, CellTextComesFromTheHandlerAndKeepsInvalidBytesAndHiddenCha
         {"c1\xC2\x80\xC2\x85\xC2\x9F\xC2\xA0", QString::fromUtf16(u"c1\u2B1A\u2B1A\u2B1A\u00A0")},
         {"\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C\xE2\x80\xAA\xE2\x81\xA6\xE2\x81\xA9",
          QString::fromUtf16(u"\u2B1A\u2B1A\u2B1A\u2B1A\u2B1A\u2B1A")},
+        {"line\xE2\x80\xA8para\xE2\x80\xA9"
+         "end",
+         QString::fromUtf16(u"line\u2B1Apara\u2B1Aend")},
         {"zero\xE2\x80\x8Bwidth \xE2\x80\xAF\xE2\x81\xAA \xD7\x90",
          QString::fromUtf16(u"zero\u200Bwidth \u202F\u206A \u05D0")},
     };
