@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "browser/BrowserResources.h"
+#include "browser/CDirHistory.h"
 #include "browser/CTypeAhead.h"
 #include "model/CDirLevel.h"
 #include "model/EntryCommands.h"
@@ -50,6 +51,19 @@ public:
     void Refresh();
 
     std::string GetMenuEntry() const override { return m_menuEntry; }
+
+    // The directory the browser stands in (the right column's path).
+    const CText& GetCurrentPath() const { return m_currentLevel.GetPath(); }
+    // Moves to a directory given by its drive path ("C:", "C:\dir"). A move
+    // one level up or down, or to a sibling, is the one its key makes,
+    // transition and all; a longer jump shows the new place at once.
+    void GoToDirectory(const CText& path);
+    // Back and forward through the directories this browser has stood in;
+    // FALSE when there is none that way (or a paint is in progress).
+    BOOL GoBack();
+    BOOL GoForward();
+    BOOL CanGoBack() const { return m_history.CanGoBack(); }
+    BOOL CanGoForward() const { return m_history.CanGoForward(); }
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnDestroy();
@@ -102,6 +116,10 @@ private:
     // The drive path of the name at a client point (either column); empty
     // when no name is there.
     CText PathOfNameAt(CPoint point) const;
+    // Both columns emptied and pointed at `path` and its parent.
+    void JumpTo(const CText& path);
+    // Goes to a directory the history gave; FALSE for none.
+    BOOL GoToRecorded(const CText* pPath);
     void TakeSnapshots();
 
     // Columns (CSkylarkViewLevels.cpp): the layouts give boxes, states and
@@ -114,7 +132,8 @@ private:
     void DrawParentColumn(CDC* pSurface, const CRect& client, int x0, CPen& currentPen, CPen& otherPen);
     void DrawCurrentColumn(CDC* pSurface, const CRect& client, const CDirEntry* pBoxed, CPen& connectorPen);
     void DrawEntryName(CDC* pSurface, const CDirEntry& entry, RECT box, int clientHeight);
-    // The font an entry's state names; an unknown state draws in font 0.
+    // The font an entry's state names, without antialiasing while readable
+    // names are on; an unknown state draws in font 0.
     CFont& FontOf(int state);
     // The four edges of a box in the selected pen, clockwise from top-left.
     static void DrawOutline(CDC* pSurface, const RECT& box);
@@ -138,6 +157,9 @@ private:
     void DrawBackground(CDC* pSurface, const CRect& client);
 
     CFont m_fonts[kBrowserFontCount];
+    // The same fonts without antialiasing, for readable names: every glyph
+    // then has pixels wholly in its colour.
+    CFont m_readableFonts[kBrowserFontCount];
     CDirLevel m_parentLevel;
     CDirLevel m_currentLevel;
     CDirLevel m_prevParentLevel;
@@ -147,6 +169,8 @@ private:
     CDirectoryWatch m_parentWatch;
     CDirectoryWatch m_currentWatch;
     CTypeAhead m_typeAhead;
+    // Every directory a paint has shown as the current one.
+    CDirHistory m_history;
     // Wheel movement short of one notch, kept for the next message.
     int m_wheelRest = 0;
     // The Linux path of the directory the context menu was last opened on.

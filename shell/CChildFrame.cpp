@@ -7,6 +7,8 @@
 #include "filelist/FileViewCommands.h"
 #include "platform/frames/ShellExecute.h"
 #include "shell/CCommandView.h"
+#include "shell/CGoToDlg.h"
+#include "shell/ShellResources.h"
 #include "shell/FigureDialogs.h"
 #include "model/EntryCommands.h"
 
@@ -21,6 +23,9 @@ BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_COMMAND(ID_VIEW_REFRESH, OnViewRefresh)
     ON_COMMAND(ID_ENTRY_TERMINAL, OnEntryTerminal)
     ON_COMMAND(ID_ENTRY_PROPERTIES, OnEntryProperties)
+    ON_COMMAND(ID_VIEW_GOTO_DIRECTORY, OnViewGoToDirectory)
+    ON_COMMAND(ID_VIEW_BACK, OnViewBack)
+    ON_COMMAND(ID_VIEW_FORWARD, OnViewForward)
 END_MESSAGE_MAP()
 
 namespace {
@@ -95,14 +100,48 @@ void CChildFrame::OnSize(UINT nType, int cx, int cy)
     m_wndInnerSplitter.RecalcLayout();
 }
 
-void CChildFrame::OnViewRefresh()
+CSkylarkView* CChildFrame::GetBrowser() const
+{
+    if (!m_bPanesCreated)
+        return nullptr;
+    return dynamic_cast<CSkylarkView*>(m_wndInnerSplitter.GetPane(0, 0));
+}
+
+void CChildFrame::RefreshPanes()
 {
     if (!m_bPanesCreated)
         return;
     if (auto* pList = dynamic_cast<CFileView*>(m_wndInnerSplitter.GetPane(0, 1)))
         pList->RefreshList();
-    if (auto* pBrowser = dynamic_cast<CSkylarkView*>(m_wndInnerSplitter.GetPane(0, 0)))
+    if (CSkylarkView* pBrowser = GetBrowser())
         pBrowser->Refresh();
+}
+
+void CChildFrame::OnViewRefresh()
+{
+    RefreshPanes();
+}
+
+void CChildFrame::OnViewGoToDirectory()
+{
+    CSkylarkView* pBrowser = GetBrowser();
+    if (pBrowser == nullptr)
+        return;
+    CGoToDlg dialog(pBrowser->GetCurrentPath().GetText(), this);
+    if (dialog.DoModal() == IDOK)
+        pBrowser->GoToDirectory(CText(dialog.GetDirectory()));
+}
+
+void CChildFrame::OnViewBack()
+{
+    if (CSkylarkView* pBrowser = GetBrowser())
+        pBrowser->GoBack();
+}
+
+void CChildFrame::OnViewForward()
+{
+    if (CSkylarkView* pBrowser = GetBrowser())
+        pBrowser->GoForward();
 }
 
 void CChildFrame::OnEntryTerminal()

@@ -11,6 +11,10 @@ enum : UINT {
     IDR_MAINFRAME = 128,
     IDR_WRENTYPE = 129,
     ID_VIEW_READABLE_NAMES = 32790,
+    ID_VIEW_GOTO_DIRECTORY = 32800,
+    ID_VIEW_BACK = 32801,
+    ID_VIEW_FORWARD = 32802,
+    ID_VIEW_HIDDEN_ENTRIES = 32803,
 };
 
 // Everything the frames, the bars, the dialogs and the file list load by

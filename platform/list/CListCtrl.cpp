@@ -24,22 +24,51 @@ BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
 QWidget* CListCtrl::CreateWidget(QWidget* pParent, const CREATESTRUCT& cs)
 {
     auto* pList = new ListWidget(pParent);
-    pList->Model()->SetInfoProvider([this](NMLVDISPINFO& info) { SendGetDispInfo(info); });
-    QObject::connect(pList, &ListWidget::columnClicked, pList, [this](int nColumn) { SendColumnClick(nColumn); });
-    QObject::connect(pList, &ListWidget::itemActivated, pList, [this](int nItem) { SendItemActivate(nItem); });
-    pList->SetActivateHandler([this] { SendMouseActivate(); });
-    QObject::connect(pList, &ListWidget::contextMenuRequested, pList, [this](QPoint point) {
-        GetNotifyWindow()->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(GetNotifyWindow()),
-                                       MAKELONG(static_cast<WORD>(point.x()), static_cast<WORD>(point.y())));
+    // The widget may outlive this control (see CWndRef): each callback asks
+    // whether the control still lives before it reaches it.
+    const CWndRef self(this);
+    const auto live = [self] { return static_cast<CListCtrl*>(self.Get()); };
+    pList->Model()->SetInfoProvider([live](NMLVDISPINFO& info) {
+        if (CListCtrl* pControl = live())
+            pControl->SendGetDispInfo(info);
+    });
+    QObject::connect(pList, &ListWidget::columnClicked, pList, [live](int nColumn) {
+        if (CListCtrl* pControl = live())
+            pControl->SendColumnClick(nColumn);
+    });
+    QObject::connect(pList, &ListWidget::itemActivated, pList, [live](int nItem) {
+        if (CListCtrl* pControl = live())
+            pControl->SendItemActivate(nItem);
+    });
+    pList->SetActivateHandler([live] {
+        if (CListCtrl* pControl = live())
+            pControl->SendMouseActivate();
+    });
+    QObject::connect(pList, &ListWidget::contextMenuRequested, pList, [live](QPoint point) {
+        if (CListCtrl* pControl = live())
+            pControl->SendContextMenu(point.x(), point.y());
     });
     pList->ApplyStyle(static_cast<DWORD>(cs.style));
     return pList;
 }
 
+// The provider belongs with the control (it is its owner's): a drag that
+// begins once the control is gone carries nothing.
 void CListCtrl::SetDragPaths(std::function<std::vector<std::string>()> provider)
 {
-    if (ListWidget* pList = List())
-        pList->EnableDrag(std::move(provider));
+    ListWidget* pList = List();
+    if (pList == nullptr)
+        return;
+    const CWndRef self(this);
+    pList->EnableDrag([self, provider = std::move(provider)] {
+        return self.Get() != nullptr ? provider() : std::vector<std::string>();
+    });
+}
+
+void CListCtrl::SendContextMenu(int x, int y)
+{
+    GetNotifyWindow()->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(GetNotifyWindow()),
+                                   MAKELONG(static_cast<WORD>(x), static_cast<WORD>(y)));
 }
 
 ListWidget* CListCtrl::List() const

@@ -177,6 +177,7 @@ private:
     void SendColumnClick(int nColumn) const;
     void SendItemActivate(int nItem) const;
     void SendMouseActivate();
+    void SendContextMenu(int x, int y); // a point of the screen
     void UpdateImageSizes();
 
     CWnd* m_pNotifyWnd = nullptr;

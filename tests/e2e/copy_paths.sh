@@ -7,7 +7,6 @@
 source "$(dirname "$0")/lib.sh"
 RECEIVER=${3:?usage: copy_paths.sh skylark artefact-dir drop-receiver}
 
-source "$(dirname "$0")/wait_until.sh"
 
 # With two entries in a column of the 1024 x 768 screen's browser, they sit
 # at these heights; the right column's names start near this x position.
@@ -28,13 +27,20 @@ clip_is() { [ "$(clip "$1")" = "$2" ]; }
 # happen shows.
 mark_clipboard() {
   printf 'mark' | xclip -i -selection clipboard
-  sk_wait_until "the mark on the clipboard" clip_is UTF8_STRING mark
+  sk_wait_until "the mark on the clipboard" 30 clip_is UTF8_STRING mark
 }
 expect_clip() {
-  sk_wait_until "$1" clip_is "$2" "$3" || true
-  [ "$(clip "$2")" = "$3" ] || sk_fail "$1: the clipboard's $2 is '$(clip "$2")', not '$3'"
+  sk_wait_until "$1: the clipboard's $2 to be '$3'" 30 clip_is "$2" "$3"
 }
 cr=$'\r'
+# Each step of the pointer waits until the program has taken it (so that a
+# drag has begun before the button goes up over the receiver).
+pointer() {
+  local before
+  before=$(sk_run_ns)
+  xdotool "$@"
+  sk_wait_until "the program to take the pointer's $*" 30 sk_ran_since "$before"
+}
 
 # The browser stands at C:, the drive's directory.
 mark_clipboard
@@ -79,7 +85,7 @@ expect_clip "the browser's menu (Shift+F10), Copy Path" UTF8_STRING "$drive"
 
 # A right-click on a name on the right: the menu of that directory.
 mark_clipboard
-xdotool mousemove "$right_x" "$upper_y" click 3
+pointer mousemove "$right_x" "$upper_y" click 3
 sk_settle
 sk_shot 3-right-click
 sk_key c
@@ -88,23 +94,22 @@ expect_clip "the browser's menu on alpha, Copy Path" UTF8_STRING "$drive/alpha"
 # A drag of the selected row onto the receiver: the paths, copying only.
 "$RECEIVER" "$WORK/dropped.txt" 40 560 300 150 &
 receiver_pid=$!
-sk_wait_until "the drop receiver's window" xdotool search --onlyvisible --name '^Drop receiver$'
-xdotool windowfocus --sync "$SK_WIN" 2>/dev/null || true
+receiver_shown() { xdotool search --onlyvisible --name '^Drop receiver$' >/dev/null 2>&1; }
+sk_wait_until "the drop receiver's window" 30 receiver_shown
+sk_wait_until "the keyboard focus back on Skylark" 30 sk_give_focus "$SK_WIN"
 sk_key F6
 sk_key End
-# The last row of the list, then a slow drag down to the receiver.
+# End selects the last row; the drag starts on it (a click first would
+# make a double-click of the press) and goes down to the receiver.
 row_y=$((106 + 20))
-xdotool mousemove 820 "$row_y" click 1
-sk_settle
-xdotool mousemove 820 "$row_y" mousedown 1
+pointer mousemove 820 "$row_y" mousedown 1
 for step in $(seq 1 12); do
-  xdotool mousemove $((820 - step * 55)) $((row_y + step * 40))
-  sleep 0.1
+  pointer mousemove $((820 - step * 55)) $((row_y + step * 40))
 done
-xdotool mousemove 150 630
-sleep 0.3
-xdotool mousemove 160 635 mouseup 1
-sk_wait_until "the drop" test -s "$WORK/dropped.txt"
+pointer mousemove 150 630
+pointer mousemove 160 635
+xdotool mouseup 1
+sk_wait_until "the drop" 30 test -s "$WORK/dropped.txt"
 wait "$receiver_pid" || true
 cat "$WORK/dropped.txt"
 grep -qx 'possible=copy' "$WORK/dropped.txt" || sk_fail "the drag offers more than copying: $(cat "$WORK/dropped.txt")"
@@ -112,5 +117,7 @@ grep -qx "text=$drive/b.txt" "$WORK/dropped.txt" || sk_fail "the drag's text is 
 grep -q "uri-list=file://$drive/b.txt" "$WORK/dropped.txt" || sk_fail "the drag's uri-list is not the file's"
 [ -f "$drive/b.txt" ] || sk_fail "the dragged file is gone"
 
+sk_wait_until "the keyboard focus back on Skylark" 30 sk_give_focus "$SK_WIN"
+sk_settle
 sk_exit_cleanly
 echo "copy_paths: all checks passed; screenshots in $WORK"

@@ -9,7 +9,6 @@
 # terminal of the test's own starts in the directory.
 source "$(dirname "$0")/lib.sh"
 
-source "$(dirname "$0")/wait_until.sh"
 
 drive="$WORK/drive"
 rm -rf "$drive"
@@ -28,18 +27,21 @@ export SKYLARK_DRIVE_C=$drive
 
 stderr_has() { grep -qF -- "$1" "$WORK/stderr.txt"; }
 expect_stderr() {
-  sk_wait_until "$1" stderr_has "$2" || true
-  stderr_has "$2" || sk_fail "$1: no '$2' in stderr: $(grep skylark: "$WORK/stderr.txt" | tail -15)"
+  sk_wait_until "$1: '$2' in stderr" 30 stderr_has "$2"
 }
 
 # --- As an unprivileged user, the facts on stderr -------------------------
 if setpriv --reuid=65534 --regid=65534 --clear-groups true 2>/dev/null; then
-  cp "${XAUTHORITY:?}" "$WORK/xauthority"
-  chown 65534 "$WORK/xauthority"
+  # The X server's cookie, where there is one, for the other user too.
+  auth=
+  if [ -n "${XAUTHORITY:-}" ] && [ -f "$XAUTHORITY" ]; then
+    cp "$XAUTHORITY" "$WORK/xauthority"
+    chown 65534 "$WORK/xauthority"
+    auth="XAUTHORITY=$WORK/xauthority"
+  fi
   cat >"$WORK/as-nobody.sh" <<SH
 #!/bin/sh
-exec setpriv --reuid=65534 --regid=65534 --clear-groups env XAUTHORITY="$WORK/xauthority" \
-  XDG_RUNTIME_DIR= HOME=/nonexistent "$SKYLARK" "\$@"
+exec setpriv --reuid=65534 --regid=65534 --clear-groups env $auth XDG_RUNTIME_DIR= HOME=/nonexistent "$SKYLARK" "\$@"
 SH
   chmod +x "$WORK/as-nobody.sh"
   real_skylark=$SKYLARK
@@ -108,7 +110,7 @@ PATH="$WORK/bin:$PATH" TERMINAL="$WORK/terminal.sh" start_skylark
 sk_key Right
 sk_key shift+F10
 sk_key t
-sk_wait_until "the terminal started" test -s "$WORK/terminal-cwd.txt"
+sk_wait_until "the terminal started" 30 test -s "$WORK/terminal-cwd.txt"
 [ "$(cat "$WORK/terminal-cwd.txt")" = "$drive/locked
 0" ] || sk_fail "the terminal did not start in the directory, without arguments: $(cat "$WORK/terminal-cwd.txt")"
 
@@ -117,10 +119,11 @@ sk_key r
 props=$(sk_find_window '^Properties$') || sk_fail "no Properties window"
 sk_settle
 sk_shot 1-properties
-xdotool windowfocus --sync "$props" 2>/dev/null || true
+sk_wait_until "the keyboard focus on the Properties window" 30 sk_give_focus "$props"
 xdotool key --clearmodifiers Escape
 gone() { ! xdotool search --onlyvisible --name '^Properties$' >/dev/null 2>&1; }
-sk_wait_until "the Properties window closed by Escape" gone
+sk_wait_until "the Properties window closed by Escape" 30 gone
+sk_wait_until "the keyboard focus back on Skylark" 30 sk_give_focus "$SK_WIN"
 sk_responsive || sk_fail "the program stopped answering after Properties"
 
 # Open, from the file list's menu, opens the file as Enter does (with an
@@ -129,7 +132,7 @@ sk_key F6
 sk_key ctrl+a
 sk_key Menu
 sk_key o
-sk_wait_until "the opener started" test -s "$WORK/opened.txt"
+sk_wait_until "the opener started" 30 test -s "$WORK/opened.txt"
 [ "$(cat "$WORK/opened.txt")" = "$drive/locked/hidden" ] || sk_fail "Open opened $(cat "$WORK/opened.txt")"
 
 sk_exit_cleanly

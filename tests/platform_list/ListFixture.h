@@ -18,6 +18,11 @@
 class CTestListView : public CListView
 {
 public:
+    ~CTestListView() override
+    {
+        if (m_pDeleted != nullptr)
+            *m_pDeleted = true;
+    }
     BOOL PreCreateWindow(CREATESTRUCT& cs) override
     {
         if (!CListView::PreCreateWindow(cs))
@@ -46,6 +51,8 @@ public:
     void OnContextMenu(CWnd*, CPoint point) { m_menuPoints.push_back(point); }
     void OnColumnClick(NMHDR* pNMHDR, LRESULT*)
     {
+        if (m_bDestroyOnColumnClick)
+            DestroyWindow(); // and goes on with its members, as a handler may
         m_nClickedColumn = reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iSubItem;
         ++m_nClicks;
     }
@@ -64,6 +71,8 @@ public:
     }
 
     DWORD m_dwExtraStyle = 0;
+    bool m_bDestroyOnColumnClick = false;
+    bool* m_pDeleted = nullptr; // set when the view is deleted
     std::string m_fixedText;
     int m_nTextRequests = 0;
     std::set<int> m_itemsAsked;
