@@ -48,6 +48,12 @@ sk_key ctrl+c
 expect_clip "Ctrl+C in the browser" text/plain "$drive"
 expect_clip "Ctrl+C in the browser" text/uri-list "file://$drive$cr"
 
+# The toolbar's Copy button (the sixth slot: New, Open, Save, Cut, Copy).
+mark_clipboard
+pointer mousemove 112 32 click 1
+expect_clip "the toolbar's Copy in the browser" UTF8_STRING "$drive"
+sk_wait_until "the keyboard focus back on Skylark" 30 sk_give_focus "$SK_WIN"
+
 sk_key Right
 mark_clipboard
 sk_key ctrl+Insert
