@@ -21,12 +21,17 @@ public:
     // View > Readable Names: toggled for every browser, kept in the settings.
     afx_msg void OnViewReadableNames();
     afx_msg void OnUpdateViewReadableNames(CCmdUI* pCmdUI);
+    // View > Fit Long Columns: likewise.
+    afx_msg void OnViewFitLongColumns();
+    afx_msg void OnUpdateViewFitLongColumns(CCmdUI* pCmdUI);
 
 protected:
     DECLARE_MESSAGE_MAP()
 
 private:
     static void ReportUnreadableDrive(CFrameWnd* pFrame);
+    // Turns a picture setting over, keeps it and repaints every browser.
+    void ToggleSetting(BOOL& setting, const char* entry);
 };
 
 extern CSkylarkApp theApp;

@@ -64,6 +64,7 @@ constexpr AfxMenuEntry kDocumentMenu[] = {
     {K::Item, "View List", ID_VIEW_LIST},
     {K::Item, "View Details", ID_VIEW_DETAILS},
     {K::Item, "&Readable Names", ID_VIEW_READABLE_NAMES},
+    {K::Item, "Fit &Long Columns", ID_VIEW_FIT_LONG_COLUMNS},
     {K::Separator, nullptr, 0},
     {K::Item, "&Refresh\tF5", ID_VIEW_REFRESH},
     {K::End, nullptr, 0},
@@ -165,6 +166,8 @@ constexpr AfxStringEntry kStrings[] = {
     {ID_VIEW_REFRESH, "Read the window's directories again\nRefresh"},
     {ID_VIEW_READABLE_NAMES,
      "Draw names and status values in black or white where their own colours are hard to read\nReadable Names"},
+    {ID_VIEW_FIT_LONG_COLUMNS,
+     "Show a long column as the names that fit at one line each, with a count of the others\nFit Long Columns"},
 
     // The system menu of a window and the Window menu's list of windows.
     {61184, "Change the window size"},

@@ -11,6 +11,7 @@ enum : UINT {
     IDR_MAINFRAME = 128,
     IDR_WRENTYPE = 129,
     ID_VIEW_READABLE_NAMES = 32790,
+    ID_VIEW_FIT_LONG_COLUMNS = 32795,
 };
 
 // Everything the frames, the bars, the dialogs and the file list load by

@@ -109,6 +109,7 @@ TEST_F(ResourceTest, MenusHoldEveryItemWithItsMnemonicShortcutAndCommand)
         "View List = 32773",
         "View Details = 32774",
         "&Readable Names = 32790",
+        "Fit &Long Columns = 32795",
         "-",
         "&Refresh\tF5 = 32775",
         "]",
