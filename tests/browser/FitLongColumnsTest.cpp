@@ -246,6 +246,31 @@ TEST_F(FitLongColumnsTest, TheRunMovesWhenDownReachesItsEdge)
     EXPECT_LE(std::abs(MiddleY(*left.GetCurrentEntry()->GetBox()) - h / 2), 15);
 }
 
+// Left comes back to the parent with the directory it left current: the
+// run is placed around that one, not around the first entry.
+TEST_F(FitLongColumnsTest, LeftComesBackToARunHoldingTheDirectoryItLeft)
+{
+    m_tree.Dir("D100/Inner");
+    MakeSiblings(130);
+    const int w = 320, h = 240;
+    CBrowserHost host(m_document, w, h);
+    host.Paint();
+    host.Key(VK_RIGHT);
+    host.Paint();
+    host.Type("D100", 1000);
+    host.Paint();
+    host.Key(VK_RIGHT);
+    host.Paint();
+    host.Key(VK_LEFT);
+    host.Paint();
+    const CDirLevel& left = host.View().GetParentLevel();
+    ASSERT_EQ(left.GetCurrent(), 100);
+    EXPECT_TRUE(left.IsShown(100));
+    EXPECT_FALSE(left.IsShown(0));
+    EXPECT_EQ(left.GetCurrentEntry()->GetState(), CDirEntry::kStateSelected);
+    EXPECT_LE(std::abs(MiddleY(*left.GetCurrentEntry()->GetBox()) - h / 2), 15);
+}
+
 // A transition moves only the entries shown: no frame draws a hidden entry
 // or its connector at the top edge, where an entry without a box stands.
 TEST_F(FitLongColumnsTest, TransitionsMoveOnlyTheEntriesShown)
