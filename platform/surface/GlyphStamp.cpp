@@ -1,6 +1,7 @@
 #include "platform/surface/private/GlyphStamp.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -193,9 +194,13 @@ bool Place(const AfxGlyphStamp& stamp, QPoint origin, const QRect& clip, Placed&
 {
     const AfxGlyphMask& mask = *stamp.mask;
     const QRect box(origin + stamp.at, mask.box.size());
-    placed.area = box & clip;
-    if (placed.area.isEmpty())
+    // The intersection with the clip, worked out here: this runs for every
+    // glyph of every name.
+    const int left = std::max(box.left(), clip.left()), right = std::min(box.right(), clip.right());
+    const int top = std::max(box.top(), clip.top()), bottom = std::min(box.bottom(), clip.bottom());
+    if (left > right || top > bottom)
         return false;
+    placed.area = QRect(QPoint(left, top), QPoint(right, bottom));
     placed.stride = mask.stride;
     const int skipped = placed.area.left() - box.left();
     placed.room = std::min(placed.stride - skipped, clip.right() + 1 - placed.area.left());
@@ -275,18 +280,13 @@ bool AfxKeepsIdleStamps(QRgb colour)
     return keeps[qRed(colour)] && keeps[qGreen(colour)] && keeps[qBlue(colour)];
 }
 
-std::size_t AfxStampMemo::KeyHash::operator()(const Key& k) const
-{
-    std::size_t h = std::hash<const void*>()(k.mask);
-    for (int v : {k.left, k.top, k.right, k.bottom})
-        h = h * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(v));
-    return h;
-}
-
 void AfxStampMemo::Forget()
 {
-    if (!m_seen.empty())
-        m_seen.clear();
+    if (m_used != 0) {
+        for (Slot& slot : m_slots)
+            slot.seen = Seen::Free;
+        m_used = 0;
+    }
     m_started = false;
 }
 
@@ -295,8 +295,8 @@ void AfxStampMemo::Stamp(const AfxPixelTarget& target, QPoint origin, const std:
 {
     const QRgb opaque = colour | 0xFF000000u;
     const bool again = m_started && origin == m_origin && opaque == m_colour;
-    if (m_started && opaque != m_colour && !m_seen.empty())
-        m_seen.clear();
+    if (m_started && opaque != m_colour)
+        Forget();
     m_started = true;
     m_origin = origin;
     m_colour = opaque;
@@ -304,6 +304,36 @@ void AfxStampMemo::Stamp(const AfxPixelTarget& target, QPoint origin, const std:
         StampClosely(target, origin, stamps, clip);
     else
         AfxStampGlyphs(target, origin, stamps, colour, clip);
+}
+
+AfxStampMemo::Slot& AfxStampMemo::SlotOf(const AfxGlyphMask* mask, const QRect& area)
+{
+    std::size_t h = reinterpret_cast<std::uintptr_t>(mask) >> 4;
+    for (int v : {area.left(), area.top(), area.right(), area.bottom()})
+        h = (h ^ static_cast<unsigned>(v)) * 0x9E3779B97F4A7C15ull;
+    const std::size_t last = m_slots.size() - 1;
+    for (std::size_t i = (h >> 20) & last;; i = (i + 1) & last) {
+        Slot& slot = m_slots[i];
+        if (slot.seen == Seen::Free || (slot.mask == mask && slot.left == area.left() && slot.top == area.top() &&
+                                        slot.right == area.right() && slot.bottom == area.bottom()))
+            return slot;
+    }
+}
+
+// Doubles the table (or clears it once it holds as many glyphs as it may);
+// it stays at most half full.
+void AfxStampMemo::Grow()
+{
+    if (m_used >= kMostKnownStamps) {
+        Forget();
+        m_started = true;
+        return;
+    }
+    std::vector<Slot> old(std::max<std::size_t>(1024, 2 * m_slots.size()), Slot{nullptr, 0, 0, 0, 0, Seen::Free});
+    old.swap(m_slots);
+    for (const Slot& slot : old)
+        if (slot.seen != Seen::Free)
+            SlotOf(slot.mask, QRect(QPoint(slot.left, slot.top), QPoint(slot.right, slot.bottom))) = slot;
 }
 
 void AfxStampMemo::StampClosely(const AfxPixelTarget& target, QPoint origin, const std::vector<AfxGlyphStamp>& stamps,
@@ -314,14 +344,16 @@ void AfxStampMemo::StampClosely(const AfxPixelTarget& target, QPoint origin, con
     for (const AfxGlyphStamp& stamp : stamps) {
         if (!Place(stamp, origin, clip, placed))
             continue;
-        if (m_seen.size() >= kMostKnownStamps)
-            m_seen.clear();
-        const QRect& a = placed.area;
-        const auto [it, first] =
-            m_seen.try_emplace(Key{stamp.mask, a.left(), a.top(), a.right(), a.bottom()}, Seen::Once);
-        if (first)
+        if (2 * (m_used + 1) > m_slots.size())
+            Grow();
+        Slot& slot = SlotOf(stamp.mask, placed.area);
+        if (slot.seen == Seen::Free) {
+            const QRect& a = placed.area;
+            slot = Slot{stamp.mask, a.left(), a.top(), a.right(), a.bottom(), Seen::Once};
+            ++m_used;
             BlendPlaced(target, blender, placed);
-        else if (it->second == Seen::Once && !BlendTelling(target, placed, m_colour))
-            it->second = Seen::Idle;
+        } else if (slot.seen == Seen::Once && !BlendTelling(target, placed, m_colour)) {
+            slot.seen = Seen::Idle;
+        }
     }
 }

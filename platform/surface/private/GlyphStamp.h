@@ -12,7 +12,6 @@
 #include <QRect>
 #include <QRgb>
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/surface/private/PixelRaster.h"
@@ -63,21 +62,24 @@ public:
                const QRect& clip);
 
 private:
-    struct Key {
-        const AfxGlyphMask* mask;
-        int left, top, right, bottom; // the device pixels it is blended over
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const;
-    };
     // Once: blended before; Idle: blended since and changed nothing.
-    enum class Seen : unsigned char { Once, Idle };
+    enum class Seen : unsigned char { Free, Once, Idle };
+    // A glyph over the device pixels it is blended over, in an open table
+    // (a free slot ends a search).
+    struct Slot {
+        const AfxGlyphMask* mask;
+        int left, top, right, bottom;
+        Seen seen;
+    };
 
     void StampClosely(const AfxPixelTarget& target, QPoint origin, const std::vector<AfxGlyphStamp>& stamps,
                       const QRect& clip);
+    // The slot of this glyph at this place, or the free slot where it goes.
+    Slot& SlotOf(const AfxGlyphMask* mask, const QRect& area);
+    void Grow();
 
-    std::unordered_map<Key, Seen, KeyHash> m_seen;
+    std::vector<Slot> m_slots;
+    std::size_t m_used = 0;
     bool m_started = false; // a text was stamped since the last Forget
     QPoint m_origin;
     QRgb m_colour = 0;
