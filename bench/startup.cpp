@@ -108,6 +108,25 @@ Run Start(const char* binary, const BenchTree& drive)
     return run;
 }
 
+// Starts `binary` at `drive` against `baseBinary` at `baseDrive` in
+// interleaved rounds, each run kept in `runs` and `baseRuns`; the ratio of
+// the start-up times.
+RoundsRatio StartInRounds(const char* binary, const BenchTree& drive, Run (&runs)[kRounds], const char* baseBinary,
+                          const BenchTree& baseDrive, Run (&baseRuns)[kRounds])
+{
+    int round = 0, baseRound = 0;
+    return RatioOfRounds(
+        kRounds,
+        [&] {
+            runs[round] = Start(binary, drive);
+            return runs[round++].startupMs;
+        },
+        [&] {
+            baseRuns[baseRound] = Start(baseBinary, baseDrive);
+            return baseRuns[baseRound++].startupMs;
+        });
+}
+
 // Start-up and memory at a root of 100,000 directories, against a root of
 // 10, in interleaved rounds; whether the memory per directory is within
 // its target.
@@ -117,22 +136,12 @@ bool LargeRoot()
     BenchTree::MakeSubdirectories(large.Root(), "dir", kLargeRoot);
     BenchTree::MakeSubdirectories(small.Root(), "dir", kSmallRoot);
     Run big[kRounds], little[kRounds];
-    int round = 0, smallRound = 0;
-    const RoundsRatio startup = RatioOfRounds(
-        kRounds,
-        [&] {
-            big[round] = Start(SKYLARK_BINARY, large);
-            return big[round++].startupMs;
-        },
-        [&] {
-            little[smallRound] = Start(SKYLARK_BINARY, small);
-            return little[smallRound++].startupMs;
-        });
+    const RoundsRatio startup = StartInRounds(SKYLARK_BINARY, large, big, SKYLARK_BINARY, small, little);
     const std::string what = "start-up to the window shown and painted at a drive whose root holds " +
                              Grouped(kLargeRoot) + " directories, against one with " + Grouped(kSmallRoot);
     PrintRatio("startup_growth", startup, "ms", kNoTarget, what.c_str());
     // The memory of the median round of each, beyond the small drive.
-    round = smallRound = 0;
+    int round = 0, smallRound = 0;
     const RoundsRatio memory = RatioOfRounds(
         kRounds, [&] { return big[round++].residentMb; }, [&] { return little[smallRound++].residentMb; });
     const double bytesPerEntry = (memory.value - memory.baseline) * 1024.0 * 1024.0 / (kLargeRoot - kSmallRoot);
@@ -151,19 +160,9 @@ int main()
     BenchTree drive;
     BenchTree::MakeSubdirectories(drive.Root(), "dir", 20);
     Run program[kRounds], bare[kRounds];
-    int round = 0, bareRound = 0;
     // Each round starts both; the figures are put together afterwards.
-    const RoundsRatio startup = RatioOfRounds(
-        kRounds,
-        [&] {
-            program[round] = Start(SKYLARK_BINARY, drive);
-            return program[round++].startupMs;
-        },
-        [&] {
-            bare[bareRound] = Start(SKYLARK_BARE_WINDOW, drive);
-            return bare[bareRound++].startupMs;
-        });
-    round = bareRound = 0;
+    const RoundsRatio startup = StartInRounds(SKYLARK_BINARY, drive, program, SKYLARK_BARE_WINDOW, drive, bare);
+    int round = 0, bareRound = 0;
     const RoundsRatio memory = RatioOfRounds(
         kRounds, [&] { return program[round++].residentMb; }, [&] { return bare[bareRound++].residentMb; });
     round = 0;
