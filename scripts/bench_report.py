@@ -35,6 +35,16 @@ import sys
 
 # Why a target is missed, once that is known; shown beside a missed target.
 MISS_NOTES = {
+    "key_growth_1000000": (
+        "Measured only with SKYLARK_BENCH_MILLION=1 set: the drive then holds two million directories and a round "
+        "takes minutes. Beside 1,000,000 siblings the text store (96 MB, about 150,000 names) lets every name go "
+        "before it is asked for again, so each frame shapes every name of a crowded column anew; the glyphs left "
+        "out once they change nothing spare the blending, not the shaping."),
+    "startup_memory_per_entry": (
+        "Not yet taken apart byte by byte. Each directory shown is an entry of its level (its name, state, colour, "
+        "box and list node) and, in the text store, its name measured in the layout's font and shaped in the "
+        "drawing font with its glyphs' stamps (the store's own estimate is about 100 to 250 bytes a name for "
+        "each); the allocator's rounding comes on top."),
     "crowded_names": (
         "The names are shaped once and stamped from kept glyph coverage, and the connectors of a crowded column "
         "drawn once; what is left is each name's blending, glyph by glyph."),
