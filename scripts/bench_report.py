@@ -35,6 +35,12 @@ import sys
 
 # Why a target is missed, once that is known; shown beside a missed target.
 MISS_NOTES = {
+    "key_growth_100000": (
+        "Beside 100,000 siblings both columns hold more names (200,000, each measured and shaped) than the text "
+        "store keeps (96 MB, about 150,000 names), so every pass shapes its names again, where beside 10,000 all "
+        "are kept; the four level scans of the two keys grow with the entries too. A crowded column's glyphs that "
+        "change nothing are no longer blended, so the frames' pixel work no longer grows; what grows is the "
+        "names' shaping, their lookups and the scans."),
     "key_growth_1000000": (
         "Measured only with SKYLARK_BENCH_MILLION=1 set: the drive then holds two million directories and a round "
         "takes minutes. Beside 1,000,000 siblings the text store (96 MB, about 150,000 names) lets every name go "
