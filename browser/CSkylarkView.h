@@ -4,6 +4,7 @@
 
 #include "browser/BrowserResources.h"
 #include "browser/ColumnFit.h"
+#include "browser/CDirHistory.h"
 #include "browser/CTypeAhead.h"
 #include "model/CDirLevel.h"
 #include "platform/surface/CFont.h"
@@ -44,6 +45,19 @@ public:
 
     // Reads both columns again and repaints at once (View > Refresh).
     void Refresh();
+
+    // The directory the browser stands in (the right column's path).
+    const CText& GetCurrentPath() const { return m_currentLevel.GetPath(); }
+    // Moves to a directory given by its drive path ("C:", "C:\dir"). A move
+    // one level up or down, or to a sibling, is the one its key makes,
+    // transition and all; a longer jump shows the new place at once.
+    void GoToDirectory(const CText& path);
+    // Back and forward through the directories this browser has stood in;
+    // FALSE when there is none that way (or a paint is in progress).
+    BOOL GoBack();
+    BOOL GoForward();
+    BOOL CanGoBack() const { return m_history.CanGoBack(); }
+    BOOL CanGoForward() const { return m_history.CanGoForward(); }
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnDestroy();
@@ -89,6 +103,10 @@ private:
     BOOL GoIntoFirstSubdirectory();
     void GoIntoSubdirectory(const CDirEntry& entry);
     void GoWhereClicked(CPoint point);
+    // Both columns emptied and pointed at `path` and its parent.
+    void JumpTo(const CText& path);
+    // Goes to a directory the history gave; FALSE for none.
+    BOOL GoToRecorded(const CText* pPath);
     void TakeSnapshots();
 
     // Columns (CSkylarkViewLevels.cpp): the layouts give boxes, states and
@@ -111,7 +129,8 @@ private:
     // The "▲ n more" and "▼ n more" lines of a fitted column, at x in `font`.
     void DrawMoreLines(CDC* pSurface, const CRect& client, const CColumnFit& fit, int total, int x, int font);
     void DrawMoreLine(CDC* pSurface, const CRect& client, const char* arrow, int count, POINT at, int font);
-    // The font an entry's state names; an unknown state draws in font 0.
+    // The font an entry's state names, without antialiasing while readable
+    // names are on; an unknown state draws in font 0.
     CFont& FontOf(int state);
     // The four edges of a box in the selected pen, clockwise from top-left.
     static void DrawOutline(CDC* pSurface, const RECT& box);
@@ -135,6 +154,9 @@ private:
     void DrawBackground(CDC* pSurface, const CRect& client);
 
     CFont m_fonts[kBrowserFontCount];
+    // The same fonts without antialiasing, for readable names: every glyph
+    // then has pixels wholly in its colour.
+    CFont m_readableFonts[kBrowserFontCount];
     CDirLevel m_parentLevel;
     CDirLevel m_currentLevel;
     CDirLevel m_prevParentLevel;
@@ -147,6 +169,8 @@ private:
     CDirectoryWatch m_parentWatch;
     CDirectoryWatch m_currentWatch;
     CTypeAhead m_typeAhead;
+    // Every directory a paint has shown as the current one.
+    CDirHistory m_history;
     // Wheel movement short of one notch, kept for the next message.
     int m_wheelRest = 0;
 

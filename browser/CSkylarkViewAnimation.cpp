@@ -115,7 +115,7 @@ void CSkylarkView::DrawTransitionFrame(CDC* pSurface, const CRect& client, const
     CPen connectorPen(PS_SOLID, 1, kBrowserLightOlive);
 
     const CDirEntry& moving = *transition.pMoving;
-    pSurface->SelectObject(&m_fonts[kFrameFonts[frame]]);
+    pSurface->SelectObject(&FontOf(kFrameFonts[frame]));
     const CText& name = moving.GetName();
     const CSize extent = pSurface->GetTextExtent(name.GetText(), name.GetLength());
     const RECT& home = *moving.GetBox();

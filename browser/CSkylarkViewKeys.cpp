@@ -3,6 +3,8 @@
 // repaint; they never read the file system and never draw. Where the mouse
 // points is found in the boxes the last paint's layout gave the entries.
 
+#include <cstring>
+
 #include "browser/BrowserGlobals.h"
 #include "browser/CSkylarkView.h"
 #include "browser/ColumnGeometry.h"
@@ -20,6 +22,33 @@ CText ChildPath(const CDirLevel& level, const CDirEntry& entry)
 CText ChildPath(const CDirLevel& level)
 {
     return ChildPath(level, *level.GetCurrentEntry());
+}
+
+// Paths compared exactly: two Linux names may differ in case alone.
+bool SamePath(const CText& a, const CText& b)
+{
+    return std::strcmp(a.GetText(), b.GetText()) == 0;
+}
+
+CText ParentPath(const CText& path)
+{
+    CText parent = path;
+    StripLastComponent(parent);
+    return parent;
+}
+
+// The entry of `level` that `path` names (the level's path, a backslash
+// and the entry's exact name); -1 for none.
+int IndexOfChild(const CDirLevel& level, const CText& path)
+{
+    int found = -1;
+    if (!SamePath(ParentPath(path), level.GetPath()))
+        return found;
+    level.ForEachEntry([&](const CDirEntry& entry, int index) {
+        if (found < 0 && SamePath(ChildPath(level, entry), path))
+            found = index;
+    });
+    return found;
 }
 
 } // namespace
@@ -190,4 +219,55 @@ void CSkylarkView::GoIntoSubdirectory(const CDirEntry& entry)
     m_rescanCurrent = TRUE;
     g_animateDescend = TRUE;
     Invalidate(TRUE);
+}
+
+void CSkylarkView::GoToDirectory(const CText& path)
+{
+    if (g_painting || SamePath(path, m_currentLevel.GetPath()))
+        return;
+    if (!IsAtDrive() && SamePath(path, m_parentLevel.GetPath())) {
+        GoToParent();
+        return;
+    }
+    if (const int child = IndexOfChild(m_currentLevel, path); child >= 0) {
+        GoIntoSubdirectory(*m_currentLevel.GetEntry(child));
+        return;
+    }
+    if (const int sibling = IndexOfChild(m_parentLevel, path); sibling >= 0) {
+        GoToSiblingAt(sibling);
+        return;
+    }
+    JumpTo(path);
+}
+
+void CSkylarkView::JumpTo(const CText& path)
+{
+    const CText parentPath = ParentPath(path);
+    m_parentLevel.Clear();
+    m_currentLevel.Clear();
+    m_parentLevel.SetPath(parentPath);
+    if (parentPath == g_emptyText)
+        AddDriveEntry(m_parentLevel);
+    m_currentLevel.SetPath(path);
+    m_rescanParent = TRUE;
+    m_rescanCurrent = TRUE;
+    Invalidate(TRUE);
+}
+
+BOOL CSkylarkView::GoBack()
+{
+    return !g_painting && GoToRecorded(m_history.GoBack());
+}
+
+BOOL CSkylarkView::GoForward()
+{
+    return !g_painting && GoToRecorded(m_history.GoForward());
+}
+
+BOOL CSkylarkView::GoToRecorded(const CText* pPath)
+{
+    if (pPath == nullptr)
+        return FALSE;
+    GoToDirectory(*pPath);
+    return TRUE;
 }

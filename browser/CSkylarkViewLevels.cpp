@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "browser/BrowserGlobals.h"
 #include "browser/BrowserResources.h"
@@ -18,6 +19,42 @@ namespace {
 CSize NameExtent(CDC* pSurface, const CText& name)
 {
     return pSurface->GetTextExtent(name.GetText(), name.GetLength());
+}
+
+// A part of the upright parent path drawn in one colour: its bytes and how
+// far up from the path's start it begins.
+struct LabelRun {
+    int begin;
+    int length;
+    int rise;
+    COLORREF colour;
+};
+
+// The upright path, starting at row `start` and running up, in runs of the
+// colour readable over the rows of each of its characters: one grey run
+// while readable names are off. A character's rows are taken from its own
+// advance; a run's start from the advance of all the text before it.
+std::vector<LabelRun> LabelRuns(CDC* pSurface, const CText& path, int start, int height)
+{
+    const char* text = path.GetText();
+    const int length = path.GetLength();
+    if (!g_readableNames)
+        return {{0, length, 0, kBrowserGrey}};
+    std::vector<LabelRun> runs;
+    int rise = 0;
+    for (int at = 0; at < length;) {
+        int next = at + 1;
+        while (next < length && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        const int advance = pSurface->GetTextExtent(text + at, next - at).cx;
+        const COLORREF colour = TextColourOnGradient(kBrowserGrey, start - rise - advance, start - rise, height);
+        if (runs.empty() || runs.back().colour != colour)
+            runs.push_back({at, 0, at == 0 ? 0 : pSurface->GetTextExtent(text, at).cx, colour});
+        runs.back().length = next - runs.back().begin;
+        rise += advance;
+        at = next;
+    }
+    return runs;
 }
 
 } // namespace
@@ -128,21 +165,24 @@ void CSkylarkView::AnnouncePath()
 }
 
 // The parent path turned upright along the left edge, its middle at the
-// client area's mid-height.
+// client area's mid-height; with readable names on, each part in the colour
+// that stands out from the gradient where it runs.
 void CSkylarkView::DrawParentLabel(CDC* pSurface, const CRect& client, int x0, CFont& rotated)
 {
-    pSurface->SetTextColor(kBrowserGrey);
-    pSurface->SelectObject(&m_fonts[0]);
+    pSurface->SelectObject(&FontOf(0));
     LOGFONT logFont{};
-    m_fonts[0].GetObject(sizeof(logFont), &logFont);
+    FontOf(0).GetObject(sizeof(logFont), &logFont);
     logFont.lfEscapement = 900;
     logFont.lfOrientation = 900;
     rotated.CreateFontIndirect(&logFont);
     pSurface->SelectObject(&rotated);
     const CText& path = m_parentLevel.GetPath();
     const CSize extent = NameExtent(pSurface, path);
-    pSurface->TextOut(x0 - 15, client.top + (client.bottom - client.top) / 2 + extent.cx / 2, path.GetText(),
-                      path.GetLength());
+    const int start = client.top + (client.bottom - client.top) / 2 + extent.cx / 2;
+    for (const LabelRun& run : LabelRuns(pSurface, path, start, client.Height())) {
+        pSurface->SetTextColor(run.colour);
+        pSurface->TextOut(x0 - 15, start - run.rise, path.GetText() + run.begin, run.length);
+    }
 }
 
 void CSkylarkView::DrawParentColumn(CDC* pSurface, const CRect& client, int x0, CPen& currentPen, CPen& otherPen)
@@ -219,7 +259,8 @@ void CSkylarkView::DrawEntryName(CDC* pSurface, const CDirEntry& entry, RECT box
 
 CFont& CSkylarkView::FontOf(int state)
 {
-    return state >= 0 && state < kBrowserFontCount ? m_fonts[state] : m_fonts[0];
+    CFont(&fonts)[kBrowserFontCount] = g_readableNames ? m_readableFonts : m_fonts;
+    return state >= 0 && state < kBrowserFontCount ? fonts[state] : fonts[0];
 }
 
 void CSkylarkView::DrawOutline(CDC* pSurface, const RECT& box)

@@ -57,6 +57,7 @@ void CSkylarkView::OnDraw(CDC* pDC)
 
     DrawLevels(&surface);
     WatchShownDirectories();
+    m_history.Visit(m_currentLevel.GetPath());
     // The guard is released before the surface copies its picture out.
     painting.Release();
 }

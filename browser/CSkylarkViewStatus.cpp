@@ -45,7 +45,7 @@ void DrawStatusLine(CDC* pSurface, int y, int height, const char* label, const c
 
 std::vector<CAccessibleText> CSkylarkView::DrawStatusPanel(CDC* pSurface)
 {
-    pSurface->SelectObject(&m_fonts[1]);
+    pSurface->SelectObject(&FontOf(1));
     pSurface->SetTextColor(kBrowserDarkBlue);
     CPen outlinePen(PS_SOLID, 1, kBrowserBlack);
     pSurface->SelectObject(&outlinePen);

@@ -8,6 +8,7 @@
 #include "filelist/FileItemCompare.h"
 #include "filelist/FileItemText.h"
 #include "filelist/FileViewCommands.h"
+#include "model/HiddenEntries.h"
 #include "model/TotalBytes.h"
 #include "platform/frames/ShellExecute.h"
 
@@ -47,9 +48,10 @@ constexpr ColumnSpec kColumns[] = {
     {"Last Modified", LVCFMT_CENTER, 128},
 };
 
-BOOL IsDirectory(const WIN32_FIND_DATA& findData)
+// Directories are the browser's; hidden files are left out while they are off.
+BOOL IsListedFile(const WIN32_FIND_DATA& findData)
 {
-    return (findData.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    return (findData.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && IsShownEntry(findData);
 }
 
 // A name in a directory: "C:" and C:\ both stand for the root, so a
@@ -176,10 +178,10 @@ void CFileView::FillFileList(LPCSTR lpszPath)
     int nItem = GetListCtrl().GetItemCount();
     // The first file goes on even when it cannot be listed; any later one
     // that cannot be ends the listing.
-    if (!IsDirectory(findData) && AddFileItem(nItem, findData))
+    if (IsListedFile(findData) && AddFileItem(nItem, findData))
         ++nItem;
     while (FindNextFileA(search.Get(), &findData)) {
-        if (IsDirectory(findData))
+        if (!IsListedFile(findData))
             continue;
         if (!AddFileItem(nItem, findData))
             break;

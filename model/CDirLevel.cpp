@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "model/HiddenEntries.h"
 #include "platform/core/FileApi.h"
 
 namespace {
@@ -117,7 +118,7 @@ void CDirLevel::CopyFrom(const CDirLevel& source)
     });
 }
 
-void CDirLevel::FillSubdirectories(int nState)
+void CDirLevel::FillSubdirectories(int nState, const char* pszAlwaysShown)
 {
     const CText pattern = m_path + CText("\\*.*");
     WIN32_FIND_DATAA data;
@@ -130,6 +131,8 @@ void CDirLevel::FillSubdirectories(int nState)
         return;
     do {
         if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || IsDotOrDotDot(data.cFileName))
+            continue;
+        if (!IsShownEntry(data) && (pszAlwaysShown == nullptr || std::strcmp(data.cFileName, pszAlwaysShown) != 0))
             continue;
         auto pEntry = std::make_unique<CDirEntry>(data.cFileName, nState, CDirEntry::kGrey);
         Add(pEntry.get());

@@ -65,9 +65,11 @@ public:
     void CopyFrom(const CDirLevel& source);
 
     // Adds every subdirectory of m_path (not "." or "..") in the order the
-    // file system reports them, grey, with the given state. Does not clear
-    // the level first; an unreadable path adds nothing.
-    void FillSubdirectories(int nState);
+    // file system reports them, grey, with the given state; hidden ones only
+    // while they are shown (HiddenEntries.h), except the one named exactly
+    // pszAlwaysShown, the directory the user stands in. Does not clear the
+    // level first; an unreadable path adds nothing.
+    void FillSubdirectories(int nState, const char* pszAlwaysShown = nullptr);
 
     // Visits the entries in order in one walk: f(entry) or f(entry, index).
     template <class F>

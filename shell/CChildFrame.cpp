@@ -6,6 +6,8 @@
 #include "filelist/CFileView.h"
 #include "filelist/FileViewCommands.h"
 #include "shell/CCommandView.h"
+#include "shell/CGoToDlg.h"
+#include "shell/ShellResources.h"
 
 IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
 
@@ -13,6 +15,9 @@ BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_WM_CREATE()
     ON_WM_SIZE()
     ON_COMMAND(ID_VIEW_REFRESH, OnViewRefresh)
+    ON_COMMAND(ID_VIEW_GOTO_DIRECTORY, OnViewGoToDirectory)
+    ON_COMMAND(ID_VIEW_BACK, OnViewBack)
+    ON_COMMAND(ID_VIEW_FORWARD, OnViewForward)
 END_MESSAGE_MAP()
 
 BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs)
@@ -66,12 +71,46 @@ void CChildFrame::OnSize(UINT nType, int cx, int cy)
     m_wndInnerSplitter.RecalcLayout();
 }
 
-void CChildFrame::OnViewRefresh()
+CSkylarkView* CChildFrame::GetBrowser() const
+{
+    if (!m_bPanesCreated)
+        return nullptr;
+    return dynamic_cast<CSkylarkView*>(m_wndInnerSplitter.GetPane(0, 0));
+}
+
+void CChildFrame::RefreshPanes()
 {
     if (!m_bPanesCreated)
         return;
     if (auto* pList = dynamic_cast<CFileView*>(m_wndInnerSplitter.GetPane(0, 1)))
         pList->RefreshList();
-    if (auto* pBrowser = dynamic_cast<CSkylarkView*>(m_wndInnerSplitter.GetPane(0, 0)))
+    if (CSkylarkView* pBrowser = GetBrowser())
         pBrowser->Refresh();
+}
+
+void CChildFrame::OnViewRefresh()
+{
+    RefreshPanes();
+}
+
+void CChildFrame::OnViewGoToDirectory()
+{
+    CSkylarkView* pBrowser = GetBrowser();
+    if (pBrowser == nullptr)
+        return;
+    CGoToDlg dialog(pBrowser->GetCurrentPath().GetText(), this);
+    if (dialog.DoModal() == IDOK)
+        pBrowser->GoToDirectory(CText(dialog.GetDirectory()));
+}
+
+void CChildFrame::OnViewBack()
+{
+    if (CSkylarkView* pBrowser = GetBrowser())
+        pBrowser->GoBack();
+}
+
+void CChildFrame::OnViewForward()
+{
+    if (CSkylarkView* pBrowser = GetBrowser())
+        pBrowser->GoForward();
 }

@@ -3,6 +3,8 @@
 #include "platform/frames/CMDIChildWnd.h"
 #include "platform/frames/CSplitterWnd.h"
 
+class CSkylarkView;
+
 // A document window, opened maximised: an outer splitter with the command
 // pane along the bottom, and in its top pane an inner splitter with the
 // browser on the left and the file list on the right. The pane sizes come
@@ -26,6 +28,12 @@ public:
     CSize GetCommandPaneSize() const { return m_sizeCommandPane; }
     CSplitterWnd& GetOuterSplitter() { return m_wndOuterSplitter; }
     CSplitterWnd& GetInnerSplitter() { return m_wndInnerSplitter; }
+    // The browser pane; null before the panes exist.
+    CSkylarkView* GetBrowser() const;
+
+    // Reads the window's directories again: the file list first, so that
+    // the browser's repaint shows its new total.
+    void RefreshPanes();
 
 protected:
     // Makes both splitters and the three views, all attached to the
@@ -37,9 +45,12 @@ protected:
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
-    // The file list is read again first, so that the browser's repaint
-    // shows its new total.
     afx_msg void OnViewRefresh();
+    // View > Go To Directory, and Back and Forward through the browser's
+    // directories, whichever pane is active.
+    afx_msg void OnViewGoToDirectory();
+    afx_msg void OnViewBack();
+    afx_msg void OnViewForward();
 
     CSplitterWnd m_wndOuterSplitter;
     CSplitterWnd m_wndInnerSplitter;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/docview/CArchive.h"
+#include "platform/core/CArchive.h"
 #include "platform/docview/CView.h"
 #include "platform/docview/Resources.h"
 #include "platform/docview/CDocTemplate.h"

@@ -10,7 +10,8 @@ for f in bin/skylark share/applications/skylark.desktop share/pixmaps/skylark.xp
          share/icons/hicolor/32x32/apps/skylark.xpm share/icons/hicolor/16x16/apps/skylark.xpm; do
   [ -e "$prefix/$f" ] || { echo "FAIL: $f not installed" >&2; exit 1; }
 done
-grep -qx 'Exec=skylark' "$prefix/share/applications/skylark.desktop"
+grep -qx 'Exec=skylark %F' "$prefix/share/applications/skylark.desktop"
+grep -qx 'MimeType=inode/directory;' "$prefix/share/applications/skylark.desktop"
 grep -qx 'Icon=skylark' "$prefix/share/applications/skylark.desktop"
 head -1 "$prefix/share/pixmaps/skylark.xpm" | grep -q '/\* XPM \*/'
 [ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/32x32/apps/skylark.xpm")" = 32x32 ]

@@ -53,6 +53,8 @@ TEST(FrameworkCommandLineTest, ArgumentsBecomeShellCommands)
     }
     EXPECT_EQ(std::string(Parse({"--bogus"}).m_strBadOption), "--bogus");
     EXPECT_EQ(std::string(Parse({"-x"}).m_strBadOption), "-x");
+    // The first bad option is the one named, whatever follows it.
+    EXPECT_EQ(std::string(Parse({"---", "-----"}).m_strBadOption), "---");
 }
 
 class EnvironmentScope

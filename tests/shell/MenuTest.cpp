@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "browser/CSkylarkView.h"
 #include "browser/ColumnFit.h"
 #include "browser/ReadableColour.h"
 #include "filelist/FileViewCommands.h"
+#include "platform/docview/Settings.h"
 #include "platform/frames/CMenu.h"
 #include "platform/testing/FrameworkTesting.h"
 #include "shell/ShellResources.h"
@@ -183,4 +186,43 @@ TEST_F(ShellTest, PictureSettingsAreCheckedWhileOnAndKeptInTheSettings)
         EXPECT_FALSE(*setting.pFlag);
         Stop();
     }
+}
+
+// Turning readable names on repaints the command panes too: their blue
+// words turn white.
+TEST_F(ShellTest, ReadableNamesRepaintTheCommandPane)
+{
+    ASSERT_TRUE(Start());
+    CView* pPane = PaneView(ActiveChild(), Pane::Command);
+    const auto whitePixels = [pPane] {
+        AfxPumpMessages();
+        CRect client;
+        pPane->GetClientRect(&client);
+        int count = 0;
+        for (int y = 0; y < client.Height(); ++y)
+            for (int x = 0; x < client.Width(); ++x)
+                count += AfxGetWindowPixel(pPane, x, y) == 0xFFFFFFu ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(whitePixels(), 0);
+    Command(ID_VIEW_READABLE_NAMES);
+    EXPECT_GT(whitePixels(), 100);
+    Command(ID_VIEW_READABLE_NAMES);
+    EXPECT_EQ(whitePixels(), 0);
+}
+
+// A choice that cannot be kept (here a read-only settings file) still takes
+// effect, and the status bar says why it was not saved.
+TEST_F(ShellTest, ReadableNamesThatCannotBeSavedSaysSoInTheStatusBar)
+{
+    ASSERT_TRUE(Start());
+    const std::string store = static_cast<LPCTSTR>(m_app->GetSettingsPath());
+    Command(ID_VIEW_READABLE_NAMES);
+    ASSERT_EQ(::chmod(store.c_str(), 0444), 0);
+    Command(ID_VIEW_READABLE_NAMES);
+    EXPECT_FALSE(g_readableNames);
+    const std::string message = static_cast<LPCTSTR>(MainFrame()->GetMessageText());
+    EXPECT_NE(message.find("The settings were not saved to " + store), std::string::npos) << message;
+    EXPECT_NE(message.find("read-only"), std::string::npos) << message;
+    EXPECT_EQ(AfxReadSettingsInt(store.c_str(), "Settings", "ReadableNames", -1), 1u);
 }
