@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "browser/BrowserResources.h"
+#include "browser/ColumnFit.h"
 #include "browser/CDirHistory.h"
 #include "browser/CTypeAhead.h"
 #include "model/CDirLevel.h"
@@ -132,6 +133,16 @@ private:
     void DrawParentColumn(CDC* pSurface, const CRect& client, int x0, CPen& currentPen, CPen& otherPen);
     void DrawCurrentColumn(CDC* pSurface, const CRect& client, const CDirEntry* pBoxed, CPen& connectorPen);
     void DrawEntryName(CDC* pSurface, const CDirEntry& entry, RECT box, int clientHeight);
+    // Long columns fitted to a run of their entries (View > Fit Long
+    // Columns): chooses what `level` shows, its entries in the font
+    // `font`, a run that holds entry `current`, and keeps that choice in
+    // the level.
+    CColumnFit FitColumn(CDC* pSurface, const CRect& client, CDirLevel& level, int font, int current);
+    // The height of one line in `font`.
+    int LineHeightOf(CDC* pSurface, int font);
+    // The "▲ n more" and "▼ n more" lines of a fitted column, at x in `font`.
+    void DrawMoreLines(CDC* pSurface, const CRect& client, const CColumnFit& fit, int total, int x, int font);
+    void DrawMoreLine(CDC* pSurface, const CRect& client, const char* arrow, int count, POINT at, int font);
     // The font an entry's state names, without antialiasing while readable
     // names are on; an unknown state draws in font 0.
     CFont& FontOf(int state);
@@ -164,6 +175,9 @@ private:
     CDirLevel m_currentLevel;
     CDirLevel m_prevParentLevel;
     CDirLevel m_prevCurrentLevel;
+    // How the last layout fitted each column.
+    CColumnFit m_parentFit;
+    CColumnFit m_currentFit;
     BOOL m_rescanParent = FALSE;
     BOOL m_rescanCurrent = FALSE;
     CDirectoryWatch m_parentWatch;

@@ -41,6 +41,7 @@ void CDirLevel::Clear()
 {
     m_entries.RemoveAndDeleteAll();
     m_current = -1;
+    ShowAll();
 }
 
 void CDirLevel::SelectByName(const char* path)
@@ -95,7 +96,7 @@ int CDirLevel::EntryAt(POINT point) const
 {
     int found = -1;
     ForEachEntry([&](const CDirEntry& entry, int index) {
-        if (CRect(*entry.GetBox()).PtInRect(point))
+        if (IsShown(index) && CRect(*entry.GetBox()).PtInRect(point))
             found = index;
     });
     return found;
@@ -108,6 +109,8 @@ void CDirLevel::CopyFrom(const CDirLevel& source)
     Clear();
     m_current = source.m_current;
     m_path = source.m_path;
+    m_shownFirst = source.m_shownFirst;
+    m_shownEnd = source.m_shownEnd;
     source.ForEachEntry([this](const CDirEntry& entry) {
         auto pCopy = std::make_unique<CDirEntry>(entry);
         m_entries.AddTail(pCopy.get(), 0);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "browser/CSkylarkView.h"
+#include "browser/ColumnFit.h"
 #include "platform/docview/CMultiDocTemplate.h"
 #include "platform/docview/CommandLine.h"
 #include "platform/core/FileApi.h"
@@ -23,6 +24,8 @@ BEGIN_MESSAGE_MAP(CSkylarkApp, CWinApp)
     ON_COMMAND(ID_FILE_PRINT_SETUP, CWinApp::OnFilePrintSetup)
     ON_COMMAND(ID_VIEW_READABLE_NAMES, OnViewReadableNames)
     ON_UPDATE_COMMAND_UI(ID_VIEW_READABLE_NAMES, OnUpdateViewReadableNames)
+    ON_COMMAND(ID_VIEW_FIT_LONG_COLUMNS, OnViewFitLongColumns)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_FIT_LONG_COLUMNS, OnUpdateViewFitLongColumns)
     ON_COMMAND(ID_VIEW_HIDDEN_ENTRIES, OnViewHiddenEntries)
     ON_UPDATE_COMMAND_UI(ID_VIEW_HIDDEN_ENTRIES, OnUpdateViewHiddenEntries)
 END_MESSAGE_MAP()
@@ -31,6 +34,7 @@ namespace {
 
 constexpr char kSettingsSection[] = "Settings";
 constexpr char kReadableNamesEntry[] = "ReadableNames";
+constexpr char kFitLongColumnsEntry[] = "FitLongColumns";
 constexpr char kHiddenEntriesEntry[] = "HiddenEntries";
 
 // Calls f on every window of class T below pWnd.
@@ -90,6 +94,7 @@ BOOL CSkylarkApp::InitInstance()
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(0);
     g_readableNames = GetProfileInt(kSettingsSection, kReadableNamesEntry, 0) != 0 ? TRUE : FALSE;
+    g_fitLongColumns = GetProfileInt(kSettingsSection, kFitLongColumnsEntry, 0) != 0 ? TRUE : FALSE;
     g_showHiddenEntries = GetProfileInt(kSettingsSection, kHiddenEntriesEntry, 1) != 0 ? TRUE : FALSE;
 
     AddDocTemplate(new CMultiDocTemplate(IDR_WRENTYPE, RUNTIME_CLASS(CSkylarkDoc), RUNTIME_CLASS(CChildFrame),
@@ -168,19 +173,34 @@ void CSkylarkApp::OnAppAbout()
     aboutDlg.DoModal();
 }
 
-void CSkylarkApp::OnViewReadableNames()
+void CSkylarkApp::ToggleSetting(BOOL& setting, const char* entry)
 {
-    g_readableNames = g_readableNames ? FALSE : TRUE;
-    WriteProfileInt(kSettingsSection, kReadableNamesEntry, g_readableNames ? 1 : 0);
+    setting = setting ? FALSE : TRUE;
+    WriteProfileInt(kSettingsSection, entry, setting ? 1 : 0);
     ForEachWindowBelow<CWnd>(m_pMainWnd, [](CWnd& pane) {
         if (pane.IsKindOf(RUNTIME_CLASS(CSkylarkView)) || pane.IsKindOf(RUNTIME_CLASS(CCommandView)))
             pane.Invalidate(TRUE);
     });
 }
 
+void CSkylarkApp::OnViewReadableNames()
+{
+    ToggleSetting(g_readableNames, kReadableNamesEntry);
+}
+
 void CSkylarkApp::OnUpdateViewReadableNames(CCmdUI* pCmdUI)
 {
     pCmdUI->SetCheck(g_readableNames ? 1 : 0);
+}
+
+void CSkylarkApp::OnViewFitLongColumns()
+{
+    ToggleSetting(g_fitLongColumns, kFitLongColumnsEntry);
+}
+
+void CSkylarkApp::OnUpdateViewFitLongColumns(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(g_fitLongColumns ? 1 : 0);
 }
 
 void CSkylarkApp::OnViewHiddenEntries()

@@ -22,6 +22,9 @@ public:
     // View > Readable Names: toggled for every browser, kept in the settings.
     afx_msg void OnViewReadableNames();
     afx_msg void OnUpdateViewReadableNames(CCmdUI* pCmdUI);
+    // View > Fit Long Columns: likewise.
+    afx_msg void OnViewFitLongColumns();
+    afx_msg void OnUpdateViewFitLongColumns(CCmdUI* pCmdUI);
     // View > Hidden Entries: shown or left out in every window, kept in the
     // settings.
     afx_msg void OnViewHiddenEntries();
@@ -32,6 +35,8 @@ protected:
 
 private:
     static void ReportUnreadableDrive(CFrameWnd* pFrame);
+    // Turns a picture setting over, keeps it and repaints every browser.
+    void ToggleSetting(BOOL& setting, const char* entry);
     // Carries out the command line: each directory named opens a document
     // window standing in it, each file a document named after it, as the
     // framework opens one; with no window opened, one stands at C:.

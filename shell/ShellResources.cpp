@@ -65,6 +65,7 @@ constexpr AfxMenuEntry kDocumentMenu[] = {
     {K::Item, "View L&ist", ID_VIEW_LIST},
     {K::Item, "View &Details", ID_VIEW_DETAILS},
     {K::Item, "Readable &Names", ID_VIEW_READABLE_NAMES},
+    {K::Item, "&Fit Long Columns", ID_VIEW_FIT_LONG_COLUMNS},
     {K::Item, "&Hidden Entries\tCtrl+H", ID_VIEW_HIDDEN_ENTRIES},
     {K::Separator, nullptr, 0},
     {K::Item, "&Go To Directory...\tCtrl+L", ID_VIEW_GOTO_DIRECTORY},
@@ -180,6 +181,8 @@ constexpr AfxStringEntry kStrings[] = {
     {ID_VIEW_HIDDEN_ENTRIES, "Show or leave out the entries whose names start with a dot\nHidden Entries"},
     {ID_VIEW_READABLE_NAMES,
      "Draw names and status values in black or white where their own colours are hard to read\nReadable Names"},
+    {ID_VIEW_FIT_LONG_COLUMNS,
+     "Show a long column as the names that fit at one line each, with a count of the others\nFit Long Columns"},
 
     // The system menu of a window and the Window menu's list of windows.
     {61184, "Change the window size"},

@@ -15,6 +15,7 @@ enum : UINT {
     ID_VIEW_BACK = 32801,
     ID_VIEW_FORWARD = 32802,
     ID_VIEW_HIDDEN_ENTRIES = 32803,
+    ID_VIEW_FIT_LONG_COLUMNS = 32795,
 };
 
 // Everything the frames, the bars, the dialogs and the file list load by

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "browser/CSkylarkView.h"
+#include "browser/ColumnFit.h"
 #include "browser/ReadableColour.h"
 #include "filelist/FileViewCommands.h"
 #include "platform/docview/Settings.h"
@@ -48,6 +49,7 @@ const Enablement kDocumentMenu[] = {
     {ID_VIEW_LIST, false, true, false},
     {ID_VIEW_DETAILS, false, true, false},
     {ID_VIEW_READABLE_NAMES, true, true, true},
+    {ID_VIEW_FIT_LONG_COLUMNS, true, true, true},
     {ID_WINDOW_NEW, true, true, true},
     {ID_WINDOW_CASCADE, true, true, true},
     {ID_WINDOW_TILE_HORZ, true, true, true},
@@ -148,33 +150,43 @@ TEST_F(ShellTest, EditAcceleratorsDoNothing)
     EXPECT_EQ(ActiveChild()->GetActiveView(), pBrowser);
 }
 
-// View > Readable Names is checked while on, and the next start finds it as
-// it was left.
-TEST_F(ShellTest, ReadableNamesIsCheckedWhileOnAndKeptInTheSettings)
+// The picture's settings in the View menu (Readable Names, Fit Long
+// Columns) are each checked while on, off at the first start, and the next
+// start finds each as it was left.
+TEST_F(ShellTest, PictureSettingsAreCheckedWhileOnAndKeptInTheSettings)
 {
-    const auto checked = [this] {
-        CMenu* pView = MainFrame()->GetMenu()->GetSubMenu(2);
-        MainFrame()->OnInitMenuPopup(pView, 2, FALSE);
-        return (pView->GetMenuState(ID_VIEW_READABLE_NAMES, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    struct Setting {
+        UINT nID;
+        BOOL* pFlag;
     };
-    const auto restart = [this] {
-        m_app->m_pMainWnd->SendMessage(WM_CLOSE);
-        AfxPumpMessages();
-        g_readableNames = FALSE;
-        return Start();
-    };
-    ASSERT_TRUE(Start());
-    EXPECT_FALSE(checked());
-    Command(ID_VIEW_READABLE_NAMES);
-    EXPECT_TRUE(g_readableNames);
-    EXPECT_TRUE(checked());
-    ASSERT_TRUE(restart());
-    EXPECT_TRUE(g_readableNames);
-    EXPECT_TRUE(checked());
-    Command(ID_VIEW_READABLE_NAMES);
-    EXPECT_FALSE(checked());
-    ASSERT_TRUE(restart());
-    EXPECT_FALSE(g_readableNames);
+    for (const Setting setting :
+         {Setting{ID_VIEW_READABLE_NAMES, &g_readableNames}, Setting{ID_VIEW_FIT_LONG_COLUMNS, &g_fitLongColumns}}) {
+        SCOPED_TRACE(setting.nID);
+        const auto checked = [this, &setting] {
+            CMenu* pView = MainFrame()->GetMenu()->GetSubMenu(2);
+            MainFrame()->OnInitMenuPopup(pView, 2, FALSE);
+            return (pView->GetMenuState(setting.nID, MF_BYCOMMAND) & MF_CHECKED) != 0;
+        };
+        const auto restart = [this, &setting] {
+            m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+            AfxPumpMessages();
+            *setting.pFlag = FALSE;
+            return Start();
+        };
+        ASSERT_TRUE(Start());
+        EXPECT_FALSE(checked());
+        Command(setting.nID);
+        EXPECT_TRUE(*setting.pFlag);
+        EXPECT_TRUE(checked());
+        ASSERT_TRUE(restart());
+        EXPECT_TRUE(*setting.pFlag);
+        EXPECT_TRUE(checked());
+        Command(setting.nID);
+        EXPECT_FALSE(checked());
+        ASSERT_TRUE(restart());
+        EXPECT_FALSE(*setting.pFlag);
+        Stop();
+    }
 }
 
 // Turning readable names on repaints the command panes too: their blue

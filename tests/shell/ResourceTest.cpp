@@ -109,6 +109,7 @@ TEST_F(ResourceTest, MenusHoldEveryItemWithItsMnemonicShortcutAndCommand)
         "View L&ist = 32773",
         "View &Details = 32774",
         "Readable &Names = 32790",
+        "&Fit Long Columns = 32795",
         "&Hidden Entries\tCtrl+H = 32803",
         "-",
         "&Go To Directory...\tCtrl+L = 32800",
