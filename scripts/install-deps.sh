@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Skylark needs to build, run, test and
-# benchmark. Idempotent: packages already present are left alone, and
+# Installs the Debian packages Skylark needs to build, run, package, test
+# and benchmark. Idempotent: packages already present are left alone, and
 # nothing is fetched when everything is there. Uses sudo when not root.
 set -euo pipefail
 
@@ -8,6 +8,12 @@ packages=(
   # build
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libx11-dev
+  # the translations (lrelease, lupdate)
+  qt6-l10n-tools
+  # run time: the Wayland platform plugin, xdg-open for opening files
+  qt6-wayland xdg-utils
+  # the icons drawn from their SVG, the package and its checks
+  librsvg2-bin dpkg-dev fakeroot file lintian desktop-file-utils appstream man-db
   # fonts the drawing resources ask for by name (Arial, Courier)
   fontconfig fonts-liberation fonts-dejavu-core
   # tests and benchmarks
@@ -15,6 +21,10 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick poppler-utils valgrind
   # a light window manager, for the test of the maximised main window
   openbox
+  # a headless Wayland compositor, for the test on Wayland
+  weston
+  # the German locale for the translation test
+  locales
   # the accessibility test reads the window through the AT-SPI bus
   at-spi2-core dbus-x11 python3-pyatspi
   clang libclang-rt-14-dev

@@ -58,7 +58,9 @@ CString CSkylarkApp::GetUsageText(LPCTSTR lpszProgramName) const
                 "Browse the directories of drive C:.\n"
                 "  FILE       open FILE as a document (nothing is read from it)\n"
                 "  --help     show this text and exit\n"
-                "  --version  show the product name and version and exit\n",
+                "  --version  show the product name and version and exit\n"
+                "Qt's standard options (-style NAME, -platform NAME, -reverse, -display NAME,\n"
+                "...) work as in every Qt program; see skylark(1) and qt6options(7).\n",
                 lpszProgramName ? lpszProgramName : "skylark");
     return text;
 }
