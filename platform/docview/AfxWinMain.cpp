@@ -142,6 +142,9 @@ int AfxWinMain(int argc, char** argv)
     AfxToolkitStart start;
     AfxApplication application(qtArgc, argv);
     start.Done();
+    // The desktop finds the program's entry, and with it its icon, by this
+    // name (on Wayland the only way a window gets its icon).
+    QGuiApplication::setDesktopFileName(QString::fromLocal8Bit(pApp->m_pszExeName));
     AfxWatchDisplayConnection();
     // The toolkit takes its own options out of argv.
     pApp->SetCommandLine(qtArgc, argv);
