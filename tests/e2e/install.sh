@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# `cmake --install` puts the program, its desktop entry and its icon into
-# the XDG places under the prefix; the installed program runs.
+# `cmake --install` puts the program, its desktop entry, its icons and its
+# AppStream metainfo into the XDG places under the prefix, each valid by
+# the desktop's own checkers; the installed program runs.
 set -euo pipefail
 build=${1:?usage: install.sh build-dir prefix}
 prefix=${2:?usage: install.sh build-dir prefix}
@@ -18,6 +19,9 @@ grep -qx 'MimeType=inode/directory;' "$desktop" || fail "MimeType"
 # No error and no hint either.
 report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
 [ -z "$report" ] || fail "desktop-file-validate: $report"
+metainfo=$prefix/share/metainfo/io.github.skylark.Skylark.metainfo.xml
+report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $report"
+grep -q '<launchable type="desktop-id">skylark.desktop</launchable>' "$metainfo" || fail "the metainfo's launchable"
 head -1 "$prefix/share/pixmaps/skylark.xpm" | grep -q '/\* XPM \*/' || fail "the XPM"
 for size in 16 22 24 32 48 64 128 256; do
   png=$prefix/share/icons/hicolor/${size}x${size}/apps/skylark.png
