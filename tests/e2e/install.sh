@@ -9,7 +9,7 @@ rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for f in bin/skylark share/applications/skylark.desktop share/pixmaps/skylark.xpm \
-         share/icons/hicolor/scalable/apps/skylark.svg; do
+         share/icons/hicolor/scalable/apps/skylark.svg share/man/man1/skylark.1.gz; do
   [ -e "$prefix/$f" ] || fail "$f not installed"
 done
 desktop=$prefix/share/applications/skylark.desktop
