@@ -8,6 +8,7 @@
 #include "filelist/FileItemCompare.h"
 #include "filelist/FileItemText.h"
 #include "filelist/FileViewCommands.h"
+#include "platform/docview/Resources.h"
 #include "model/TotalBytes.h"
 #include "platform/frames/ShellExecute.h"
 
@@ -108,7 +109,7 @@ int CFileView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     list.SetImageList(&m_smallImages, LVSIL_SMALL);
     int nColumn = 0;
     for (const ColumnSpec& column : kColumns)
-        list.InsertColumn(nColumn++, column.heading, column.format, column.width);
+        list.InsertColumn(nColumn++, AfxTranslateText(column.heading), column.format, column.width);
     return 0;
 }
 

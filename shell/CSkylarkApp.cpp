@@ -5,6 +5,7 @@
 #include "browser/CSkylarkView.h"
 #include "platform/docview/CMultiDocTemplate.h"
 #include "platform/docview/CommandLine.h"
+#include "platform/docview/Resources.h"
 #include "platform/core/FileApi.h"
 #include "browser/ReadableColour.h"
 #include "shell/CAboutDlg.h"
@@ -54,13 +55,13 @@ CSkylarkApp::~CSkylarkApp()
 CString CSkylarkApp::GetUsageText(LPCTSTR lpszProgramName) const
 {
     CString text;
-    text.Format("Usage: %s [--help] [--version] [--] [FILE]\n"
-                "Browse the directories of drive C:.\n"
-                "  FILE       open FILE as a document (nothing is read from it)\n"
-                "  --help     show this text and exit\n"
-                "  --version  show the product name and version and exit\n"
-                "Qt's standard options (-style NAME, -platform NAME, -reverse, -display NAME,\n"
-                "...) work as in every Qt program; see skylark(1) and qt6options(7).\n",
+    text.Format(AfxTranslateText("Usage: %s [--help] [--version] [--] [FILE]\n"
+                                 "Browse the directories of drive C:.\n"
+                                 "  FILE       open FILE as a document (nothing is read from it)\n"
+                                 "  --help     show this text and exit\n"
+                                 "  --version  show the product name and version and exit\n"
+                                 "Qt's standard options (-style NAME, -platform NAME, -reverse, -display NAME,\n"
+                                 "...) work as in every Qt program; see skylark(1) and qt6options(7).\n"),
                 lpszProgramName ? lpszProgramName : "skylark");
     return text;
 }

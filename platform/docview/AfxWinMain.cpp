@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include <sys/socket.h>
@@ -17,6 +18,7 @@
 #include "platform/docview/CWinApp.h"
 #include "platform/windows/CWnd.h"
 #include "platform/docview/CommandLine.h"
+#include "platform/docview/Resources.h"
 #include "platform/windows/DisplayConnection.h"
 #include "platform/windows/private/ToolkitLifetime.h"
 #include "platform/docview/private/ToolkitStart.h"
@@ -131,6 +133,13 @@ int AfxWinMain(int argc, char** argv)
     pApp->ParseCommandLine(early);
     if (early.m_nShellCommand == CCommandLineInfo::AppHelp || early.m_nShellCommand == CCommandLineInfo::AppVersion ||
         early.m_nShellCommand == CCommandLineInfo::AppBadOption) {
+        // A toolkit without windows, for the texts' translations.
+        int coreArgc = 1;
+        std::optional<QCoreApplication> core;
+        if (QCoreApplication::instance() == nullptr) {
+            core.emplace(coreArgc, argv);
+            AfxLoadTranslations();
+        }
         pApp->ProcessShellCommand(early);
         return pApp->m_nInitFailureExitCode;
     }
@@ -145,6 +154,7 @@ int AfxWinMain(int argc, char** argv)
     // The desktop finds the program's entry, and with it its icon, by this
     // name (on Wayland the only way a window gets its icon).
     QGuiApplication::setDesktopFileName(QString::fromLocal8Bit(pApp->m_pszExeName));
+    AfxLoadTranslations();
     AfxWatchDisplayConnection();
     // The toolkit takes its own options out of argv.
     pApp->SetCommandLine(qtArgc, argv);

@@ -31,6 +31,7 @@ expected=(
   usr/share/man/man1/skylark.1.gz
   usr/share/doc/skylark/copyright
   usr/share/doc/skylark/changelog.gz
+  usr/share/skylark/translations/skylark_de.qm
 )
 for size in 16 22 24 32 48 64 128 256; do expected+=("usr/share/icons/hicolor/${size}x${size}/apps/skylark.png"); done
 for f in "${expected[@]}"; do [ -f "$root/$f" ] || fail "$f is not in the package"; done
@@ -40,4 +41,8 @@ if file "$root/usr/bin/skylark" | grep -q 'not stripped'; then fail "the program
 
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/skylark" --version)
 [ "$version" = "Skylark Application 1.0.0.1" ] || fail "the installed program's --version printed '$version'"
+# The unpacked program finds its translations where the package put them.
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 \
+  "$root/usr/bin/skylark" --help)
+grep -q '^Aufruf: ' <<<"$help" || fail "the unpacked program's --help is not in German: $help"
 echo "package: $(basename "$deb"), $(dpkg-deb -c "$deb" | wc -l) entries; $version"
