@@ -9,20 +9,7 @@ import time
 
 import pyatspi
 
-
-def nodes(acc, depth=0):
-    if acc is None or depth > 20:
-        return
-    yield acc
-    for i in range(acc.childCount):
-        yield from nodes(acc.getChildAtIndex(i), depth + 1)
-
-
-def find_app():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "skylark":
-            return app
-    return None
+from accessibility_check import find_app, nodes
 
 
 def seen():

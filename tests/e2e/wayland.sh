@@ -54,10 +54,11 @@ env -u DISPLAY WAYLAND_DISPLAY="$socket" SKYLARK_DRIVE_C="$drive" SKYLARK_PRINT_
 SK_PID=$!
 PIDS+=("$SK_PID")
 
-# Ctrl+P until the window has the keyboard and the print is written.
+# Ctrl+P until the window has the keyboard and a print has begun (the file
+# is there), then until the print is whole.
 printed() {
   kill -0 "$SK_PID" 2>/dev/null || fail "the program ended: $(cat "$WORK/stderr.txt")"
-  [ -s "$pdf" ] || xdotool key ctrl+p
+  [ -e "$pdf" ] || xdotool key ctrl+p
   pdfinfo "$pdf" >/dev/null 2>&1
 }
 sk_wait_until "the print of Ctrl+P" printed
