@@ -7,7 +7,7 @@ TEST_RELEASE_DIR := build/test-release
 BENCH_DIR := build/bench
 GENERATOR := -G Ninja
 
-.PHONY: all deps build run test soak bench fuzz format tidy install clean
+.PHONY: all deps build run test soak bench fuzz format tidy install deb clean
 
 all: build
 
@@ -70,6 +70,12 @@ tidy: deps
 
 install: build
 	cmake --install $(RELEASE_DIR)
+
+# The Debian package of the release build, build/release/skylark_<version>_<arch>.deb.
+deb: build
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	cd $(RELEASE_DIR) && cpack -G DEB
+	lintian --fail-on error $(RELEASE_DIR)/skylark_*.deb
 
 clean:
 	rm -rf build

@@ -120,7 +120,7 @@ int CFileView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     list.SetImageList(&m_smallImages, LVSIL_SMALL);
     int nColumn = 0;
     for (const ColumnSpec& column : kColumns)
-        list.InsertColumn(nColumn++, column.heading, column.format, column.width);
+        list.InsertColumn(nColumn++, AfxTranslateText(column.heading), column.format, column.width);
     list.SetDragPaths([this] { return PathsToCopy(); });
     return 0;
 }

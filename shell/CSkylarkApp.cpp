@@ -6,6 +6,7 @@
 #include "browser/ColumnFit.h"
 #include "platform/docview/CMultiDocTemplate.h"
 #include "platform/docview/CommandLine.h"
+#include "platform/docview/Resources.h"
 #include "platform/core/FileApi.h"
 #include "platform/core/UserPath.h"
 #include "model/HiddenEntries.h"
@@ -77,12 +78,14 @@ CSkylarkApp::~CSkylarkApp()
 CString CSkylarkApp::GetUsageText(LPCTSTR lpszProgramName) const
 {
     CString text;
-    text.Format("Usage: %s [--help] [--version] [--] [FILE]... [DIRECTORY]...\n"
-                "Browse the directories of drive C:.\n"
-                "  DIRECTORY  open a window standing in DIRECTORY\n"
-                "  FILE       open FILE as a document (nothing is read from it)\n"
-                "  --help     show this text and exit\n"
-                "  --version  show the product name and version and exit\n",
+    text.Format(AfxTranslateText("Usage: %s [--help] [--version] [--] [FILE]... [DIRECTORY]...\n"
+                                 "Browse the directories of drive C:.\n"
+                                 "  DIRECTORY  open a window standing in DIRECTORY\n"
+                                 "  FILE       open FILE as a document (nothing is read from it)\n"
+                                 "  --help     show this text and exit\n"
+                                 "  --version  show the product name and version and exit\n"
+                                 "Qt's standard options (-style NAME, -platform NAME, -reverse, -display NAME,\n"
+                                 "...) work as in every Qt program; see skylark(1) and qt6options(7).\n"),
                 lpszProgramName ? lpszProgramName : "skylark");
     return text;
 }

@@ -4,7 +4,10 @@
 // for a new document, a path opens that file, --help and --version ask for
 // the usage text and the product's name and version. An argument that
 // starts with "-" is an option; "--" ends the options, so a file whose name
-// starts with "-" can still be opened.
+// starts with "-" can still be opened. The toolkit's own options (-style,
+// -platform, -reverse, -display, ...) belong to the toolkit: the toolkit
+// takes them out of the command line before the framework reads it, and a
+// reading made before the toolkit is up passes over them the same way.
 
 #include <vector>
 
@@ -43,5 +46,17 @@ public:
     CString m_strBadOption;       // the option AppBadOption names
 
 private:
+    // A path argument: the first one names the document.
+    void ParsePath(LPCTSTR pszParam);
+
     BOOL m_bOptionsEnded = FALSE;
 };
+
+// How many arguments from argv[i] on form one of the toolkit's own options:
+// 1 or 2 (the option and its value), 0 when argv[i] is none of them.
+int AfxToolkitOptionLength(int argc, const char* const* argv, int i);
+
+// The value of the toolkit option -name (or --name) before any "--", null
+// when it is not given.
+LPCTSTR AfxFindToolkitOption(int argc, const char* const* argv, LPCTSTR name);
+

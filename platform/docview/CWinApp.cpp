@@ -96,6 +96,8 @@ CWinApp::~CWinApp()
 
 void CWinApp::InitAppName()
 {
+    m_strExeName = FileNameOf(m_args);
+    m_pszExeName = m_strExeName;
     if (m_pszAppName != nullptr)
         return;
     if (!AfxLoadString(AFX_IDS_APP_TITLE, m_strAppName) || m_strAppName.IsEmpty())

@@ -1,4 +1,5 @@
 #include "platform/frames/CMDIFrameWnd.h"
+#include "platform/docview/Resources.h"
 
 #include <algorithm>
 #include <map>
@@ -474,7 +475,7 @@ void CMDIFrameWnd::RefreshWindowMenu()
     }
     // The rest are reached through a dialog that lists them all.
     if (frames.size() > kMaxListedWindows)
-        pPopup->AppendMenu(MF_STRING, AFX_IDM_FIRST_MDICHILD + kMaxListedWindows, "&More Windows...");
+        pPopup->AppendMenu(MF_STRING, AFX_IDM_FIRST_MDICHILD + kMaxListedWindows, AfxTranslateText("&More Windows..."));
 }
 
 void CMDIFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)

@@ -86,7 +86,7 @@ BOOL CMenu::LoadMenu(UINT nIDResource)
         case AfxMenuKind::Popup: {
             auto* popup = new CMenu;
             popup->CreatePopupMenu();
-            current->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(popup), entry.text);
+            current->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(popup), AfxTranslateText(entry.text));
             open.push_back(popup);
             break;
         }
@@ -94,7 +94,7 @@ BOOL CMenu::LoadMenu(UINT nIDResource)
             if (open.size() > 1)
                 open.pop_back();
             break;
-        case AfxMenuKind::Item: current->AppendMenu(MF_STRING, entry.nID, entry.text); break;
+        case AfxMenuKind::Item: current->AppendMenu(MF_STRING, entry.nID, AfxTranslateText(entry.text)); break;
         case AfxMenuKind::Separator: current->AppendMenu(MF_SEPARATOR); break;
         }
     }

@@ -1,4 +1,5 @@
 #include "platform/frames/ShellExecute.h"
+#include "platform/docview/Resources.h"
 
 #include <cstring>
 #include <string>
@@ -33,8 +34,8 @@ void ReportNotOpened(const QString& fileName)
 {
     if (QCoreApplication::closingDown())
         return;
-    const std::string text = "No application could open \"" + fileName.toStdString() + "\".";
-    AfxMessageBox(text.c_str(), MB_OK | MB_ICONWARNING);
+    const QString text = QString::fromUtf8(AfxTranslateText("No application could open \"%1\".")).arg(fileName);
+    AfxMessageBox(text.toUtf8().constData(), MB_OK | MB_ICONWARNING);
 }
 
 // The terminal program to start: $TERMINAL's when it names one that can be
