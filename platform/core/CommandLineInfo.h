@@ -59,4 +59,3 @@ int AfxToolkitOptionLength(int argc, const char* const* argv, int i);
 // The value of the toolkit option -name (or --name) before any "--", null
 // when it is not given.
 LPCTSTR AfxFindToolkitOption(int argc, const char* const* argv, LPCTSTR name);
-
