@@ -12,6 +12,10 @@ SK_WIN=
 # directory.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_CONFIG_HOME=$WORK/config
+# The program's texts in English, whatever the developer's own language
+# (a test of another language sets LANG itself).
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 sk_fail() { echo "FAIL: $*" >&2; exit 1; }
 
