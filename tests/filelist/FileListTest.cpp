@@ -202,6 +202,26 @@ TEST_F(FileListTest, FilesWhoseDetailsCannotBeReadShowBlankCells)
     EXPECT_EQ(result, UnprivilegedResult::Passed) << "a file without details showed values or counted";
 }
 
+// A link that points nowhere is listed, as any entry whose details cannot be
+// read: blank Size and Last Modified, nothing added to the total.
+TEST_F(FileListTest, ALinkThatPointsNowhereShowsBlankCellsAndAddsNothing)
+{
+    m_tree.File("D/three.txt", "abc");
+    m_tree.Symlink("D/dangling", "nowhere-at-all");
+    m_tree.Activate();
+    CFileView* pView = CreateView();
+    Announce("C:\\D");
+    CListCtrl& list = pView->GetListCtrl();
+    ASSERT_EQ(list.GetItemCount(), 2);
+    EXPECT_EQ(g_totalBytes, 3u);
+    for (int i = 0; i < list.GetItemCount(); ++i) {
+        const bool dangling = list.GetItemText(i, 0) == "dangling";
+        SCOPED_TRACE(static_cast<LPCSTR>(list.GetItemText(i, 0)));
+        EXPECT_EQ(list.GetItemText(i, 1).IsEmpty(), dangling);
+        EXPECT_EQ(list.GetItemText(i, 2).IsEmpty(), dangling);
+    }
+}
+
 TEST_F(FileListTest, HintZeroRepaintsAndKeepsTheItems)
 {
     m_tree.File("a.txt", "abc");
