@@ -80,6 +80,13 @@ private:
     // Keys and the mouse (CSkylarkViewKeys.cpp).
     BOOL IsAtDrive() const;
     void GoToParent();
+    // Makes `path` the current directory and its parent the left column,
+    // both to be read at the next paint.
+    void StandIn(const CText& path);
+    // When the current directory is to be read again but is gone, moves at
+    // once to the nearest directory above it that is still there and says
+    // so in the status bar (CSkylarkView.cpp).
+    void LeaveRemovedDirectory();
     void GoToSibling(int delta);
     // Makes the left column's entry at `index` current, as Up and Down do;
     // nothing when it is current already.
