@@ -112,6 +112,8 @@ void CSkylarkView::WatchShownDirectories()
     m_currentWatch.Watch(this, WM_BROWSER_CURRENT_CHANGED, m_currentLevel.GetPath().GetText());
 }
 
+// The reading waits for the paint the invalidation asks for, so that any
+// number of refreshes before it (F5 held down, notices) cost one.
 void CSkylarkView::Refresh()
 {
     if (g_painting)
@@ -119,7 +121,6 @@ void CSkylarkView::Refresh()
     MarkParentStale();
     MarkCurrentStale();
     Invalidate(TRUE);
-    UpdateWindow();
 }
 
 // Another program removed the directory the user stands in, or one above

@@ -41,7 +41,8 @@ public:
     BOOL IsRescanParent() const { return m_rescanParent; }
     BOOL IsRescanCurrent() const { return m_rescanCurrent; }
 
-    // Reads both columns again and repaints at once (View > Refresh).
+    // Reads both columns again at the next paint, which it asks for
+    // (View > Refresh); refreshes until then are one.
     void Refresh();
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);

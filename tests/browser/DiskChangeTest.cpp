@@ -67,7 +67,9 @@ TEST_F(BrowserTest, DirectoriesMadeAndRemovedElsewhereShowWithoutAKey)
     }
 }
 
-TEST_F(BrowserTest, RefreshReadsBothColumnsAndRepaintsAtOnce)
+// Refresh asks for the paint that reads both columns; refreshes that come
+// before that paint (F5 held down, a storm of them) are one reading.
+TEST_F(BrowserTest, RefreshesBeforeThePaintReadBothColumnsOnce)
 {
     MakeTwoBranches();
     CBrowserHost host(m_document, 320, 240);
@@ -77,7 +79,11 @@ TEST_F(BrowserTest, RefreshReadsBothColumnsAndRepaintsAtOnce)
     m_tree.Dir("A/W");
     m_tree.Dir("C");
     DirectoryReads reads(m_tree.Root());
-    host.View().Refresh();
+    for (int i = 0; i < 3; ++i)
+        host.View().Refresh();
+    CRect pending;
+    EXPECT_TRUE(host.View().GetUpdateRect(&pending)) << "no paint asked for";
+    AfxPumpMessages();
     EXPECT_EQ(reads.Count(), 2);
     EXPECT_TRUE(Holds(host.View().GetCurrentLevel(), "W"));
     EXPECT_TRUE(Holds(host.View().GetParentLevel(), "C"));

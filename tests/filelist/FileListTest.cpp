@@ -19,6 +19,7 @@
 #include "platform/docview/CCreateContext.h"
 #include "platform/testing/FrameworkTesting.h"
 #include "tests/filelist/FileListFixture.h"
+#include "tests/support/DirectoryReads.h"
 #include "tests/support/KernelWatches.h"
 #include "tests/support/Unprivileged.h"
 
@@ -320,11 +321,38 @@ TEST_F(FileListTest, TheDisksChangesAndRefreshRefillTheListAndKeepItsSort)
     EXPECT_TRUE(PumpUntil([&] { return Names(pView).size() == 2; })) << "the removed file stayed";
     EXPECT_EQ(g_totalBytes, 2u);
 
-    // A change the notice has not brought yet is read at once by Refresh.
+    // A change the notice has not brought yet is read by Refresh, from the
+    // event loop.
     m_tree.File("D/dddd.txt", "dddd");
     pView->RefreshList();
+    AfxPumpMessages();
     EXPECT_EQ(Names(pView), (std::vector<std::string>{"c.txt", "b.txt", "dddd.txt"}));
     EXPECT_EQ(g_totalBytes, 6u);
+}
+
+// Refreshes that come before the event loop gets to the first are one
+// reading of the directory; a refill for the browser's move before then
+// leaves them nothing to do.
+TEST_F(FileListTest, RefreshesBeforeTheRefillAreOne)
+{
+    m_tree.File("D/d.txt", "d");
+    m_tree.File("E/e.txt", "e");
+    m_tree.Activate();
+    CFileView* pView = CreateView();
+    Announce("C:\\D");
+    {
+        DirectoryReads reads(m_tree.Root());
+        for (int i = 0; i < 5; ++i)
+            pView->RefreshList();
+        AfxPumpMessages();
+        EXPECT_EQ(reads.Count(), 1);
+    }
+    DirectoryReads reads(m_tree.Root());
+    pView->RefreshList();
+    Announce("C:\\E");
+    AfxPumpMessages();
+    EXPECT_EQ(reads.Count(), 1);
+    EXPECT_EQ(Names(pView), std::vector<std::string>{"e.txt"});
 }
 
 TEST_F(FileListTest, OnlyTheListedDirectoryIsWatched)
