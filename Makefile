@@ -32,13 +32,14 @@ test: deps
 	ctest --test-dir $(TEST_RELEASE_DIR) --output-on-failure -j $(JOBS)
 
 # The long soak: 20,000 random keys in the sanitizer build (`make test`
-# runs the same test with 2,000); several minutes.
+# runs the same test with 2,000), then a storm of 100,000 keys beside a
+# changing tree (`make test`: 5,000); several minutes.
 soak: deps
 	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSKYLARK_SANITIZE=ON -DSKYLARK_TESTS=ON -DSKYLARK_BENCH=OFF
 	cmake --build $(TEST_DIR) -j $(JOBS) --target tests_proof
 	cd $(TEST_DIR)/tests && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  SKYLARK_SOAK_KEYS=20000 ./tests_proof --gtest_filter='Soak.*'
+	  SKYLARK_SOAK_KEYS=20000 SKYLARK_STORM_KEYS=100000 ./tests_proof --gtest_filter='Soak.*:Storm.*'
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSKYLARK_TESTS=OFF -DSKYLARK_BENCH=ON
