@@ -6,6 +6,7 @@
 #include "tests/browser/BrowserTestFixture.h"
 #include "platform/core/FileApi.h"
 #include "tests/support/KernelWatches.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/DirectoryReads.h"
 #include "platform/testing/FrameworkTesting.h"
 
@@ -15,20 +16,10 @@
 
 namespace {
 
-// Pumps messages until the condition holds; false when it still does not
-// after a long while (notices come a fraction of a second late).
-template <class F>
-bool PaintUntil(CBrowserHost& host, F done)
+// Pumps messages and paints until the condition holds.
+bool PaintUntil(CBrowserHost& host, const std::function<bool()>& done)
 {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > giveUp)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        AfxPumpMessages();
-        host.View().UpdateWindow();
-    }
-    return true;
+    return PumpUntil(done, [&] { host.View().UpdateWindow(); });
 }
 
 bool Holds(const CDirLevel& level, const std::string& name)

@@ -21,6 +21,7 @@
 #include "tests/filelist/FileListFixture.h"
 #include "tests/support/DirectoryReads.h"
 #include "tests/support/KernelWatches.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/Unprivileged.h"
 
 namespace {
@@ -67,20 +68,6 @@ public:
     CFrameWnd* m_pFrame = nullptr; // deletes itself with its window
     CView* m_pView = nullptr;
 };
-
-// Pumps messages until the condition holds; false when it still does not
-// after a long while (the change notices come a fraction of a second late).
-bool PumpUntil(const std::function<bool()>& done)
-{
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > giveUp)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        AfxPumpMessages();
-    }
-    return true;
-}
 
 std::vector<int> SelectedItems(CListCtrl& list)
 {

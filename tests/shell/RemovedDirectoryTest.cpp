@@ -4,50 +4,28 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "browser/CSkylarkView.h"
 #include "filelist/CFileView.h"
 #include "filelist/FileViewCommands.h"
-#include "platform/frames/CStatusBar.h"
 #include "platform/testing/FrameworkTesting.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/PumpUntil.h"
 
 namespace {
 
 class RemovedDirectoryTest : public ShellTest
 {
 protected:
-    CSkylarkView& Browser() { return *dynamic_cast<CSkylarkView*>(PaneView(ActiveChild(), Pane::Browser)); }
     CFileView& FileList() { return *dynamic_cast<CFileView*>(PaneView(ActiveChild(), Pane::FileList)); }
-    std::string Current() { return Browser().GetCurrentLevel().GetPath().GetText(); }
-    std::string StatusText()
-    {
-        auto* pStatus = dynamic_cast<CStatusBar*>(MainFrame()->GetControlBar(AFX_IDW_STATUS_BAR));
-        return pStatus != nullptr ? std::string(pStatus->GetPaneText(0)) : std::string();
-    }
+    std::string Current() { return ActiveBrowser().GetCurrentLevel().GetPath().GetText(); }
     void Key(UINT nVirtKey)
     {
-        AfxSimulateKey(&Browser(), nVirtKey);
+        AfxSimulateKey(&ActiveBrowser(), nVirtKey);
         AfxPumpMessages();
-    }
-    // Pumps messages until the condition holds; false when it still does
-    // not after a long while (the disk's notices come a fraction of a
-    // second late).
-    static bool PumpUntil(const std::function<bool()>& done)
-    {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > giveUp)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            AfxPumpMessages();
-        }
-        return true;
     }
 };
 
@@ -92,11 +70,11 @@ TEST_F(RemovedDirectoryTest, TheWindowMovesToTheNearestDirectoryLeftAndSaysSo)
         EXPECT_TRUE(PumpUntil([&] { return Current() == c.landing; })) << "the browser stayed at " << Current();
         AfxPumpMessages();
         EXPECT_EQ(Current(), c.landing);
-        EXPECT_EQ(StatusText(), std::string("C:\\x\\y\\z was removed; now at ") + c.landing);
-        const CDirEntry* pBoxed = Browser().GetParentLevel().GetCurrentEntry();
+        EXPECT_EQ(StatusBarText(), std::string("C:\\x\\y\\z was removed; now at ") + c.landing);
+        const CDirEntry* pBoxed = ActiveBrowser().GetParentLevel().GetCurrentEntry();
         ASSERT_NE(pBoxed, nullptr);
         EXPECT_STREQ(pBoxed->GetName().GetText(), c.landingName);
-        EXPECT_GT(Browser().GetCurrentLevel().GetCount(), 0);
+        EXPECT_GT(ActiveBrowser().GetCurrentLevel().GetCount(), 0);
         CListCtrl& list = FileList().GetListCtrl();
         bool listed = false;
         for (int i = 0; i < list.GetItemCount(); ++i)

@@ -17,7 +17,6 @@
 
 #include "browser/CSkylarkView.h"
 #include "filelist/FileViewCommands.h"
-#include "platform/frames/CStatusBar.h"
 #include "platform/testing/FrameworkTesting.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/LevelText.h"
@@ -52,15 +51,9 @@ bool EnterNamespaceWithNoRoomFor(const char* limit)
 class WatchLimitTest : public ShellTest
 {
 protected:
-    std::string StatusText()
-    {
-        auto* pStatus = dynamic_cast<CStatusBar*>(MainFrame()->GetControlBar(AFX_IDW_STATUS_BAR));
-        return pStatus != nullptr ? std::string(pStatus->GetPaneText(0)) : std::string();
-    }
-    CSkylarkView& Browser() { return *dynamic_cast<CSkylarkView*>(PaneView(ActiveChild(), Pane::Browser)); }
     bool BrowserShows(const std::string& name)
     {
-        const auto names = NamesOf(Browser().GetCurrentLevel());
+        const auto names = NamesOf(ActiveBrowser().GetCurrentLevel());
         return std::find(names.begin(), names.end(), name) != names.end();
     }
 
@@ -74,17 +67,17 @@ protected:
         };
         if (!Start())
             return fail("the program did not start");
-        if (StatusText() != expected)
-            return fail("status bar \"" + StatusText() + "\", not \"" + expected + "\"");
+        if (StatusBarText() != expected)
+            return fail("status bar \"" + StatusBarText() + "\", not \"" + expected + "\"");
         // Said once: the watches tried again by later paints say nothing more.
         MainFrame()->SetMessageText("after the notice");
         for (UINT key : {VK_RIGHT, VK_LEFT, VK_RIGHT})
-            AfxSimulateKey(&Browser(), key);
+            AfxSimulateKey(&ActiveBrowser(), key);
         AfxPumpMessages();
-        if (StatusText() != "after the notice")
-            return fail("the notice came again: \"" + StatusText() + "\"");
+        if (StatusBarText() != "after the notice")
+            return fail("the notice came again: \"" + StatusBarText() + "\"");
         for (UINT key : {VK_LEFT, VK_LEFT})
-            AfxSimulateKey(&Browser(), key);
+            AfxSimulateKey(&ActiveBrowser(), key);
         AfxPumpMessages();
         m_drive.Dir("made-later");
         Command(ID_VIEW_REFRESH);
