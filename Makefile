@@ -32,14 +32,20 @@ test: deps
 	ctest --test-dir $(TEST_RELEASE_DIR) --output-on-failure -j $(JOBS)
 
 # The long soak: 20,000 random keys in the sanitizer build (`make test`
-# runs the same test with 2,000), then a storm of 100,000 keys beside a
-# changing tree (`make test`: 5,000); several minutes.
+# runs the same test with 2,000), then a storm of 20,000 window and pane
+# keys at the real program beside a changing tree (`make test` sends
+# 1,000), and the in-process storm of 100,000 keys after which the program
+# must be idle with its memory back (`make test`: 5,000); several minutes.
+SOAK_KEYS ?= 20000
 soak: deps
 	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSKYLARK_SANITIZE=ON -DSKYLARK_TESTS=ON -DSKYLARK_BENCH=OFF
-	cmake --build $(TEST_DIR) -j $(JOBS) --target tests_proof
+	cmake --build $(TEST_DIR) -j $(JOBS) --target tests_proof skylark
 	cd $(TEST_DIR)/tests && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  SKYLARK_SOAK_KEYS=20000 SKYLARK_STORM_KEYS=100000 ./tests_proof --gtest_filter='Soak.*:Storm.*'
+	  SKYLARK_SOAK_KEYS=$(SOAK_KEYS) SKYLARK_STORM_KEYS=100000 ./tests_proof --gtest_filter='Soak.*:Storm.*'
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  STORM_KEYS=$(SOAK_KEYS) scripts/with-xvfb.sh tests/e2e/storm.sh $(TEST_DIR)/skylark $(TEST_DIR)/soak-storm
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSKYLARK_TESTS=OFF -DSKYLARK_BENCH=ON

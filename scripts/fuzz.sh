@@ -28,7 +28,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DSKYLARK_FUZZ=ON -DSKYLARK_TESTS=OFF -DSKYLARK_BENCH=OFF >/dev/null
 fi
-cmake --build "$build" --target fuzzers -j "$(nproc)"
+cmake --build "$build" --target fuzzers -j "${SKYLARK_JOBS:-$(nproc)}"
 
 if [ ${#targets[@]} -eq 0 ]; then
   for dir in "$root"/fuzz/corpus/*/; do

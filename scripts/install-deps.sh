@@ -12,7 +12,7 @@ packages=(
   fontconfig fonts-liberation fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick poppler-utils valgrind
+  xvfb xauth xdotool x11-utils imagemagick poppler-utils valgrind libxdamage1
   # a light window manager, for the test of the maximised main window
   openbox
   # the accessibility test reads the window through the AT-SPI bus

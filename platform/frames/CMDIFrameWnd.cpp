@@ -95,11 +95,13 @@ BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT, CMenu*)
         return FALSE;
     if (m_pFrameImpl != nullptr)
         m_pFrameImpl->PutKeyFilterFirst();
-    QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* sub) {
+    // The area may outlive the frame (see CWndRef).
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [self = CWndRef(this)](QMdiSubWindow* sub) {
         // Null comes when the whole window loses activation: the active
         // child stays what it was.
-        if (CMDIChildWnd* pChild = ChildOf(sub))
-            OnChildActivated(pChild);
+        auto* pFrame = static_cast<CMDIFrameWnd*>(self.Get());
+        if (CMDIChildWnd* pChild = pFrame != nullptr ? ChildOf(sub) : nullptr)
+            pFrame->OnChildActivated(pChild);
     });
     return TRUE;
 }

@@ -24,10 +24,26 @@ BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
 QWidget* CListCtrl::CreateWidget(QWidget* pParent, const CREATESTRUCT& cs)
 {
     auto* pList = new ListWidget(pParent);
-    pList->Model()->SetInfoProvider([this](NMLVDISPINFO& info) { SendGetDispInfo(info); });
-    QObject::connect(pList, &ListWidget::columnClicked, pList, [this](int nColumn) { SendColumnClick(nColumn); });
-    QObject::connect(pList, &ListWidget::itemActivated, pList, [this](int nItem) { SendItemActivate(nItem); });
-    pList->SetActivateHandler([this] { SendMouseActivate(); });
+    // The widget may outlive this control (see CWndRef): each callback asks
+    // whether the control still lives before it reaches it.
+    const CWndRef self(this);
+    const auto live = [self] { return static_cast<CListCtrl*>(self.Get()); };
+    pList->Model()->SetInfoProvider([live](NMLVDISPINFO& info) {
+        if (CListCtrl* pControl = live())
+            pControl->SendGetDispInfo(info);
+    });
+    QObject::connect(pList, &ListWidget::columnClicked, pList, [live](int nColumn) {
+        if (CListCtrl* pControl = live())
+            pControl->SendColumnClick(nColumn);
+    });
+    QObject::connect(pList, &ListWidget::itemActivated, pList, [live](int nItem) {
+        if (CListCtrl* pControl = live())
+            pControl->SendItemActivate(nItem);
+    });
+    pList->SetActivateHandler([live] {
+        if (CListCtrl* pControl = live())
+            pControl->SendMouseActivate();
+    });
     pList->ApplyStyle(static_cast<DWORD>(cs.style));
     return pList;
 }

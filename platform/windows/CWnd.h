@@ -11,6 +11,7 @@
 #include "platform/core/CString.h"
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 class CFrameWnd;
@@ -88,6 +89,26 @@ typedef CREATESTRUCT* LPCREATESTRUCT;
 // Position or size left to the window system.
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);
 
+class CWnd;
+
+// What a callback of the toolkit holds of a window instead of its pointer.
+// A window's widget can outlive the window (a window destroyed from inside
+// the toolkit's delivery keeps its hidden widget until control is back in
+// the event loop), and whatever the widget delivers meanwhile (a layout
+// posted before the close, a click) must reach nothing of the window. Get()
+// is the window while it lives and null from the moment it starts being
+// destroyed, even after its object is deleted.
+class CWndRef
+{
+public:
+    CWndRef() = default;
+    explicit CWndRef(const CWnd* pWnd);
+    CWnd* Get() const { return m_pLife != nullptr ? *m_pLife : nullptr; }
+
+private:
+    std::shared_ptr<CWnd*> m_pLife;
+};
+
 class CWnd : public CCmdTarget
 {
     DECLARE_DYNCREATE(CWnd)
@@ -99,6 +120,9 @@ public:
 
     HWND m_hWnd = nullptr; // this object while its window exists, else null
     HWND GetSafeHwnd() const { return m_hWnd; }
+    // Whether the window exists and is not being destroyed: the only state
+    // in which notifications reach it.
+    BOOL IsLiveWindow() const { return m_hWnd != nullptr && m_pLife != nullptr && *m_pLife != nullptr; }
     static CWnd* FromHandle(HWND h) { return h; }
 
     // Creation: fills a CREATESTRUCT, lets PreCreateWindow change it, makes
@@ -216,8 +240,20 @@ protected:
 
 private:
     friend class CWndImpl;
+    friend class CWndRef;
+    friend class AfxDeliveryGuard;
     void DestroyChildWindows();
+    void BeginDestroy();
     void FinishDestroy();
+    void EndDelivery();
+    // Set to this window by creation, to null when its destruction begins;
+    // shared with every CWndRef made of it.
+    std::shared_ptr<CWnd*> m_pLife;
+    // Messages to this window, or to a window inside it, being handled now;
+    // a self-deleting window destroyed meanwhile is deleted when the last
+    // of them returns (m_bPostNcDestroyDue), not under the handler's feet.
+    int m_nDeliveries = 0;
+    bool m_bPostNcDestroyDue = false;
     CWndImpl* m_pImpl = nullptr;
     DWORD m_dwStyle = 0;
     DWORD m_dwExStyle = 0;

@@ -304,6 +304,7 @@ void CWndImpl::OnWidgetDestroyed()
     m_pWidget = nullptr;
     m_pViewport = nullptr;
     if (CWnd* pWnd = m_pWnd) {
+        pWnd->BeginDestroy();
         pWnd->SendMessage(WM_DESTROY);
         pWnd->FinishDestroy();
     }

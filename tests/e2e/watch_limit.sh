@@ -5,17 +5,6 @@
 # not followed, and F5 still shows a directory made on disk.
 source "$(dirname "$0")/lib.sh"
 
-type sk_wait_until >/dev/null 2>&1 || sk_wait_until() {
-  local what=$1
-  shift
-  for _ in $(seq 150); do
-    "$@" && return 0
-    kill -0 "$SK_PID" 2>/dev/null || sk_fail "$what: the program ended"
-    sleep 0.2
-  done
-  sk_fail "$what"
-}
-
 if ! unshare -U --map-current-user sh -c 'echo 0 >/proc/sys/user/max_inotify_watches' 2>/dev/null; then
   echo "watch_limit: no user namespace with a watch limit of its own can be made here; skipped"
   exit 77
@@ -43,7 +32,7 @@ told() {
   sk_shot 1-told
   [ "$(dark_pixels 1-told "$status_band")" -gt 600 ]
 }
-sk_wait_until "the status bar never told that changes on disk are not followed" told
+sk_wait_until "the status bar to tell that changes on disk are not followed" 30 told
 
 mkdir "$drive/alpha"
 sk_key F5
@@ -51,7 +40,7 @@ shown() {
   sk_shot 2-refreshed
   [ "$(diff_pixels 2-refreshed 1-told "$right_column")" -gt 20 ]
 }
-sk_wait_until "F5 did not show the directory made on disk" shown
+sk_wait_until "F5 to show the directory made on disk" 30 shown
 
 sk_responsive || sk_fail "the program stopped answering"
 sk_exit_cleanly

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
@@ -14,6 +15,7 @@
 #include "platform/list/CImageList.h"
 #include "platform/list/private/ListModel.h"
 #include "platform/list/private/ListWidget.h"
+#include "platform/windows/private/ToolkitLifetime.h"
 #include "platform/docview/Resources.h"
 #include "platform/testing/FrameworkTesting.h"
 #include "tests/platform_list/ListFixture.h"
@@ -331,6 +333,46 @@ TEST_F(ListViewTest, DeleteAllItemsEmptiesTheListAndItsViews)
     EXPECT_EQ(list.GetItemCount(), 5);
     EXPECT_EQ(list.GetItemData(4), 4u);
     pView->DestroyWindow();
+}
+
+// A list destroyed from inside a delivery keeps its widget until control is
+// back in the event loop. Whatever the toolkit asks of the widget meanwhile
+// (a layout posted before the close, a header click, an activation, a mouse
+// press) must reach nothing of the window that is gone.
+TEST_F(ListViewTest, AWidgetOutlivingItsWindowAsksNothingOfIt)
+{
+    CTestListView* pView = CreateView();
+    pView->AddItems(50);
+    AfxPumpMessages();
+    QPointer<ListWidget> pWidget = WidgetOf(pView->GetListCtrl());
+    {
+        const AfxDeliveryScope delivery;
+        pView->DestroyWindow(); // the view deletes itself
+        ASSERT_FALSE(pWidget.isNull());
+        pWidget->ReportView()->doItemsLayout();
+        const QVariant text = pWidget->Model()->data(pWidget->Model()->index(3, 0), Qt::DisplayRole);
+        EXPECT_TRUE(text.toString().isEmpty());
+        emit pWidget->columnClicked(1);
+        emit pWidget->itemActivated(0);
+        Click(pWidget->ReportView()->viewport(), QPoint(10, 10));
+    }
+    AfxPumpMessages();
+    EXPECT_TRUE(pWidget.isNull());
+}
+
+// A handler that destroys its own view goes on with the view's members: the
+// view deletes itself only once the notification has returned.
+TEST_F(ListViewTest, AViewDestroyedByItsOwnHandlerIsDeletedWhenTheHandlerReturns)
+{
+    CTestListView* pView = CreateView();
+    bool deleted = false;
+    pView->m_pDeleted = &deleted;
+    pView->m_bDestroyOnColumnClick = true;
+    QPointer<ListWidget> pWidget = WidgetOf(pView->GetListCtrl());
+    emit pWidget->columnClicked(2);
+    EXPECT_TRUE(deleted);
+    AfxPumpMessages();
+    EXPECT_TRUE(pWidget.isNull());
 }
 
 TEST_F(ListViewTest, InsertsOutOfRangeAndDeletesBehaveLikeTheControl)

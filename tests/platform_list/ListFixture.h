@@ -17,6 +17,11 @@
 class CTestListView : public CListView
 {
 public:
+    ~CTestListView() override
+    {
+        if (m_pDeleted != nullptr)
+            *m_pDeleted = true;
+    }
     BOOL PreCreateWindow(CREATESTRUCT& cs) override
     {
         if (!CListView::PreCreateWindow(cs))
@@ -44,6 +49,8 @@ public:
     }
     void OnColumnClick(NMHDR* pNMHDR, LRESULT*)
     {
+        if (m_bDestroyOnColumnClick)
+            DestroyWindow(); // and goes on with its members, as a handler may
         m_nClickedColumn = reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iSubItem;
         ++m_nClicks;
     }
@@ -62,6 +69,8 @@ public:
     }
 
     DWORD m_dwExtraStyle = 0;
+    bool m_bDestroyOnColumnClick = false;
+    bool* m_pDeleted = nullptr; // set when the view is deleted
     std::string m_fixedText;
     int m_nTextRequests = 0;
     std::set<int> m_itemsAsked;
