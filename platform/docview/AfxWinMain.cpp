@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include <malloc.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -20,6 +21,14 @@
 #include "platform/windows/private/ToolkitLifetime.h"
 
 namespace {
+
+// Blocks of this size and more go straight to the system and back to it
+// when freed. The C library would otherwise raise the limit each time such
+// a block is freed, and serve the next ones (window pictures, whole
+// directory listings) from its heap, where the freed room stays with the
+// process: a storm of windows opened and closed left a hundred megabytes
+// behind.
+constexpr int kOwnMappingBytes = 128 * 1024;
 
 // Whether a local X server answers on display number n: its socket in
 // /tmp/.X11-unix, or the same name in the abstract namespace.
@@ -85,6 +94,7 @@ int AfxWinMain(int argc, char** argv)
         std::fputs("skylark: cannot open a display; set DISPLAY or run under Xvfb\n", stderr);
         return 1;
     }
+    ::mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     int qtArgc = argc;
     AfxApplication application(qtArgc, argv);
     AfxWatchDisplayConnection();
