@@ -42,7 +42,12 @@ soak: deps
 	cmake --build $(TEST_DIR) -j $(JOBS) --target tests_proof skylark
 	cd $(TEST_DIR)/tests && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  SKYLARK_SOAK_KEYS=$(SOAK_KEYS) SKYLARK_STORM_KEYS=100000 ./tests_proof --gtest_filter='Soak.*:Storm.*'
+	  SKYLARK_SOAK_KEYS=$(SOAK_KEYS) ./tests_proof --gtest_filter='Soak.*'
+	@# The storm's memory is measured: the sanitizer's quarantine of freed
+	@# memory (256 MiB by default) would read as growth, so it is small here.
+	cd $(TEST_DIR)/tests && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1:quarantine_size_mb=8 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  SKYLARK_STORM_KEYS=100000 ./tests_proof --gtest_filter='Storm.*'
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  STORM_KEYS=$(SOAK_KEYS) scripts/with-xvfb.sh tests/e2e/storm.sh $(TEST_DIR)/skylark $(TEST_DIR)/soak-storm

@@ -147,6 +147,11 @@ private:
     int m_mostWindows = 0;
 };
 
+// What the storm may leave: the shaped texts the program keeps on purpose
+// fill up to their budget of 96 MiB over a long storm (the other process
+// makes names never seen before), and 64 MiB more for everything else.
+constexpr long long kMostGrowth = (96LL + 64LL) << 20;
+
 } // namespace
 
 // 5,000 keys by default; `make soak` asks for 100,000 (SKYLARK_STORM_KEYS).
@@ -190,7 +195,7 @@ TEST(Storm, AfterAKeyStormBesideAChangingTreeTheProgramIsIdleAndItsMemoryBack)
                     "resident %lld MiB after the warm-up, %lld MiB after the storm\n",
                     storm.Sent() - 20 * kBatch, seconds, storm.MostWindows(), idleAfter, warmedUp >> 20, after >> 20);
         EXPECT_TRUE(idle) << "still busy a minute after the storm";
-        EXPECT_LT(after - warmedUp, 64LL << 20) << "the storm left memory behind";
+        EXPECT_LT(after - warmedUp, kMostGrowth) << "the storm left memory behind";
     }
     AfxSetMessageBoxHook(previous);
 }
