@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "browser/BrowserKeys.h"
 #include "browser/BrowserResources.h"
 #include "browser/CTypeAhead.h"
 #include "model/CDirLevel.h"
@@ -79,6 +80,8 @@ private:
 
     // Keys and the mouse (CSkylarkViewKeys.cpp).
     BOOL IsAtDrive() const;
+    // One step of a key of the table, where the columns allow it.
+    void Move(BrowserMove move);
     void GoToParent();
     void GoToSibling(int delta);
     // Makes the left column's entry at `index` current, as Up and Down do;
