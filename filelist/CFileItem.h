@@ -28,4 +28,6 @@ public:
     // FALSE when the file's status could not be read: its size and time
     // are unknown, shown blank, counted as nothing and sorted first.
     BOOL m_hasDetails;
+    // Tagged by the user (the command pane's Tag, Untag and Invert).
+    BOOL m_tagged = FALSE;
 };

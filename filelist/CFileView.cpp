@@ -1,12 +1,15 @@
 #include "filelist/CFileView.h"
 
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <new>
 
 #include "filelist/CFileItem.h"
 #include "filelist/FileImages.h"
 #include "filelist/FileItemCompare.h"
 #include "filelist/FileItemText.h"
+#include "filelist/FileViewInput.h"
 #include "filelist/FileViewCommands.h"
 #include "model/TotalBytes.h"
 #include "platform/frames/ShellExecute.h"
@@ -32,6 +35,17 @@ BEGIN_MESSAGE_MAP(CFileView, CListView)
 END_MESSAGE_MAP()
 
 namespace {
+
+// What the list answers to; the list control's own keys move the selection.
+constexpr FileViewInput kInputs[] = {
+    {"Up, Down, Page Up, Page Down", "move the selection (Shift and Ctrl widen it)"},
+    {"Enter, double-click", "open the file with the desktop's application for it"},
+    {"click on a column heading", "sort by that column"},
+};
+
+// What a tagged file's name is shown after.
+constexpr const char* kTagMark = "* ";
+
 // The view type of each View menu command, from ID_VIEW_LARGEICON on.
 constexpr DWORD kViewTypes[] = {LVS_ICON, LVS_SMALLICON, LVS_LIST, LVS_REPORT};
 constexpr UINT kViewTypeCount = sizeof kViewTypes / sizeof kViewTypes[0];
@@ -83,6 +97,11 @@ CFileItem* MakeFileItem(const WIN32_FIND_DATA& findData)
 }
 
 } // namespace
+
+std::span<const FileViewInput> FileViewInputs()
+{
+    return kInputs;
+}
 
 CFileView::CFileView() = default;
 
@@ -143,6 +162,8 @@ void CFileView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
 
 void CFileView::Refill(const CString& path)
 {
+    const std::vector<std::string> tagged =
+        m_bListed && path == m_listedPath ? TaggedNames() : std::vector<std::string>();
     g_totalBytes = 0;
     FreeFileItems();
     GetListCtrl().DeleteAllItems();
@@ -153,6 +174,7 @@ void CFileView::Refill(const CString& path)
     m_watch.Watch(this, WM_FILELIST_DIRECTORY_CHANGED, path);
     if (m_nSortColumn >= 0)
         GetListCtrl().SortItems(CompareFileItems, static_cast<DWORD_PTR>(m_nSortColumn));
+    RetagNames(tagged);
 }
 
 void CFileView::RefreshList()
@@ -176,10 +198,10 @@ void CFileView::FillFileList(LPCSTR lpszPath)
     int nItem = GetListCtrl().GetItemCount();
     // The first file goes on even when it cannot be listed; any later one
     // that cannot be ends the listing.
-    if (!IsDirectory(findData) && AddFileItem(nItem, findData))
+    if (!IsDirectory(findData) && m_filespec.Matches(findData.cFileName) && AddFileItem(nItem, findData))
         ++nItem;
     while (FindNextFileA(search.Get(), &findData)) {
-        if (IsDirectory(findData))
+        if (IsDirectory(findData) || !m_filespec.Matches(findData.cFileName))
             continue;
         if (!AddFileItem(nItem, findData))
             break;
@@ -232,8 +254,11 @@ void CFileView::OnGetDispInfo(NMHDR* pNMHDR, LRESULT*)
     if (pRecord == nullptr)
         return;
     CString text;
-    if (GetFileItemText(*pRecord, item.iSubItem, text))
-        CopyTextToBuffer(text, item.pszText, item.cchTextMax);
+    if (!GetFileItemText(*pRecord, item.iSubItem, text))
+        return;
+    if (pRecord->m_tagged && item.iSubItem == FILE_COLUMN_NAME)
+        text = kTagMark + text;
+    CopyTextToBuffer(text, item.pszText, item.cchTextMax);
 }
 
 void CFileView::OnColumnClick(NMHDR* pNMHDR, LRESULT*)
@@ -250,8 +275,7 @@ void CFileView::OnItemActivate(NMHDR* pNMHDR, LRESULT*)
     const auto* pRecord = reinterpret_cast<const CFileItem*>(reinterpret_cast<NMITEMACTIVATE*>(pNMHDR)->lParam);
     if (pRecord == nullptr)
         return;
-    const CString path = ChildPathOf(m_listedPath, pRecord->m_name.GetText());
-    ShellExecute(m_hWnd, "open", path, nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecute(m_hWnd, "open", PathOf(*pRecord), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void CFileView::OnViewType(UINT nID)
@@ -266,4 +290,120 @@ void CFileView::OnUpdateViewType(CCmdUI* pCmdUI)
     const UINT nIndex = pCmdUI->m_nID - ID_VIEW_LARGEICON;
     if (nIndex < kViewTypeCount)
         pCmdUI->SetRadio((GetStyle() & LVS_TYPEMASK) == kViewTypes[nIndex]);
+}
+
+CFileItem* CFileView::RecordAt(int nItem)
+{
+    return reinterpret_cast<CFileItem*>(GetListCtrl().GetItemData(nItem));
+}
+
+CString CFileView::PathOf(const CFileItem& record) const
+{
+    return ChildPathOf(m_listedPath, record.m_name.GetText());
+}
+
+void CFileView::SetFilespec(const CFilespec& filespec)
+{
+    m_filespec = filespec;
+    RefreshList();
+}
+
+int CFileView::GetFileCount()
+{
+    return GetListCtrl().GetItemCount();
+}
+
+int CFileView::SelectedItem(BOOL bFirstWhenNone)
+{
+    CListCtrl& list = GetListCtrl();
+    int nItem = list.GetNextItem(-1, LVNI_FOCUSED);
+    if (nItem < 0 || (list.GetItemState(nItem, LVIS_SELECTED) & LVIS_SELECTED) == 0)
+        nItem = list.GetNextItem(-1, LVNI_SELECTED);
+    if (nItem < 0 && bFirstWhenNone && list.GetItemCount() > 0)
+        nItem = 0;
+    return nItem;
+}
+
+CString CFileView::GetSelectedPath(BOOL bFirstWhenNone)
+{
+    const int nItem = SelectedItem(bFirstWhenNone);
+    const CFileItem* pRecord = nItem >= 0 ? RecordAt(nItem) : nullptr;
+    return pRecord != nullptr ? PathOf(*pRecord) : CString();
+}
+
+void CFileView::OpenSelectedFile()
+{
+    const CString path = GetSelectedPath();
+    if (!path.IsEmpty())
+        ShellExecute(m_hWnd, "open", path, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void CFileView::RedrawRows()
+{
+    GetListCtrl().Invalidate(FALSE);
+}
+
+void CFileView::TagSelected(BOOL bTag)
+{
+    CListCtrl& list = GetListCtrl();
+    for (int nItem = list.GetNextItem(-1, LVNI_SELECTED); nItem >= 0; nItem = list.GetNextItem(nItem, LVNI_SELECTED))
+        if (CFileItem* pRecord = RecordAt(nItem))
+            pRecord->m_tagged = bTag;
+    RedrawRows();
+}
+
+void CFileView::InvertTags()
+{
+    const int nCount = GetListCtrl().GetItemCount();
+    for (int nItem = 0; nItem < nCount; ++nItem)
+        if (CFileItem* pRecord = RecordAt(nItem))
+            pRecord->m_tagged = !pRecord->m_tagged;
+    RedrawRows();
+}
+
+CFileView::TagFigures CFileView::GetTagFigures()
+{
+    TagFigures figures;
+    const int nCount = GetListCtrl().GetItemCount();
+    for (int nItem = 0; nItem < nCount; ++nItem) {
+        const CFileItem* pRecord = RecordAt(nItem);
+        if (pRecord == nullptr || !pRecord->m_tagged)
+            continue;
+        ++figures.nFiles;
+        if (pRecord->m_hasDetails)
+            figures.bytes += pRecord->m_size;
+    }
+    return figures;
+}
+
+std::vector<CString> CFileView::GetTaggedPaths()
+{
+    std::vector<CString> paths;
+    const int nCount = GetListCtrl().GetItemCount();
+    for (int nItem = 0; nItem < nCount; ++nItem)
+        if (const CFileItem* pRecord = RecordAt(nItem); pRecord != nullptr && pRecord->m_tagged)
+            paths.push_back(PathOf(*pRecord));
+    return paths;
+}
+
+std::vector<std::string> CFileView::TaggedNames()
+{
+    std::vector<std::string> names;
+    const int nCount = GetListCtrl().GetItemCount();
+    for (int nItem = 0; nItem < nCount; ++nItem)
+        if (const CFileItem* pRecord = RecordAt(nItem); pRecord != nullptr && pRecord->m_tagged)
+            names.emplace_back(pRecord->m_name.GetText());
+    return names;
+}
+
+// Names are told apart by their bytes: "a" and "A" are two files.
+void CFileView::RetagNames(const std::vector<std::string>& names)
+{
+    if (names.empty())
+        return;
+    const std::unordered_set<std::string> tagged(names.begin(), names.end());
+    const int nCount = GetListCtrl().GetItemCount();
+    for (int nItem = 0; nItem < nCount; ++nItem)
+        if (CFileItem* pRecord = RecordAt(nItem); pRecord != nullptr && tagged.count(pRecord->m_name.GetText()) != 0)
+            pRecord->m_tagged = TRUE;
 }

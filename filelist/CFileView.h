@@ -6,6 +6,13 @@
 #include "platform/windows/CDirectoryWatch.h"
 #include "platform/core/CString.h"
 
+#include <string>
+#include <vector>
+
+#include "filelist/Filespec.h"
+
+class CFileItem;
+
 // The pane that lists the files (never the subdirectories) of the browser's
 // current directory in three report columns, in the order the file system
 // reports them. It is read when the browser of its window announces a
@@ -17,6 +24,11 @@
 // a heading sorts by that column's records (a sort that a re-reading of the
 // same directory keeps). Enter or a double-click on an item opens the file with the
 // desktop's default application.
+//
+// A pattern (CFilespec) keeps the list to the files it matches, and the
+// total to theirs; it stays with the view until it is changed. Files can be
+// tagged; a tagged row shows a mark before its name, and tags last while
+// the file stays listed (a re-reading of the same directory keeps them).
 class CFileView : public CListView
 {
     DECLARE_DYNCREATE(CFileView)
@@ -28,6 +40,32 @@ public:
 
     // Reads the directory listed again (View > Refresh).
     void RefreshList();
+
+    // The pattern the listed files must match; setting one lists the
+    // directory again through it.
+    void SetFilespec(const CFilespec& filespec);
+    const CFilespec& GetFilespec() const { return m_filespec; }
+    // The files listed now and their total bytes.
+    int GetFileCount();
+    ULONGLONG GetListedBytes() const { return m_listedBytes; }
+
+    // Tags or untags the selected files; turns every listed file's tag over.
+    void TagSelected(BOOL bTag);
+    void InvertTags();
+    struct TagFigures {
+        int nFiles = 0;
+        ULONGLONG bytes = 0;
+    };
+    TagFigures GetTagFigures();
+    // The C: paths of the tagged files in the list's order; empty when none
+    // is tagged (Copy and the drag then take the selection).
+    std::vector<CString> GetTaggedPaths();
+
+    // The C: path of the selected file (the focused one of several); empty
+    // when none is selected, or, with bFirstWhenNone, the first file's.
+    CString GetSelectedPath(BOOL bFirstWhenNone = FALSE);
+    // Opens the selected file with its application, as Enter does.
+    void OpenSelectedFile();
 
 protected:
     // Hint 0 only repaints; any other hint is the address of the directory
@@ -63,12 +101,20 @@ private:
     // Whether an announcement comes from this window's own browser: one
     // sent from a view of another frame is not this list's to follow.
     BOOL IsFromOwnFrame(CView* pSender) const;
+    CFileItem* RecordAt(int nItem);
+    CString PathOf(const CFileItem& record) const;
+    int SelectedItem(BOOL bFirstWhenNone);
+    // The names tagged now, and the tags given again after a re-reading.
+    std::vector<std::string> TaggedNames();
+    void RetagNames(const std::vector<std::string>& names);
+    void RedrawRows();
 
     BOOL m_bListed = FALSE;
     CString m_listedPath;
     ULONGLONG m_listedBytes = 0;
     int m_nSortColumn = -1; // the heading clicked last in this directory; -1 for none
     CDirectoryWatch m_watch;
+    CFilespec m_filespec;
 
     DECLARE_MESSAGE_MAP()
 };
