@@ -10,6 +10,13 @@
 // its fixed height, and gives the browser three quarters of the screen's
 // width or, in a frame narrower than the screen, of the frame's, so that
 // the file list keeps the rest.
+//
+// The command menu's commands that act on one document window are the
+// frame's: they find the file list and the command pane among its panes,
+// whichever pane is active.
+class CFileView;
+class CCommandView;
+
 class CChildFrame : public CMDIChildWnd
 {
     DECLARE_DYNCREATE(CChildFrame)
@@ -26,6 +33,14 @@ public:
     CSize GetCommandPaneSize() const { return m_sizeCommandPane; }
     CSplitterWnd& GetOuterSplitter() { return m_wndOuterSplitter; }
     CSplitterWnd& GetInnerSplitter() { return m_wndInnerSplitter; }
+    // The panes; null before they are made.
+    CFileView* GetFileList() const;
+    CCommandView* GetCommandPane() const;
+
+    // A command that runs while the command pane waits for one key (after
+    // F10) gives the focus back to the pane F10 came from first, so that it
+    // acts on that pane.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
 
 protected:
     // Makes both splitters and the three views, all attached to the
@@ -40,6 +55,12 @@ protected:
     // The file list is read again first, so that the browser's repaint
     // shows its new total.
     afx_msg void OnViewRefresh();
+    afx_msg void OnCommandMode();
+    afx_msg void OnFileExecute();
+    afx_msg void OnViewFilespec();
+    afx_msg void OnEditTags(UINT nID);
+    // The tagged files' count and bytes in the status bar.
+    void ShowTagFigures();
 
     CSplitterWnd m_wndOuterSplitter;
     CSplitterWnd m_wndInnerSplitter;

@@ -96,6 +96,11 @@ constexpr ACCEL kAccelerators[] = {
     {FVIRTKEY, VK_F5, ID_VIEW_REFRESH},
     {FVIRTKEY, VK_F6, ID_NEXT_PANE},
     {FVIRTKEY | FSHIFT, VK_F6, ID_PREV_PANE},
+    {FVIRTKEY, VK_F1, ID_HELP_KEYS},
+    {FVIRTKEY, VK_F7, ID_VIEW_AUTOVIEW},
+    {FVIRTKEY, VK_F8, ID_WINDOW_SPLIT_NEW},
+    {FVIRTKEY, VK_F9, ID_VIEW_MENU_BAR},
+    {FVIRTKEY, VK_F10, ID_COMMAND_MODE},
 };
 
 constexpr AfxAcceleratorResource kAcceleratorTables[] = {{IDR_MAINFRAME, kAccelerators}};
@@ -163,6 +168,16 @@ constexpr AfxStringEntry kStrings[] = {
     {ID_VIEW_LIST, "Display items in a list\nList"},
     {ID_VIEW_DETAILS, "Display detailed information about each item\nDetails"},
     {ID_VIEW_REFRESH, "Read the window's directories again\nRefresh"},
+    {ID_COMMAND_MODE, "Give one command of the command menu by its key\nCommands"},
+    {ID_HELP_KEYS, "List every key and mouse action\nKeys"},
+    {ID_VIEW_AUTOVIEW, "View the selected file, following the selection\nAutoview"},
+    {ID_WINDOW_SPLIT_NEW, "Open another window for the active document and tile the windows\nSplit"},
+    {ID_VIEW_MENU_BAR, "Open the menu bar\nMenu"},
+    {ID_VIEW_FILESPEC, "List only the files that match a pattern\nFilespec"},
+    {ID_EDIT_TAG, "Tag the selected files\nTag"},
+    {ID_EDIT_UNTAG, "Untag the selected files\nUntag"},
+    {ID_EDIT_INVERT_TAGS, "Turn every listed file's tag over\nInvert"},
+    {ID_FILE_EXECUTE, "Open the selected file with its application\nExecute"},
     {ID_VIEW_READABLE_NAMES,
      "Draw names and status values in black or white where their own colours are hard to read\nReadable Names"},
 

@@ -11,6 +11,18 @@ enum : UINT {
     IDR_MAINFRAME = 128,
     IDR_WRENTYPE = 129,
     ID_VIEW_READABLE_NAMES = 32790,
+    // The command menu's commands, from the command pane's letters and the
+    // F-keys of every pane.
+    ID_COMMAND_MODE = 32800,     // F10: the command pane takes the next key
+    ID_HELP_KEYS = 32801,        // F1: the window of every key and mouse action
+    ID_VIEW_AUTOVIEW = 32802,    // F7: the viewer of the selected file
+    ID_WINDOW_SPLIT_NEW = 32803, // F8: another window on the document, tiled
+    ID_VIEW_MENU_BAR = 32804,    // F9: opens the menu bar
+    ID_VIEW_FILESPEC = 32805,    // F: the file list's pattern
+    ID_EDIT_TAG = 32806,         // T, U, I: the file list's tags
+    ID_EDIT_UNTAG = 32807,
+    ID_EDIT_INVERT_TAGS = 32808,
+    ID_FILE_EXECUTE = 32809, // E: opens the selected file, as Enter does
 };
 
 // Everything the frames, the bars, the dialogs and the file list load by

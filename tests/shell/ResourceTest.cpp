@@ -133,11 +133,28 @@ TEST_F(ResourceTest, AcceleratorsAreTheVirtualKeyTable)
         WORD key;
         WORD command;
     };
+    // The last five are the command menu's F-keys, from every pane.
     const Accel expected[] = {
-        {FCONTROL, 'N', 57600}, {FCONTROL, 'O', 57601},     {FCONTROL, 'S', 57603},       {FCONTROL, 'P', 57607},
-        {FCONTROL, 'Z', 57643}, {FCONTROL, 'X', 57635},     {FCONTROL, 'C', 57634},       {FCONTROL, 'V', 57637},
-        {FALT, VK_BACK, 57643}, {FSHIFT, VK_DELETE, 57635}, {FCONTROL, VK_INSERT, 57634}, {FSHIFT, VK_INSERT, 57637},
-        {0, VK_F5, 32775},      {0, VK_F6, 57680},          {FSHIFT, VK_F6, 57681},
+        {FCONTROL, 'N', 57600},
+        {FCONTROL, 'O', 57601},
+        {FCONTROL, 'S', 57603},
+        {FCONTROL, 'P', 57607},
+        {FCONTROL, 'Z', 57643},
+        {FCONTROL, 'X', 57635},
+        {FCONTROL, 'C', 57634},
+        {FCONTROL, 'V', 57637},
+        {FALT, VK_BACK, 57643},
+        {FSHIFT, VK_DELETE, 57635},
+        {FCONTROL, VK_INSERT, 57634},
+        {FSHIFT, VK_INSERT, 57637},
+        {0, VK_F5, 32775},
+        {0, VK_F6, 57680},
+        {FSHIFT, VK_F6, 57681},
+        {0, VK_F1, 32801},
+        {0, VK_F7, 32802},
+        {0, VK_F8, 32803},
+        {0, VK_F9, 32804},
+        {0, VK_F10, 32800},
     };
     const AfxAcceleratorResource* pTable = AfxFindAcceleratorResource(IDR_MAINFRAME);
     ASSERT_NE(pTable, nullptr);

@@ -1,0 +1,262 @@
+// The command pane's keys in the real application: F10 from any pane makes
+// the pane take one key and gives the focus back, the letters act while
+// the pane is active, the write commands and the missing ones answer in
+// the status bar, and the frame's commands reach the file list.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "filelist/CFileView.h"
+#include "model/TotalBytes.h"
+#include "platform/frames/CMDIChildWnd.h"
+#include "platform/list/CListCtrl.h"
+#include "platform/testing/FrameworkTesting.h"
+#include "shell/CCommandView.h"
+#include "shell/CommandKeys.h"
+#include "shell/KeysHelp.h"
+#include "shell/ShellResources.h"
+#include "tests/shell/ShellFixture.h"
+
+namespace {
+
+class CommandKeysTest : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        m_drive.File("notes.txt", "0123456789");
+        m_drive.File("code.c", "int x;");
+        ASSERT_TRUE(Start());
+    }
+    void TearDown() override
+    {
+        AfxSetTextPromptHook(nullptr);
+        ShellTest::TearDown();
+    }
+
+    CView* ActiveView() const { return ActiveChild()->GetActiveView(); }
+    CString Status() const { return MainFrame()->GetMessageText(); }
+    CFileView* FileList() const { return ActiveChild()->GetFileList(); }
+
+    // F10 in the active pane, then a typed character.
+    void PressCommand(char key)
+    {
+        AfxSimulateKey(ActiveView(), VK_F10);
+        AfxPumpMessages();
+        const char text[] = {key, '\0'};
+        AfxSimulateTyping(ActiveView(), text, 0);
+        AfxPumpMessages();
+    }
+
+    // Selects the listed file of that name alone, tagged or not.
+    void Select(const char* name)
+    {
+        CListCtrl& list = FileList()->GetListCtrl();
+        for (int nItem = 0; nItem < list.GetItemCount(); ++nItem) {
+            const CString text = list.GetItemText(nItem, 0);
+            const BOOL bThis = text == name || text == CString("* ") + name;
+            list.SetItemState(nItem, bThis ? LVIS_SELECTED | LVIS_FOCUSED : 0, LVIS_SELECTED | LVIS_FOCUSED);
+        }
+    }
+
+    std::vector<std::string> ListedNames() const
+    {
+        std::vector<std::string> names;
+        CListCtrl& list = FileList()->GetListCtrl();
+        for (int nItem = 0; nItem < list.GetItemCount(); ++nItem)
+            names.emplace_back(static_cast<LPCTSTR>(list.GetItemText(nItem, 0)));
+        return names;
+    }
+};
+
+} // namespace
+
+TEST_F(CommandKeysTest, F10PromptsTakesOneKeyAndGivesTheFocusBack)
+{
+    for (Pane from : {Pane::Browser, Pane::FileList}) {
+        Activate(from);
+        CView* pFrom = ActiveView();
+        AfxSimulateKey(pFrom, VK_F10);
+        AfxPumpMessages();
+        EXPECT_EQ(ActiveView(), PaneView(ActiveChild(), Pane::Command));
+        EXPECT_STREQ(Status(), kCommandPrompt);
+
+        AfxSimulateTyping(ActiveView(), "d", 0);
+        AfxPumpMessages();
+        EXPECT_STREQ(Status(), "Skylark only reads the file system: Delete is not available.");
+        EXPECT_EQ(ActiveView(), pFrom) << "the focus goes back after the key";
+
+        AfxSimulateKey(pFrom, VK_F10);
+        AfxPumpMessages();
+        AfxSimulateKey(ActiveView(), VK_ESCAPE);
+        AfxPumpMessages();
+        EXPECT_STREQ(Status(), "Ready") << "Esc cancels";
+        EXPECT_EQ(ActiveView(), pFrom);
+    }
+}
+
+TEST_F(CommandKeysTest, KeysThatWriteOrAreMissingOrAreNoCommandSaySo)
+{
+    struct Case {
+        char key;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {'D', "Skylark only reads the file system: Delete is not available."},
+        {'m', "Skylark only reads the file system: Make is not available."},
+        {'R', "Skylark only reads the file system: Rename is not available."},
+        {'o', "Skylark only reads the file system: Oops! is not available."},
+        {'C', "Compare is not available yet."},
+        {'g', "Global is not available yet."},
+        {'L', "Log is not available yet."},
+        {'z', "No command of the menu has the key z."},
+        {'?', "No command of the menu has the key ?."},
+        {'a', "No command of the menu has the key a."},
+        {'V', "No command of the menu has the key V."},
+    };
+    Activate(Pane::Browser);
+    for (const Case& c : cases) {
+        PressCommand(c.key);
+        EXPECT_STREQ(Status(), c.answer) << c.key;
+        EXPECT_EQ(ActiveView(), PaneView(ActiveChild(), Pane::Browser)) << c.key;
+    }
+    // A key that types nothing is no command either.
+    AfxSimulateKey(ActiveView(), VK_F10);
+    AfxPumpMessages();
+    AfxSimulateKey(ActiveView(), VK_DOWN);
+    AfxPumpMessages();
+    EXPECT_STREQ(Status(), "No command of the menu has this key.");
+    EXPECT_EQ(ActiveView(), PaneView(ActiveChild(), Pane::Browser));
+}
+
+// Clicked active, the pane keeps the focus from one letter to the next;
+// elsewhere the letters are the browser's type-ahead, as before.
+TEST_F(CommandKeysTest, LettersActWhileThePaneIsActiveAndOnlyThen)
+{
+    Activate(Pane::Browser);
+    const CString before = Status();
+    AfxSimulateTyping(ActiveView(), "d", 0);
+    AfxPumpMessages();
+    EXPECT_STREQ(Status(), before);
+
+    Activate(Pane::Command);
+    for (const char* key : {"d", "c"}) {
+        AfxSimulateTyping(ActiveView(), key, 0);
+        AfxPumpMessages();
+        EXPECT_EQ(ActiveView(), PaneView(ActiveChild(), Pane::Command));
+    }
+    EXPECT_STREQ(Status(), "Compare is not available yet.");
+}
+
+TEST_F(CommandKeysTest, TagUntagAndInvertCountTheTaggedFiles)
+{
+    Activate(Pane::FileList);
+    Select("notes.txt");
+    PressCommand('t');
+    EXPECT_STREQ(Status(), "1 tagged file, 10 bytes");
+    EXPECT_EQ(ActiveView(), PaneView(ActiveChild(), Pane::FileList));
+    ASSERT_EQ(FileList()->GetTaggedPaths().size(), 1U);
+    EXPECT_STREQ(FileList()->GetTaggedPaths()[0], "C:\\notes.txt");
+    std::vector<std::string> names = ListedNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "* notes.txt"), names.end()) << "a tagged row shows a mark";
+
+    PressCommand('i');
+    EXPECT_STREQ(Status(), "2 tagged files, 11 bytes") << "readme.txt (5) and code.c (6)";
+
+    FileList()->RefreshList();
+    EXPECT_EQ(FileList()->GetTagFigures().nFiles, 2) << "tags last while the files stay listed";
+
+    Select("code.c");
+    PressCommand('U');
+    EXPECT_STREQ(Status(), "1 tagged file, 5 bytes");
+    PressCommand('I');
+    PressCommand('I');
+    Select("readme.txt");
+    PressCommand('u');
+    EXPECT_STREQ(Status(), "0 tagged files, 0 bytes");
+    EXPECT_TRUE(FileList()->GetTaggedPaths().empty());
+}
+
+TEST_F(CommandKeysTest, FilespecListsOnlyTheMatchingFilesAndTheirBytes)
+{
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> names;
+        ULONGLONG bytes;
+    };
+    const Case cases[] = {
+        {"*.txt", {"notes.txt", "readme.txt"}, 15},
+        {"*.c;readme*", {"code.c", "readme.txt"}, 11},
+        {"  ", {"code.c", "notes.txt", "readme.txt"}, 21},
+        {"*", {"code.c", "notes.txt", "readme.txt"}, 21},
+        {"nothing", {}, 0},
+    };
+    Activate(Pane::Browser);
+    for (const Case& c : cases) {
+        const std::string pattern = c.pattern;
+        AfxSetTextPromptHook([pattern](QDialog* pDialog) {
+            pDialog->findChild<QLineEdit*>()->setText(QString::fromStdString(pattern));
+            pDialog->accept();
+        });
+        PressCommand('f');
+        std::vector<std::string> names = ListedNames();
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, c.names) << c.pattern;
+        EXPECT_EQ(g_totalBytes, c.bytes) << c.pattern;
+        EXPECT_EQ(ActiveView(), PaneView(ActiveChild(), Pane::Browser));
+    }
+    // A cancelled prompt keeps the pattern in force.
+    AfxSetTextPromptHook([](QDialog* pDialog) { pDialog->reject(); });
+    FileList()->SetFilespec(CFilespec("*.c"));
+    PressCommand('F');
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{"code.c"});
+}
+
+TEST_F(CommandKeysTest, F8OpensAnotherWindowAndQQuits)
+{
+    Activate(Pane::Browser);
+    AfxSimulateKey(ActiveView(), VK_F8);
+    AfxPumpMessages();
+    EXPECT_EQ(MainFrame()->GetChildFrames().size(), 2U);
+    PressCommand('q');
+    EXPECT_EQ(m_app->m_pMainWnd, nullptr) << "Q quits as File, Exit";
+}
+
+TEST_F(CommandKeysTest, F1ShowsEveryKeyOfTheTablesTheProgramDispatchesFrom)
+{
+    Activate(Pane::FileList);
+    AfxSimulateKey(ActiveView(), VK_F1);
+    AfxPumpMessages();
+    QDialog* pHelp = nullptr;
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        if (pWidget->isVisible() && pWidget->windowTitle() == "Skylark Keys")
+            pHelp = qobject_cast<QDialog*>(pWidget);
+    ASSERT_NE(pHelp, nullptr);
+    const std::string text = pHelp->findChild<QPlainTextEdit*>()->toPlainText().toStdString();
+    EXPECT_EQ(text, std::string(static_cast<LPCTSTR>(KeysHelpText())));
+    for (const char* line : {"Ctrl+N", "Shift+F6", "F10", "Alt+Backspace", "Left, Backspace", "Right, Enter", "T  Tag",
+                             "D  Delete", "click on a column heading", "mouse wheel"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    const AfxAcceleratorResource* pTable = AfxFindAcceleratorResource(IDR_MAINFRAME);
+    for (const ACCEL& entry : pTable->entries)
+        EXPECT_NE(text.find(static_cast<LPCTSTR>(KeyName(entry.key, entry.fVirt))), std::string::npos) << entry.key;
+    for (const CommandKey& key : CommandKeys())
+        EXPECT_NE(text.find(key.help), std::string::npos) << key.letter;
+    const QPointer<QDialog> help(pHelp);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(pHelp, &escape);
+    AfxPumpMessages();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(help.isNull()) << "Esc closes the keys' window";
+}
