@@ -27,6 +27,8 @@ QWidget* CListCtrl::CreateWidget(QWidget* pParent, const CREATESTRUCT& cs)
     pList->Model()->SetInfoProvider([this](NMLVDISPINFO& info) { SendGetDispInfo(info); });
     QObject::connect(pList, &ListWidget::columnClicked, pList, [this](int nColumn) { SendColumnClick(nColumn); });
     QObject::connect(pList, &ListWidget::itemActivated, pList, [this](int nItem) { SendItemActivate(nItem); });
+    QObject::connect(pList->Selection(), &QItemSelectionModel::selectionChanged, pList, [this] { SendItemChanged(); });
+    QObject::connect(pList->Selection(), &QItemSelectionModel::currentChanged, pList, [this] { SendItemChanged(); });
     pList->SetActivateHandler([this] { SendMouseActivate(); });
     pList->ApplyStyle(static_cast<DWORD>(cs.style));
     return pList;
@@ -346,6 +348,17 @@ void CListCtrl::SendItemActivate(int nItem) const
     info.hdr.code = LVN_ITEMACTIVATE;
     info.iItem = nItem;
     info.lParam = static_cast<LPARAM>(GetItemData(nItem));
+    AfxSendNotify(GetNotifyWindow(), &info.hdr);
+}
+
+void CListCtrl::SendItemChanged() const
+{
+    NMLISTVIEW info{};
+    info.hdr.hwndFrom = GetNotifyWindow();
+    info.hdr.idFrom = static_cast<UINT_PTR>(GetNotifyWindow()->GetDlgCtrlID());
+    info.hdr.code = LVN_ITEMCHANGED;
+    info.iItem = GetNextItem(-1, LVNI_FOCUSED);
+    info.uChanged = LVIF_STATE;
     AfxSendNotify(GetNotifyWindow(), &info.hdr);
 }
 
