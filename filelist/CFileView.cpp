@@ -9,6 +9,7 @@
 #include "filelist/FileImages.h"
 #include "filelist/FileItemCompare.h"
 #include "filelist/FileItemText.h"
+#include "filelist/FileViewerSources.h"
 #include "filelist/FileViewInput.h"
 #include "filelist/FileViewCommands.h"
 #include "model/TotalBytes.h"
@@ -20,6 +21,9 @@ namespace {
 
 // What the watch of the listed directory posts when it changed on disk.
 constexpr UINT WM_FILELIST_DIRECTORY_CHANGED = WM_USER + 0x110;
+// What the view posts itself when the selection changed while the viewer
+// is open: one message for a run of changes (a refill, a select-all).
+constexpr UINT WM_FILELIST_SELECTION_CHANGED = WM_USER + 0x111;
 
 } // namespace
 
@@ -27,6 +31,8 @@ BEGIN_MESSAGE_MAP(CFileView, CListView)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_MESSAGE(WM_FILELIST_DIRECTORY_CHANGED, OnDirectoryChanged)
+    ON_MESSAGE(WM_FILELIST_SELECTION_CHANGED, OnSelectionChanged)
+    ON_NOTIFY_REFLECT(LVN_ITEMCHANGED, OnItemChanged)
     ON_NOTIFY_REFLECT(LVN_GETDISPINFO, OnGetDispInfo)
     ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
     ON_NOTIFY_REFLECT(LVN_ITEMACTIVATE, OnItemActivate)
@@ -133,6 +139,7 @@ int CFileView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CFileView::OnDestroy()
 {
+    m_viewer.Close();
     m_watch.Release();
     FreeFileItems();
     CListView::OnDestroy();
@@ -404,6 +411,31 @@ void CFileView::RetagNames(const std::vector<std::string>& names)
     const std::unordered_set<std::string> tagged(names.begin(), names.end());
     const int nCount = GetListCtrl().GetItemCount();
     for (int nItem = 0; nItem < nCount; ++nItem)
-        if (CFileItem* pRecord = RecordAt(nItem); pRecord != nullptr && tagged.count(pRecord->m_name.GetText()) != 0)
+        if (CFileItem* pRecord = RecordAt(nItem); pRecord != nullptr && tagged.contains(pRecord->m_name.GetText()))
             pRecord->m_tagged = TRUE;
+}
+
+void CFileView::OpenAutoview()
+{
+    m_viewedPath = GetSelectedPath(TRUE);
+    CString title;
+    title.Format("Autoview - %s", m_viewedPath.IsEmpty() ? "no file" : static_cast<LPCTSTR>(m_viewedPath));
+    m_viewer.Show(this, title, MakeFileViewerSource(m_viewedPath));
+}
+
+void CFileView::OnItemChanged(NMHDR*, LRESULT*)
+{
+    if (!m_viewer.IsOpen() || m_bSelectionPosted)
+        return;
+    m_bSelectionPosted = TRUE;
+    PostMessage(WM_FILELIST_SELECTION_CHANGED);
+}
+
+// The viewer shows another file only when the selection names another.
+LRESULT CFileView::OnSelectionChanged(WPARAM, LPARAM)
+{
+    m_bSelectionPosted = FALSE;
+    if (m_viewer.IsOpen() && GetSelectedPath(TRUE) != m_viewedPath)
+        OpenAutoview();
+    return 0;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "filelist/Filespec.h"
+#include "platform/frames/CViewerWindow.h"
 
 class CFileItem;
 
@@ -67,6 +68,11 @@ public:
     // Opens the selected file with its application, as Enter does.
     void OpenSelectedFile();
 
+    // Shows the selected file (the first when none is) in the viewer, which
+    // then follows the selection until it is closed.
+    void OpenAutoview();
+    const CViewerWindow& GetViewer() const { return m_viewer; }
+
 protected:
     // Hint 0 only repaints; any other hint is the address of the directory
     // path to list.
@@ -91,6 +97,8 @@ protected:
     afx_msg void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnItemActivate(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg LRESULT OnSelectionChanged(WPARAM wParam, LPARAM lParam);
     afx_msg void OnViewType(UINT nID);
     afx_msg void OnUpdateViewType(CCmdUI* pCmdUI);
 
@@ -115,6 +123,9 @@ private:
     int m_nSortColumn = -1; // the heading clicked last in this directory; -1 for none
     CDirectoryWatch m_watch;
     CFilespec m_filespec;
+    CViewerWindow m_viewer;
+    CString m_viewedPath;            // what the viewer shows
+    BOOL m_bSelectionPosted = FALSE; // a selection change waits to reach the viewer
 
     DECLARE_MESSAGE_MAP()
 };

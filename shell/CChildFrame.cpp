@@ -17,6 +17,7 @@ BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_COMMAND(ID_VIEW_REFRESH, OnViewRefresh)
     ON_COMMAND(ID_COMMAND_MODE, OnCommandMode)
     ON_COMMAND(ID_FILE_EXECUTE, OnFileExecute)
+    ON_COMMAND(ID_VIEW_AUTOVIEW, OnViewAutoview)
     ON_COMMAND(ID_VIEW_FILESPEC, OnViewFilespec)
     ON_COMMAND_RANGE(ID_EDIT_TAG, ID_EDIT_INVERT_TAGS, OnEditTags)
 END_MESSAGE_MAP()
@@ -114,6 +115,12 @@ void CChildFrame::OnFileExecute()
 {
     if (CFileView* pList = GetFileList())
         pList->OpenSelectedFile();
+}
+
+void CChildFrame::OnViewAutoview()
+{
+    if (CFileView* pList = GetFileList())
+        pList->OpenAutoview();
 }
 
 void CChildFrame::OnViewFilespec()

@@ -57,6 +57,7 @@ protected:
     afx_msg void OnViewRefresh();
     afx_msg void OnCommandMode();
     afx_msg void OnFileExecute();
+    afx_msg void OnViewAutoview();
     afx_msg void OnViewFilespec();
     afx_msg void OnEditTags(UINT nID);
     // The tagged files' count and bytes in the status bar.

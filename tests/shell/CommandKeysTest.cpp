@@ -260,3 +260,32 @@ TEST_F(CommandKeysTest, F1ShowsEveryKeyOfTheTablesTheProgramDispatchesFrom)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(help.isNull()) << "Esc closes the keys' window";
 }
+
+// F7 shows the selected file (the first when none is) and then follows the
+// selection; the viewer closes with its document window.
+TEST_F(CommandKeysTest, F7ViewsTheSelectedFileAndFollowsTheSelection)
+{
+    Activate(Pane::FileList);
+    AfxSimulateKey(ActiveView(), VK_F7);
+    AfxPumpMessages();
+    const CViewerWindow& viewer = FileList()->GetViewer();
+    ASSERT_TRUE(viewer.IsOpen());
+    const CString first = FileList()->GetListCtrl().GetItemText(0, 0);
+    const std::vector<CString> expected = {first == "notes.txt" ? "0123456789"
+                                           : first == "code.c"  ? "int x;"
+                                                                : "hello"};
+    EXPECT_EQ(viewer.GetShownRows(), expected) << "the first file, none being selected";
+
+    Select("notes.txt");
+    AfxPumpMessages();
+    EXPECT_EQ(viewer.GetShownRows(), std::vector<CString>{"0123456789"});
+    Select("code.c");
+    AfxPumpMessages();
+    EXPECT_EQ(viewer.GetShownRows(), std::vector<CString>{"int x;"});
+
+    ActiveChild()->SendMessage(WM_CLOSE);
+    AfxPumpMessages();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(pWidget->isVisible() && pWidget->windowTitle().startsWith("Autoview")) << "closed with its window";
+}
