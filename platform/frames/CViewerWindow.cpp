@@ -122,6 +122,8 @@ private:
         pLayout->addWidget(m_pArea, 0, 0);
         pLayout->addWidget(m_pScroll, 0, 1);
         pLayout->addWidget(m_pStatus, 1, 0, 1, 2);
+        pLayout->setRowStretch(0, 1);
+        m_pStatus->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         m_pArea->paint = [this](QPainter& painter) { Paint(painter); };
         m_pArea->key = [this](QKeyEvent* event) { return OnKey(event); };
         m_pArea->wheel = [this](int delta) { Step(delta > 0 ? -3 : 3); };
@@ -165,8 +167,10 @@ private:
         const long double at = length == 0 ? 0.0L : static_cast<long double>(m_top) / length * steps;
         m_pScroll->setValue(static_cast<int>(at));
         CString status;
-        status.Format("%s, %llu bytes, lines %s (W)", static_cast<LPCTSTR>(m_pSource->GetDescription()),
-                      static_cast<unsigned long long>(length), Wrap() != 0 ? "wrapped" : "not wrapped");
+        status.Format("%s, %llu bytes", static_cast<LPCTSTR>(m_pSource->GetDescription()),
+                      static_cast<unsigned long long>(length));
+        if (m_pSource->CanWrap())
+            status += Wrap() != 0 ? ", lines wrapped (W: not wrapped)" : ", lines not wrapped (W: wrapped)";
         m_pStatus->setText(QString::fromUtf8(static_cast<LPCTSTR>(status)));
         m_pArea->update();
     }
