@@ -30,4 +30,8 @@ public:
     BOOL m_hasDetails;
     // Tagged by the user (the command pane's Tag, Untag and Invert).
     BOOL m_tagged = FALSE;
+    // In a list of a whole branch, the file's directory relative to the
+    // branch's root (text kept by the view, one copy per directory); null
+    // in the plain list of one directory.
+    const char* m_directory = nullptr;
 };

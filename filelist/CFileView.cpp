@@ -13,6 +13,8 @@
 #include "filelist/FileViewInput.h"
 #include "filelist/FileViewCommands.h"
 #include "model/TotalBytes.h"
+#include "platform/docview/CDocument.h"
+#include "platform/frames/CFrameWnd.h"
 #include "platform/frames/ShellExecute.h"
 
 IMPLEMENT_DYNCREATE(CFileView, CListView)
@@ -24,6 +26,14 @@ constexpr UINT WM_FILELIST_DIRECTORY_CHANGED = WM_USER + 0x110;
 // What the view posts itself when the selection changed while the viewer
 // is open: one message for a run of changes (a refill, a select-all).
 constexpr UINT WM_FILELIST_SELECTION_CHANGED = WM_USER + 0x111;
+// What the view posts itself to read the next slice of a branch.
+constexpr UINT WM_FILELIST_BRANCH_SLICE = WM_USER + 0x112;
+
+// Entries read per slice of a branch walk: a few milliseconds' work, so
+// that keys and paints come between slices.
+constexpr int kEntriesPerSlice = 2000;
+// A branch list stops growing here: a bound on its memory, whatever the drive holds.
+constexpr int kMaxBranchFiles = 2000000;
 
 } // namespace
 
@@ -32,6 +42,8 @@ BEGIN_MESSAGE_MAP(CFileView, CListView)
     ON_WM_DESTROY()
     ON_MESSAGE(WM_FILELIST_DIRECTORY_CHANGED, OnDirectoryChanged)
     ON_MESSAGE(WM_FILELIST_SELECTION_CHANGED, OnSelectionChanged)
+    ON_MESSAGE(WM_FILELIST_BRANCH_SLICE, OnBranchSlice)
+    ON_WM_KEYDOWN()
     ON_NOTIFY_REFLECT(LVN_ITEMCHANGED, OnItemChanged)
     ON_NOTIFY_REFLECT(LVN_GETDISPINFO, OnGetDispInfo)
     ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
@@ -47,6 +59,7 @@ constexpr FileViewInput kInputs[] = {
     {"Up, Down, Page Up, Page Down", "move the selection (Shift and Ctrl widen it)"},
     {"Enter, double-click", "open the file with the desktop's application for it"},
     {"click on a column heading", "sort by that column"},
+    {"Esc", "stop reading a branch (Branch, Showall)"},
 };
 
 // What a tagged file's name is shown after.
@@ -139,6 +152,7 @@ int CFileView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CFileView::OnDestroy()
 {
+    m_pWalk.reset();
     m_viewer.Close();
     m_watch.Release();
     FreeFileItems();
@@ -164,6 +178,7 @@ void CFileView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
         return;
     }
     m_nSortColumn = -1;
+    EndBranch();
     Refill(path);
 }
 
@@ -184,15 +199,20 @@ void CFileView::Refill(const CString& path)
     RetagNames(tagged);
 }
 
+// A branch is read again from its start.
 void CFileView::RefreshList()
 {
-    if (m_bListed)
+    if (m_branch != BranchScope::None)
+        StartBranch(m_branch);
+    else if (m_bListed)
         Refill(m_listedPath);
 }
 
+// A branch's list is not read again for a change of its top directory alone.
 LRESULT CFileView::OnDirectoryChanged(WPARAM, LPARAM)
 {
-    RefreshList();
+    if (m_branch == BranchScope::None)
+        RefreshList();
     return 0;
 }
 
@@ -216,11 +236,12 @@ void CFileView::FillFileList(LPCSTR lpszPath)
     }
 }
 
-BOOL CFileView::AddFileItem(int nItem, const WIN32_FIND_DATA& findData)
+BOOL CFileView::AddFileItem(int nItem, const WIN32_FIND_DATA& findData, const char* pszDirectory)
 {
     CFileItem* pRecord = MakeFileItem(findData);
     if (pRecord == nullptr)
         return FALSE;
+    pRecord->m_directory = pszDirectory;
     LVITEM item{};
     item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
     item.iItem = nItem;
@@ -438,4 +459,113 @@ LRESULT CFileView::OnSelectionChanged(WPARAM, LPARAM)
     if (m_viewer.IsOpen() && GetSelectedPath(TRUE) != m_viewedPath)
         OpenAutoview();
     return 0;
+}
+
+void CFileView::ToggleBranch(BranchScope scope)
+{
+    if (!m_bListed)
+        return;
+    if (scope == m_branch || scope == BranchScope::None) {
+        EndBranch();
+        Refill(m_listedPath);
+        if (CFrameWnd* pFrame = GetParentFrame())
+            pFrame->SetMessageText(static_cast<UINT>(AFX_IDS_IDLEMESSAGE));
+        return;
+    }
+    StartBranch(scope);
+}
+
+void CFileView::StartBranch(BranchScope scope)
+{
+    CListCtrl& list = GetListCtrl();
+    if (m_branch == BranchScope::None)
+        list.InsertColumn(FILE_COLUMN_DIRECTORY, "Directory", LVCFMT_LEFT, 192);
+    m_branch = scope;
+    m_viewedPath.Empty();
+    FreeFileItems();
+    list.DeleteAllItems();
+    m_directories.clear();
+    m_listedBytes = 0;
+    m_nWalkedDirectories = 0;
+    g_totalBytes = 0;
+    m_pWalk = std::make_unique<CBranchWalk>(scope == BranchScope::Drive ? CString("C:") : m_listedPath);
+    ShowWalkProgress("so far (Esc stops)");
+    PostMessage(WM_FILELIST_BRANCH_SLICE);
+}
+
+void CFileView::EndBranch()
+{
+    if (m_branch == BranchScope::None)
+        return;
+    m_pWalk.reset();
+    FreeFileItems();
+    GetListCtrl().DeleteAllItems();
+    GetListCtrl().DeleteColumn(FILE_COLUMN_DIRECTORY);
+    m_directories.clear();
+    m_branch = BranchScope::None;
+}
+
+void CFileView::StopWalk()
+{
+    if (m_pWalk == nullptr)
+        return;
+    m_pWalk.reset();
+    ShowWalkProgress("(stopped)");
+}
+
+// Each directory's relative path is kept once; its files point to it.
+LRESULT CFileView::OnBranchSlice(WPARAM, LPARAM)
+{
+    if (m_pWalk == nullptr)
+        return 0;
+    CListCtrl& list = GetListCtrl();
+    int nItem = list.GetItemCount();
+    g_totalBytes = m_listedBytes;
+    BOOL bFull = FALSE;
+    const BOOL bMore = m_pWalk->Step(kEntriesPerSlice, [&](const WIN32_FIND_DATA& findData, const std::string& dir) {
+        if (bFull || !m_filespec.Matches(findData.cFileName))
+            return;
+        if (m_directories.empty() || m_directories.back() != dir)
+            m_directories.push_back(dir);
+        if (AddFileItem(nItem, findData, m_directories.back().c_str()))
+            ++nItem;
+        bFull = nItem >= kMaxBranchFiles;
+    });
+    m_listedBytes = g_totalBytes;
+    m_nWalkedDirectories = m_pWalk->GetDirectoryCount();
+    if (bMore && !bFull) {
+        ShowWalkProgress("so far (Esc stops)");
+        PostMessage(WM_FILELIST_BRANCH_SLICE);
+        return 0;
+    }
+    m_pWalk.reset();
+    if (m_nSortColumn >= 0)
+        list.SortItems(CompareFileItems, static_cast<DWORD_PTR>(m_nSortColumn));
+    ShowWalkProgress(bFull ? "(the most a list holds)" : "");
+    // The browser's status panel shows the branch's total at its next paint.
+    if (CDocument* pDocument = GetDocument())
+        pDocument->UpdateAllViews(this, 0, nullptr);
+    return 0;
+}
+
+void CFileView::ShowWalkProgress(LPCTSTR lpszState)
+{
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pFrame == nullptr)
+        return;
+    CString message;
+    message.Format(
+        "%s of %s: %d files, %llu bytes, in %llu directories", m_branch == BranchScope::Drive ? "Showall" : "Branch",
+        m_branch == BranchScope::Drive ? "C:" : static_cast<LPCTSTR>(m_listedPath), GetListCtrl().GetItemCount(),
+        static_cast<unsigned long long>(m_listedBytes), static_cast<unsigned long long>(m_nWalkedDirectories));
+    if (lpszState != nullptr && *lpszState != '\0')
+        message += CString(" ") + lpszState;
+    pFrame->SetMessageText(message);
+}
+
+void CFileView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (nChar == VK_ESCAPE)
+        StopWalk();
+    CListView::OnKeyDown(nChar, nRepCnt, nFlags);
 }

@@ -6,9 +6,12 @@
 #include "platform/windows/CDirectoryWatch.h"
 #include "platform/core/CString.h"
 
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "filelist/BranchWalk.h"
 #include "filelist/Filespec.h"
 #include "platform/frames/CViewerWindow.h"
 
@@ -73,6 +76,18 @@ public:
     void OpenAutoview();
     const CViewerWindow& GetViewer() const { return m_viewer; }
 
+    // The files of the whole branch below the listed directory (Branch),
+    // or of the whole of drive C: (Showall), with a column for each one's
+    // directory: read in slices between the window's events, the status
+    // bar telling how far. The same scope again, or another directory from
+    // the browser, gives the plain list back.
+    enum class BranchScope { None, Branch, Drive };
+    void ToggleBranch(BranchScope scope);
+    BranchScope GetBranchScope() const { return m_branch; }
+    BOOL IsWalking() const { return m_pWalk != nullptr; }
+    // Stops the walk; the files found so far stay listed.
+    void StopWalk();
+
 protected:
     // Hint 0 only repaints; any other hint is the address of the directory
     // path to list.
@@ -84,7 +99,7 @@ protected:
     // Makes the file's record and inserts its item at nItem (at or past the
     // end appends), adding the size to g_totalBytes once the control took
     // the item. FALSE when the record or the item could not be made.
-    BOOL AddFileItem(int nItem, const WIN32_FIND_DATA& findData);
+    BOOL AddFileItem(int nItem, const WIN32_FIND_DATA& findData, const char* pszDirectory = nullptr);
     // Deletes every item's record; the items stay, with no record.
     void FreeFileItems();
 
@@ -99,6 +114,8 @@ protected:
     afx_msg void OnItemActivate(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg LRESULT OnSelectionChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnBranchSlice(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnViewType(UINT nID);
     afx_msg void OnUpdateViewType(CCmdUI* pCmdUI);
 
@@ -116,6 +133,10 @@ private:
     std::vector<std::string> TaggedNames();
     void RetagNames(const std::vector<std::string>& names);
     void RedrawRows();
+    void StartBranch(BranchScope scope);
+    // Back to the plain list's columns; the rows are the caller's to refill.
+    void EndBranch();
+    void ShowWalkProgress(LPCTSTR lpszState);
 
     BOOL m_bListed = FALSE;
     CString m_listedPath;
@@ -126,6 +147,10 @@ private:
     CViewerWindow m_viewer;
     CString m_viewedPath;            // what the viewer shows
     BOOL m_bSelectionPosted = FALSE; // a selection change waits to reach the viewer
+    BranchScope m_branch = BranchScope::None;
+    std::unique_ptr<CBranchWalk> m_pWalk;  // while a branch is being read
+    std::deque<std::string> m_directories; // the branch's directories, relative, one each
+    ULONGLONG m_nWalkedDirectories = 0;
 
     DECLARE_MESSAGE_MAP()
 };
