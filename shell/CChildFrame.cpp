@@ -18,6 +18,7 @@ BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_COMMAND(ID_COMMAND_MODE, OnCommandMode)
     ON_COMMAND(ID_FILE_EXECUTE, OnFileExecute)
     ON_COMMAND(ID_VIEW_AUTOVIEW, OnViewAutoview)
+    ON_COMMAND_RANGE(ID_VIEW_BRANCH, ID_VIEW_SHOWALL, OnViewBranch)
     ON_COMMAND(ID_VIEW_FILESPEC, OnViewFilespec)
     ON_COMMAND_RANGE(ID_EDIT_TAG, ID_EDIT_INVERT_TAGS, OnEditTags)
 END_MESSAGE_MAP()
@@ -121,6 +122,21 @@ void CChildFrame::OnViewAutoview()
 {
     if (CFileView* pList = GetFileList())
         pList->OpenAutoview();
+}
+
+void CChildFrame::OnViewBranch(UINT nID)
+{
+    if (CFileView* pList = GetFileList())
+        pList->ToggleBranch(nID == ID_VIEW_SHOWALL ? CFileView::BranchScope::Drive : CFileView::BranchScope::Branch);
+}
+
+BOOL CChildFrame::StopBranchWalk()
+{
+    CFileView* pList = GetFileList();
+    if (pList == nullptr || !pList->IsWalking())
+        return FALSE;
+    pList->StopWalk();
+    return TRUE;
 }
 
 void CChildFrame::OnViewFilespec()

@@ -42,6 +42,10 @@ public:
     // acts on that pane.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
 
+    // Esc stops the reading of a branch, whichever pane has the focus; FALSE
+    // when none is being read.
+    BOOL StopBranchWalk();
+
 protected:
     // Makes both splitters and the three views, all attached to the
     // context's document; the template's view class is not used.
@@ -58,6 +62,7 @@ protected:
     afx_msg void OnCommandMode();
     afx_msg void OnFileExecute();
     afx_msg void OnViewAutoview();
+    afx_msg void OnViewBranch(UINT nID);
     afx_msg void OnViewFilespec();
     afx_msg void OnEditTags(UINT nID);
     // The tagged files' count and bytes in the status bar.

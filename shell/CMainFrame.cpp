@@ -1,6 +1,7 @@
 #include "shell/CMainFrame.h"
 
 #include "platform/frames/TextWindows.h"
+#include "shell/CChildFrame.h"
 #include "shell/KeysHelp.h"
 #include "shell/ShellResources.h"
 
@@ -46,6 +47,14 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
     return 0;
+}
+
+BOOL CMainFrame::PreTranslateMessage(AfxMessage* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE)
+        if (auto* pChild = dynamic_cast<CChildFrame*>(MDIGetActive()); pChild != nullptr && pChild->StopBranchWalk())
+            return TRUE;
+    return CMDIFrameWnd::PreTranslateMessage(pMsg);
 }
 
 void CMainFrame::OnHelpKeys()

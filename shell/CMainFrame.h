@@ -15,6 +15,9 @@ public:
     CMainFrame() = default;
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // Esc stops a branch being read in the active document window, before
+    // any pane sees the key.
+    BOOL PreTranslateMessage(AfxMessage* pMsg) override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -10,6 +10,8 @@ namespace {
 using K = CommandKind;
 
 constexpr CommandKey kCommandKeys[] = {
+    {'B', "Branch", K::Command, ID_VIEW_BRANCH,
+     "list every file of the directory and below, with each one's directory; B again: the plain list"},
     {'C', "Compare", K::NotYet, 0, "Compare (not available yet)"},
     {'D', "Delete", K::ReadOnly, 0, "Delete (Skylark only reads the file system)"},
     {'E', "Execute", K::Command, ID_FILE_EXECUTE, "open the selected file with its application, as Enter does"},
@@ -21,6 +23,7 @@ constexpr CommandKey kCommandKeys[] = {
     {'O', "Oops!", K::ReadOnly, 0, "Oops! (Skylark only reads the file system)"},
     {'Q', "Quit", K::Command, ID_APP_EXIT, "quit Skylark, as File, Exit"},
     {'R', "Rename", K::ReadOnly, 0, "Rename (Skylark only reads the file system)"},
+    {'S', "Showall", K::Command, ID_VIEW_SHOWALL, "list every file of drive C:; S again: the plain list"},
     {'T', "Tag", K::Command, ID_EDIT_TAG, "tag the files selected in the file list"},
     {'U', "Untag", K::Command, ID_EDIT_UNTAG, "untag the files selected in the file list"},
 };

@@ -289,3 +289,58 @@ TEST_F(CommandKeysTest, F7ViewsTheSelectedFileAndFollowsTheSelection)
     for (QWidget* pWidget : QApplication::topLevelWidgets())
         EXPECT_FALSE(pWidget->isVisible() && pWidget->windowTitle().startsWith("Autoview")) << "closed with its window";
 }
+
+// B lists the branch below the browser's directory with a directory
+// column, S the whole drive; the same key again, or a move of the browser,
+// gives the plain list back.
+TEST_F(CommandKeysTest, BranchAndShowallListEveryFileBelowWithItsDirectory)
+{
+    m_drive.File("alpha/inner/deep.txt", "1234");
+    m_drive.File("alpha/a.txt", "12");
+    m_drive.Symlink("alpha/inner/up", "..");
+    FileList()->RefreshList();
+    Activate(Pane::Browser);
+    const std::vector<std::string> plain = ListedNames();
+
+    PressCommand('b');
+    AfxPumpMessages();
+    CListCtrl& list = FileList()->GetListCtrl();
+    EXPECT_FALSE(FileList()->IsWalking());
+    ASSERT_EQ(list.GetColumnCount(), 4);
+    std::vector<std::string> rows;
+    for (int nItem = 0; nItem < list.GetItemCount(); ++nItem)
+        rows.push_back(std::string(list.GetItemText(nItem, 3)) + "|" + std::string(list.GetItemText(nItem, 0)));
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<std::string>{"alpha\\inner|deep.txt", "alpha|a.txt", "|code.c", "|notes.txt",
+                                              "|readme.txt"}));
+    EXPECT_STREQ(Status(), "Branch of C:: 5 files, 27 bytes, in 4 directories");
+    EXPECT_EQ(ActiveView(), PaneView(ActiveChild(), Pane::Browser));
+
+    PressCommand('B');
+    EXPECT_EQ(list.GetColumnCount(), 3);
+    EXPECT_EQ(ListedNames(), plain);
+
+    PressCommand('s');
+    AfxPumpMessages();
+    EXPECT_EQ(list.GetItemCount(), 5);
+    AfxSimulateKey(ActiveView(), VK_RIGHT); // the browser goes into alpha
+    AfxPumpMessages();
+    EXPECT_EQ(list.GetColumnCount(), 3);
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{"a.txt"});
+}
+
+TEST_F(CommandKeysTest, EscStopsABranchBeingReadAndKeepsWhatWasFound)
+{
+    for (int i = 0; i < 300; ++i)
+        m_drive.File("alpha/d" + std::to_string(i % 30) + "/f" + std::to_string(i), "");
+    Activate(Pane::Browser);
+    MainFrame()->SendMessage(WM_COMMAND, ID_VIEW_BRANCH, 0);
+    ASSERT_TRUE(FileList()->IsWalking()) << "a slice at a time, between the events";
+    AfxSimulateKey(ActiveView(), VK_ESCAPE);
+    EXPECT_FALSE(FileList()->IsWalking());
+    const int found = FileList()->GetListCtrl().GetItemCount();
+    AfxPumpMessages();
+    EXPECT_EQ(FileList()->GetListCtrl().GetItemCount(), found);
+    EXPECT_LT(found, 303);
+    EXPECT_NE(std::string(Status()).find("(stopped)"), std::string::npos) << Status();
+}
