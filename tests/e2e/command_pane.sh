@@ -25,6 +25,9 @@ printf 'first line of the notes\nsecond line\n' >"$drive/alpha/notes.txt"
 printf 'caf\xe9 in Latin-1\n' >"$drive/alpha/latin1.txt"
 printf 'ELF\0\1\2\3binary' >"$drive/alpha/tool.bin"
 truncate -s 10G "$drive/alpha/zz-huge.img"
+mkdir -p "$drive/alpha/sub/deeper"
+printf 'deep\n' >"$drive/alpha/sub/deeper/deep.txt"
+ln -s .. "$drive/alpha/sub/loop"
 export SKYLARK_DRIVE_C=$drive
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
@@ -32,6 +35,11 @@ bus_pid=$!
 trap 'sk_stop; kill $bus_pid 2>/dev/null || true' EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
+status_matches() {
+  local texts
+  texts=$(/usr/bin/python3 "$(dirname "$0")/status_text.py" 2>/dev/null) || return 1
+  grep -qE -- "$1" <<<"$texts"
+}
 status_has() {
   local texts
   texts=$(/usr/bin/python3 "$(dirname "$0")/status_text.py" 2>/dev/null) || return 1
@@ -93,6 +101,14 @@ sk_key F10 t
 sk_wait_until "T counts the tagged file" status_has "1 tagged file, 10737418240 bytes"
 sk_key F10 i
 sk_wait_until "I turns the tags over" status_has "3 tagged files, 65 bytes"
+
+# Branch: the files below alpha, the link that loops back not followed;
+# B again gives the plain list back.
+sk_key F10 b
+sk_wait_until "B lists the branch" status_matches '^Branch of C:\\alpha: 5 files, [0-9]+ bytes, in 3 directories$'
+sk_shot 4-branch
+sk_key F10 b
+sk_wait_until "B again gives the plain list" status_has "Ready"
 
 # Filespec: *.txt leaves the two text files.
 sk_key F10 f
