@@ -1,5 +1,7 @@
 #include "filelist/CFileView.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -14,6 +16,9 @@
 #include "filelist/FileViewCommands.h"
 #include "model/TotalBytes.h"
 #include "platform/docview/CDocument.h"
+#include "platform/printing/CPrintInfo.h"
+#include "platform/surface/CDC.h"
+#include "platform/surface/CFont.h"
 #include "platform/frames/CFrameWnd.h"
 #include "platform/frames/ShellExecute.h"
 
@@ -65,6 +70,16 @@ constexpr FileViewInput kInputs[] = {
 // What a tagged file's name is shown after.
 constexpr const char* kTagMark = "* ";
 
+// A cell's text as the list shows it; FALSE for a column the record has not.
+BOOL ShownText(const CFileItem& record, int nColumn, CString& text)
+{
+    if (!GetFileItemText(record, nColumn, text))
+        return FALSE;
+    if (record.m_tagged && nColumn == FILE_COLUMN_NAME)
+        text = kTagMark + text;
+    return TRUE;
+}
+
 // The view type of each View menu command, from ID_VIEW_LARGEICON on.
 constexpr DWORD kViewTypes[] = {LVS_ICON, LVS_SMALLICON, LVS_LIST, LVS_REPORT};
 constexpr UINT kViewTypeCount = sizeof kViewTypes / sizeof kViewTypes[0];
@@ -79,6 +94,24 @@ constexpr ColumnSpec kColumns[] = {
     {"Size", LVCFMT_RIGHT, 96},
     {"Last Modified", LVCFMT_CENTER, 128},
 };
+
+// A printed page: a title line, the headings, a blank, then the rows.
+constexpr int kPrintLinesPerPage = 64;
+constexpr int kPrintHeaderLines = 3;
+constexpr int kPrintRowsPerPage = kPrintLinesPerPage - kPrintHeaderLines;
+constexpr const char* kDirectoryHeading = "Directory";
+
+UINT PrintPageCount(int nRows)
+{
+    return nRows <= 0 ? 1 : static_cast<UINT>((nRows + kPrintRowsPerPage - 1) / kPrintRowsPerPage);
+}
+
+UINT CellFormat(int nColumn)
+{
+    const int format = nColumn < FILE_COLUMN_DIRECTORY ? kColumns[nColumn].format : LVCFMT_LEFT;
+    const UINT align = format == LVCFMT_RIGHT ? DT_RIGHT : (format == LVCFMT_CENTER ? DT_CENTER : DT_LEFT);
+    return align | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+}
 
 BOOL IsDirectory(const WIN32_FIND_DATA& findData)
 {
@@ -279,14 +312,17 @@ void CFileView::OnGetDispInfo(NMHDR* pNMHDR, LRESULT*)
     if ((item.mask & LVIF_TEXT) == 0)
         return;
     const auto* pRecord = reinterpret_cast<const CFileItem*>(item.lParam);
-    if (pRecord == nullptr)
-        return;
     CString text;
-    if (!GetFileItemText(*pRecord, item.iSubItem, text))
-        return;
-    if (pRecord->m_tagged && item.iSubItem == FILE_COLUMN_NAME)
-        text = kTagMark + text;
-    CopyTextToBuffer(text, item.pszText, item.cchTextMax);
+    if (pRecord != nullptr && ShownText(*pRecord, item.iSubItem, text))
+        CopyTextToBuffer(text, item.pszText, item.cchTextMax);
+}
+
+CString CFileView::GetCellText(int nItem, int nColumn)
+{
+    CString text;
+    if (const CFileItem* pRecord = RecordAt(nItem))
+        ShownText(*pRecord, nColumn, text);
+    return text;
 }
 
 void CFileView::OnColumnClick(NMHDR* pNMHDR, LRESULT*)
@@ -479,7 +515,7 @@ void CFileView::StartBranch(BranchScope scope)
 {
     CListCtrl& list = GetListCtrl();
     if (m_branch == BranchScope::None)
-        list.InsertColumn(FILE_COLUMN_DIRECTORY, "Directory", LVCFMT_LEFT, 192);
+        list.InsertColumn(FILE_COLUMN_DIRECTORY, kDirectoryHeading, LVCFMT_LEFT, 192);
     m_branch = scope;
     m_viewedPath.Empty();
     FreeFileItems();
@@ -568,4 +604,79 @@ void CFileView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     if (nChar == VK_ESCAPE)
         StopWalk();
     CListView::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CFileView::PrintList()
+{
+    OnFilePrint();
+}
+
+CString CFileView::GetPrintTitle() const
+{
+    CString title;
+    if (m_branch == BranchScope::Drive)
+        title = "Showall of C:";
+    else if (m_branch == BranchScope::Branch)
+        title = "Branch of " + m_listedPath;
+    else
+        title = m_listedPath;
+    if (!m_filespec.IsAll())
+        title += " (" + m_filespec.GetText() + ")";
+    return title;
+}
+
+BOOL CFileView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    pInfo->SetMaxPage(PrintPageCount(GetListCtrl().GetItemCount()));
+    return DoPreparePrinting(pInfo);
+}
+
+// The columns share the page's width as they share the list's.
+void CFileView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
+{
+    CListCtrl& list = GetListCtrl();
+    const CRect page = pInfo->m_rectDraw;
+    const int lineHeight = std::max(1, page.Height() / kPrintLinesPerPage);
+    LOGFONT logFont{};
+    logFont.lfHeight = -std::max(1, lineHeight * 3 / 4);
+    std::strcpy(logFont.lfFaceName, "Sans");
+    CFont font;
+    font.CreateFontIndirect(&logFont);
+    CFont* pOldFont = pDC->SelectObject(&font);
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(RGB(0, 0, 0));
+
+    CRect line(page.left, page.top, page.right, page.top + lineHeight);
+    pDC->DrawText(GetPrintTitle(), line, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
+    CString pageText;
+    pageText.Format("Page %u of %u", pInfo->m_nCurPage, pInfo->GetMaxPage());
+    pDC->DrawText(pageText, line, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
+
+    const int nColumns = list.GetColumnCount();
+    int totalWidth = 0;
+    for (int nColumn = 0; nColumn < nColumns; ++nColumn)
+        totalWidth += std::max(1, list.GetColumnWidth(nColumn));
+    std::vector<int> edges{page.left};
+    for (int nColumn = 0; nColumn < nColumns; ++nColumn)
+        edges.push_back(edges.back() +
+                        static_cast<int>(static_cast<long long>(std::max(1, list.GetColumnWidth(nColumn))) *
+                                         page.Width() / totalWidth));
+    const auto drawRow = [&](int nLine, const auto& textOf) {
+        const int top = page.top + nLine * lineHeight;
+        for (int nColumn = 0; nColumn < nColumns; ++nColumn) {
+            CRect cell(edges[nColumn] + lineHeight / 4, top, edges[nColumn + 1] - lineHeight / 4, top + lineHeight);
+            pDC->DrawText(textOf(nColumn), cell, CellFormat(nColumn));
+        }
+    };
+    drawRow(1, [](int nColumn) {
+        return CString(nColumn < FILE_COLUMN_DIRECTORY ? kColumns[nColumn].heading : kDirectoryHeading);
+    });
+    pDC->MoveTo(page.left, page.top + 2 * lineHeight);
+    pDC->LineTo(page.right, page.top + 2 * lineHeight);
+
+    const int first = static_cast<int>(pInfo->m_nCurPage - 1) * kPrintRowsPerPage;
+    const int last = std::min(list.GetItemCount(), first + kPrintRowsPerPage);
+    for (int nItem = first; nItem < last; ++nItem)
+        drawRow(kPrintHeaderLines + nItem - first, [&](int nColumn) { return GetCellText(nItem, nColumn); });
+    pDC->SelectObject(pOldFont);
 }

@@ -88,10 +88,24 @@ public:
     // Stops the walk; the files found so far stay listed.
     void StopWalk();
 
+    // Prints the list, its shown columns, with the directory and the page
+    // number on each page, through the print dialog (or the PDF file that
+    // SKYLARK_PRINT_TO_PDF names).
+    void PrintList();
+    // The text of a cell as the list shows it: a tagged file's name with its mark.
+    CString GetCellText(int nItem, int nColumn);
+
 protected:
     // Hint 0 only repaints; any other hint is the address of the directory
     // path to list.
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+
+    // Printing: a page count from the rows, then each page's rows.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    // The title each printed page starts with: the directory and what the
+    // list holds of it.
+    CString GetPrintTitle() const;
 
     // Appends one item per file of the directory; lists nothing when the
     // directory cannot be searched.
