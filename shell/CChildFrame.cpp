@@ -19,6 +19,7 @@ BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_COMMAND(ID_FILE_EXECUTE, OnFileExecute)
     ON_COMMAND(ID_VIEW_AUTOVIEW, OnViewAutoview)
     ON_COMMAND_RANGE(ID_VIEW_BRANCH, ID_VIEW_SHOWALL, OnViewBranch)
+    ON_COMMAND(ID_FILE_PRINT_LIST, OnFilePrintList)
     ON_COMMAND(ID_VIEW_FILESPEC, OnViewFilespec)
     ON_COMMAND_RANGE(ID_EDIT_TAG, ID_EDIT_INVERT_TAGS, OnEditTags)
 END_MESSAGE_MAP()
@@ -128,6 +129,12 @@ void CChildFrame::OnViewBranch(UINT nID)
 {
     if (CFileView* pList = GetFileList())
         pList->ToggleBranch(nID == ID_VIEW_SHOWALL ? CFileView::BranchScope::Drive : CFileView::BranchScope::Branch);
+}
+
+void CChildFrame::OnFilePrintList()
+{
+    if (CFileView* pList = GetFileList())
+        pList->PrintList();
 }
 
 BOOL CChildFrame::StopBranchWalk()

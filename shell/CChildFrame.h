@@ -63,6 +63,7 @@ protected:
     afx_msg void OnFileExecute();
     afx_msg void OnViewAutoview();
     afx_msg void OnViewBranch(UINT nID);
+    afx_msg void OnFilePrintList();
     afx_msg void OnViewFilespec();
     afx_msg void OnEditTags(UINT nID);
     // The tagged files' count and bytes in the status bar.

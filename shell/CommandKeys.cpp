@@ -21,6 +21,7 @@ constexpr CommandKey kCommandKeys[] = {
     {'L', "Log", K::NotYet, 0, "Log (not available yet)"},
     {'M', "Make", K::ReadOnly, 0, "Make (Skylark only reads the file system)"},
     {'O', "Oops!", K::ReadOnly, 0, "Oops! (Skylark only reads the file system)"},
+    {'P', "Print", K::Command, ID_FILE_PRINT_LIST, "print the file list (its columns, the directory, page numbers)"},
     {'Q', "Quit", K::Command, ID_APP_EXIT, "quit Skylark, as File, Exit"},
     {'R', "Rename", K::ReadOnly, 0, "Rename (Skylark only reads the file system)"},
     {'S', "Showall", K::Command, ID_VIEW_SHOWALL, "list every file of drive C:; S again: the plain list"},

@@ -180,6 +180,7 @@ constexpr AfxStringEntry kStrings[] = {
     {ID_FILE_EXECUTE, "Open the selected file with its application\nExecute"},
     {ID_VIEW_BRANCH, "List every file of the directory and of all directories below it\nBranch"},
     {ID_VIEW_SHOWALL, "List every file of drive C:\nShowall"},
+    {ID_FILE_PRINT_LIST, "Print the file list\nPrint List"},
     {ID_VIEW_READABLE_NAMES,
      "Draw names and status values in black or white where their own colours are hard to read\nReadable Names"},
 

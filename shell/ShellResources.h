@@ -22,9 +22,10 @@ enum : UINT {
     ID_EDIT_TAG = 32806,         // T, U, I: the file list's tags
     ID_EDIT_UNTAG = 32807,
     ID_EDIT_INVERT_TAGS = 32808,
-    ID_FILE_EXECUTE = 32809, // E: opens the selected file, as Enter does
-    ID_VIEW_BRANCH = 32810,  // B: every file of the branch below the directory
-    ID_VIEW_SHOWALL = 32811, // S: every file of drive C:
+    ID_FILE_EXECUTE = 32809,    // E: opens the selected file, as Enter does
+    ID_VIEW_BRANCH = 32810,     // B: every file of the branch below the directory
+    ID_VIEW_SHOWALL = 32811,    // S: every file of drive C:
+    ID_FILE_PRINT_LIST = 32812, // P: prints the file list
 };
 
 // Everything the frames, the bars, the dialogs and the file list load by

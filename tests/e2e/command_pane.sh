@@ -3,7 +3,8 @@
 # browser and the file list, the answers of the write commands and of a
 # key no command has in the status bar (read from the AT-SPI bus), F1's
 # keys window, F7's viewer on a text file, a binary file and a sparse
-# 10 GiB file, the filter and the tags. Runs under xvfb-run and
+# 10 GiB file, the filter, the tags, a branch with a link that loops
+# back, and the list printed to a PDF file. Runs under xvfb-run and
 # dbus-run-session.
 source "$(dirname "$0")/lib.sh"
 
@@ -49,6 +50,8 @@ window_shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 window_gone() { ! window_shown "$1"; }
 main_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$SK_WIN" ]; }
 
+export SKYLARK_PRINT_TO_PDF=$WORK/list.pdf
+rm -f "$SKYLARK_PRINT_TO_PDF"
 start_skylark
 sk_wait_until "the program on the accessibility bus" status_has "Ready"
 
@@ -109,6 +112,12 @@ sk_wait_until "B lists the branch" status_matches '^Branch of C:\\alpha: 5 files
 sk_shot 4-branch
 sk_key F10 b
 sk_wait_until "B again gives the plain list" status_has "Ready"
+
+# Print: the list of alpha's files, to the PDF file.
+pdf_lists() { [ -s "$SKYLARK_PRINT_TO_PDF" ] && pdftotext "$SKYLARK_PRINT_TO_PDF" - 2>/dev/null | grep -qF "$1"; }
+sk_key F10 p
+sk_wait_until "P prints the list with its directory" pdf_lists 'C:\alpha'
+pdf_lists 'notes.txt' || sk_fail "the printed list lacks notes.txt"
 
 # Filespec: *.txt leaves the two text files.
 sk_key F10 f

@@ -344,3 +344,48 @@ TEST_F(CommandKeysTest, EscStopsABranchBeingReadAndKeepsWhatWasFound)
     EXPECT_LT(found, 303);
     EXPECT_NE(std::string(Status()).find("(stopped)"), std::string::npos) << Status();
 }
+
+namespace {
+
+std::string CommandOutput(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            output.append(buffer, got);
+        pclose(pipe);
+    }
+    return output;
+}
+
+} // namespace
+
+// P prints the list's rows, its headings, the directory and the page
+// numbers on every page, through the print path of the browser's picture.
+TEST_F(CommandKeysTest, PPrintsTheFileListPageByPage)
+{
+    for (int i = 0; i < 130; ++i)
+        m_drive.File("many/entry" + std::to_string(1000 + i) + ".txt", "x");
+    FixtureTree output;
+    const std::string pdf = output.PathOf("list.pdf");
+    const ScopedEnv printToPdf("SKYLARK_PRINT_TO_PDF", pdf);
+    Activate(Pane::Browser);
+    AfxSimulateKey(ActiveView(), VK_RIGHT);
+    AfxPumpMessages();
+    for (int i = 0; i < 3; ++i) { // alpha, beta, many
+        if (FileList()->GetListCtrl().GetItemCount() == 130)
+            break;
+        AfxSimulateKey(ActiveView(), VK_DOWN);
+        AfxPumpMessages();
+    }
+    ASSERT_EQ(FileList()->GetListCtrl().GetItemCount(), 130);
+    PressCommand('p');
+    EXPECT_EQ(ActiveView(), PaneView(ActiveChild(), Pane::Browser));
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    for (const char* piece :
+         {"C:\\many", "Page 1 of 3", "Page 3 of 3", "File Name", "Last Modi", "entry1000.txt", "entry1129.txt"})
+        EXPECT_NE(text.find(piece), std::string::npos) << piece << " in\n" << text.substr(0, 600);
+    const std::string info = CommandOutput("pdfinfo '" + pdf + "' 2>/dev/null");
+    EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
+}
