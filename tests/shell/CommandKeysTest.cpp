@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 
 #include <algorithm>
@@ -388,4 +389,18 @@ TEST_F(CommandKeysTest, PPrintsTheFileListPageByPage)
         EXPECT_NE(text.find(piece), std::string::npos) << piece << " in\n" << text.substr(0, 600);
     const std::string info = CommandOutput("pdfinfo '" + pdf + "' 2>/dev/null");
     EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
+}
+
+TEST_F(CommandKeysTest, F9OpensTheMenuBarsFirstMenu)
+{
+    Activate(Pane::Browser);
+    AfxSimulateKey(ActiveView(), VK_F9);
+    AfxPumpMessages();
+    auto* pMenuBar = MainFrame()->GetSafeWidget()->findChild<QMenuBar*>();
+    ASSERT_NE(pMenuBar, nullptr);
+    ASSERT_NE(pMenuBar->activeAction(), nullptr);
+    EXPECT_EQ(pMenuBar->activeAction()->text(), "&File");
+    if (QWidget* pPopup = QApplication::activePopupWidget())
+        pPopup->close();
+    AfxPumpMessages();
 }
