@@ -361,9 +361,13 @@ CFileItem* CFileView::RecordAt(int nItem)
     return reinterpret_cast<CFileItem*>(GetListCtrl().GetItemData(nItem));
 }
 
+// A file of a branch's list lies in its own directory below the branch's root.
 CString CFileView::PathOf(const CFileItem& record) const
 {
-    return ChildPathOf(m_listedPath, record.m_name.GetText());
+    CString directory = m_branch == BranchScope::Drive ? CString("C:") : m_listedPath;
+    if (record.m_directory != nullptr && *record.m_directory != '\0')
+        directory = ChildPathOf(directory, record.m_directory);
+    return ChildPathOf(directory, record.m_name.GetText());
 }
 
 void CFileView::SetFilespec(const CFilespec& filespec)

@@ -315,6 +315,8 @@ TEST_F(CommandKeysTest, BranchAndShowallListEveryFileBelowWithItsDirectory)
     EXPECT_EQ(rows, (std::vector<std::string>{"alpha\\inner|deep.txt", "alpha|a.txt", "|code.c", "|notes.txt",
                                               "|readme.txt"}));
     EXPECT_STREQ(Status(), "Branch of C:: 5 files, 27 bytes, in 4 directories");
+    Select("deep.txt");
+    EXPECT_STREQ(FileList()->GetSelectedPath(), "C:\\alpha\\inner\\deep.txt") << "a file is found in its directory";
     EXPECT_EQ(ActiveView(), PaneView(ActiveChild(), Pane::Browser));
 
     PressCommand('B');
