@@ -273,6 +273,8 @@ FileContent ClassifySample(const char* pBytes, std::size_t count, BOOL bWhole)
 
 std::unique_ptr<CViewerSource> MakeFileViewerSource(LPCTSTR lpszPath)
 {
+    if (lpszPath == nullptr || *lpszPath == '\0')
+        return std::make_unique<CReasonSource>("No file to view: the list shows none.");
     auto pFile = std::make_unique<CReadOnlyFile>();
     CString reason;
     if (!pFile->Open(lpszPath, reason)) {

@@ -22,5 +22,5 @@ FileContent ClassifySample(const char* pBytes, std::size_t count, BOOL bWhole);
 inline constexpr std::size_t kSampleBytes = std::size_t{64} * 1024;
 
 // The source for a C: path; one that shows the reason when the file cannot
-// be opened.
+// be opened, or that there is none (an empty path).
 std::unique_ptr<CViewerSource> MakeFileViewerSource(LPCTSTR lpszPath);

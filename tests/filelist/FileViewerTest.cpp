@@ -123,6 +123,7 @@ TEST_F(FileViewerTest, WhatCannotBeReadShowsTheReason)
         {"C:\\folder", "C:\\folder cannot be read: a directory."},
         {"C:\\pipe", "C:\\pipe cannot be read: not a regular file."},
         {"C:\\..\\etc\\passwd", "C:\\..\\etc\\passwd cannot be read: not a file of drive C:."},
+        {"", "No file to view: the list shows none."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Rows(c.path, 0, 5), std::vector<std::string>{c.row}) << c.path;

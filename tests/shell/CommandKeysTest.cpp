@@ -406,3 +406,15 @@ TEST_F(CommandKeysTest, F9OpensTheMenuBarsFirstMenu)
         pPopup->close();
     AfxPumpMessages();
 }
+
+// The walk belongs to its window: closing the window mid-walk ends it.
+TEST_F(CommandKeysTest, ClosingTheWindowEndsABranchBeingRead)
+{
+    for (int i = 0; i < 300; ++i)
+        m_drive.File("alpha/d" + std::to_string(i % 30) + "/f" + std::to_string(i), "");
+    MainFrame()->SendMessage(WM_COMMAND, ID_VIEW_BRANCH, 0);
+    ASSERT_TRUE(FileList()->IsWalking());
+    ActiveChild()->SendMessage(WM_CLOSE);
+    AfxPumpMessages();
+    EXPECT_EQ(MainFrame()->MDIGetActive(), nullptr);
+}
