@@ -43,7 +43,7 @@ QDialog* MakeTextWindow(QWidget* pOwner, const QString& name, const QString& tit
     pText->setLineWrapMode(QPlainTextEdit::NoWrap);
     pText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     pLayout->addWidget(pText);
-    pWindow->resize(720, 520);
+    pWindow->resize(900, 560);
     return pWindow;
 }
 
