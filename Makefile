@@ -7,7 +7,7 @@ TEST_RELEASE_DIR := build/test-release
 BENCH_DIR := build/bench
 GENERATOR := -G Ninja
 
-.PHONY: all deps build run test soak bench fuzz format tidy install clean
+.PHONY: all deps build run test soak bench fuzz format tidy install deb clean
 
 all: build
 
@@ -32,13 +32,19 @@ test: deps
 	ctest --test-dir $(TEST_RELEASE_DIR) --output-on-failure -j $(JOBS)
 
 # The long soak: 20,000 random keys in the sanitizer build (`make test`
-# runs the same test with 2,000); several minutes.
+# runs the same test with 2,000), then a storm of 20,000 window and pane
+# keys at the real program beside a changing tree (`make test` sends
+# 1,000); several minutes.
+SOAK_KEYS ?= 20000
 soak: deps
 	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSKYLARK_SANITIZE=ON -DSKYLARK_TESTS=ON -DSKYLARK_BENCH=OFF
-	cmake --build $(TEST_DIR) -j $(JOBS) --target tests_proof
+	cmake --build $(TEST_DIR) -j $(JOBS) --target tests_proof skylark
 	cd $(TEST_DIR)/tests && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  SKYLARK_SOAK_KEYS=20000 ./tests_proof --gtest_filter='Soak.*'
+	  SKYLARK_SOAK_KEYS=$(SOAK_KEYS) ./tests_proof --gtest_filter='Soak.*'
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  STORM_KEYS=$(SOAK_KEYS) scripts/with-xvfb.sh tests/e2e/storm.sh $(TEST_DIR)/skylark $(TEST_DIR)/soak-storm
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSKYLARK_TESTS=OFF -DSKYLARK_BENCH=ON
@@ -64,6 +70,12 @@ tidy: deps
 
 install: build
 	cmake --install $(RELEASE_DIR)
+
+# The Debian package of the release build, build/release/skylark_<version>_<arch>.deb.
+deb: build
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	cd $(RELEASE_DIR) && cpack -G DEB
+	lintian --fail-on error $(RELEASE_DIR)/skylark_*.deb
 
 clean:
 	rm -rf build

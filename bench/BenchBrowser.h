@@ -34,11 +34,13 @@ inline std::string FirstDirectory(const std::string& root)
 }
 
 // A browser in a top-level window, stepped once into the first directory
-// so that both columns are full.
+// so that both columns are full (or left as it starts, at the drive).
 class BrowserWindow
 {
 public:
-    BrowserWindow(const BenchTree& tree, int width, int height)
+    enum Start { kSteppedIn, kAtStart };
+
+    BrowserWindow(const BenchTree& tree, int width, int height, Start start = kSteppedIn)
     {
         tree.Activate();
         m_top.CreateEx(0, nullptr, "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, width, height), nullptr, 0);
@@ -47,6 +49,8 @@ public:
         m_pView = new CSkylarkView;
         m_pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), &m_top, 1, &context);
         Paint();
+        if (start == kAtStart)
+            return;
         Key(VK_RIGHT);
         g_animateDescend = FALSE;
         Paint();

@@ -7,6 +7,8 @@
 //   `ls -l --sort=none` on it; the same with the views taking the rows;
 // - a repaint of the list with 100,000 files listed, against a repaint with
 //   10 files listed (the list is not read again by a repaint);
+// - a resize of the list (smaller, then back) with 100,000 files listed,
+//   until its picture is drawn again, against the same with 10;
 // - the heap the list holds per listed file beyond the file's name, after
 //   a first refill of 100,000 files and the views' taking of the rows.
 // Prints ns/file for each, the ratios (medians of interleaved rounds, with
@@ -186,6 +188,27 @@ int main(int argc, char** argv)
         PrintRatio("filelist_repaint", repaint, "ms", kRepaintTarget,
                    "repaint of the list with 100,000 files listed, against one with 10 files listed");
         if (repaint.Ratio() > kRepaintTarget)
+            status = 1;
+        // A resize as the main window's gives it: the list made smaller and
+        // back, each size drawn before the next.
+        const auto resizeMs = [&](const char* path) {
+            refill(path);
+            AfxPumpMessages();
+            return TimeNs([&] {
+                       for (const CRect& size : {CRect(0, 0, 600, 440), CRect(0, 0, 640, 480)}) {
+                           pView->MoveWindow(&size);
+                           AfxPumpMessages();
+                           pView->UpdateWindow();
+                       }
+                   }) /
+                   2e6;
+        };
+        const RoundsRatio resize = RatioOfRounds(
+            kRounds, [&] { return resizeMs("C:\\n100000"); }, [&] { return resizeMs("C:\\n10"); });
+        PrintRatio("filelist_resize", resize, "ms", kRepaintTarget,
+                   "resize of the list with 100,000 files listed, until it is drawn again, against the same with 10 "
+                   "files listed");
+        if (resize.Ratio() > kRepaintTarget)
             status = 1;
         std::printf("filelist_total_bytes: %llu\n", static_cast<unsigned long long>(g_totalBytes));
         std::printf("filelist_refill_ratio: %.2f (target <= %.0f)\n", largestRatio, kRefillTarget);

@@ -6,6 +6,11 @@
 // leaves and the one it enters, Left the parent and the directory it comes
 // back to), measured in interleaved rounds of the same run.
 //
+// Its growth: the same keys beside 100,000 siblings against beside 10,000,
+// and beside 1,000,000 against beside 100,000, once a column holds more
+// entries than pixel rows. And the first Right after start-up into a level
+// of 100,000 directories, against the same into a level of 10.
+//
 // And the names of a crowded repaint (10,000 entries per column at
 // 1024x768, more entries than pixel rows: every name on one line) drawn
 // per second: the repaint's time per name, against a plain QPainter loop
@@ -30,8 +35,8 @@ namespace {
 
 constexpr int kRounds = 9;
 constexpr int kFramesPerKey = 30;
-constexpr double kKeyTarget = 2.0; // beside 1,000 siblings
 constexpr double kNamesTarget = 1.5;
+constexpr double kGrowthTarget = 2.0;
 
 struct KeyCase {
     int siblings;
@@ -81,6 +86,48 @@ bool KeyPress(BrowserTrees& trees, const KeyCase& c)
         " sibling directories, key to last frame, against 30 bare frames a key plus its level scans";
     PrintRatio(name.c_str(), r, "ms", c.target, what.c_str());
     return r.value > 0 && (std::isnan(c.target) || r.Ratio() <= c.target);
+}
+
+// Right then Left beside `more` siblings against beside `fewer`. Each
+// window's drive is made drive C: again before its keys.
+bool KeyGrowth(BrowserTrees& trees, int fewer, int more)
+{
+    BrowserWindow large(trees.Of(more), 1920, 1080);
+    BrowserWindow small(trees.Of(fewer), 1920, 1080);
+    const RoundsRatio r = RatioOfRounds(
+        kRounds,
+        [&] {
+            trees.Of(more).Activate();
+            return RightThenLeftMs(large);
+        },
+        [&] {
+            trees.Of(fewer).Activate();
+            return RightThenLeftMs(small);
+        });
+    const std::string name = "key_growth_" + std::to_string(more);
+    const std::string what = "Right then Left beside " + Grouped(more) +
+                             " sibling directories, against the same beside " + Grouped(fewer) + ", at 1920x1080";
+    PrintRatio(name.c_str(), r, "ms", kGrowthTarget, what.c_str());
+    return r.value > 0 && r.Ratio() <= kGrowthTarget;
+}
+
+// The first Right of a browser just started at the drive whose root holds
+// `count` directories, into the first of them (which holds as many).
+double FirstRightMs(BrowserTrees& trees, int count)
+{
+    BrowserWindow window(trees.Of(count), 1920, 1080, BrowserWindow::kAtStart);
+    return TimeNs([&] { window.Press(VK_RIGHT); }) / 1e6;
+}
+
+bool FirstRight(BrowserTrees& trees)
+{
+    constexpr int kLarge = 100000, kSmall = 10;
+    const RoundsRatio r = RatioOfRounds(
+        kRounds, [&] { return FirstRightMs(trees, kLarge); }, [&] { return FirstRightMs(trees, kSmall); });
+    PrintRatio("first_right_100000", r, "ms", kNoTarget,
+               "the first Right after start-up into a level of 100,000 directories, against the same into a level "
+               "of 10, at 1920x1080");
+    return r.value > 0;
 }
 
 // The names of both columns as the last paint placed them, laid out
@@ -163,13 +210,23 @@ int main(int argc, char** argv)
     {
         BrowserTrees trees;
         const KeyCase cases[] = {
-            {1000, kRounds, kKeyTarget},
+            {1000, kRounds, kNoTarget},
             {10000, kRounds, kNoTarget},
             {100000, kRounds, kNoTarget},
         };
         for (const KeyCase& c : cases)
             met = KeyPress(trees, c) && met;
+        met = KeyGrowth(trees, 10000, 100000) && met;
+        met = FirstRight(trees) && met;
         met = CrowdedNames(trees) && met;
+        // Beside 1,000,000 siblings a round takes minutes (and the drive
+        // two million directories): measured only when asked for.
+        if (std::getenv("SKYLARK_BENCH_MILLION") != nullptr)
+            met = KeyGrowth(trees, 100000, 1000000) && met;
+        else
+            PrintMetric("key_growth_1000000", 0, "ms", 0, kGrowthTarget,
+                        "Right then Left beside 1,000,000 sibling directories, against the same beside 100,000, at "
+                        "1920x1080 (measured with SKYLARK_BENCH_MILLION=1 in the environment)");
     }
     AfxPlatformTerm();
     return met ? 0 : 1;

@@ -5,8 +5,9 @@
 //   lines of their own and the figures measure the layout they name; the
 //   repaint with 10,000 entries against the one with 1,000;
 // - one picture of a descent with 1,000 entries per column at 1920x1080
-//   against the bare cost of one frame (the gradient and one full copy to
-//   the window).
+//   against the work a frame cannot do without, done by the plainest loops
+//   (PlainFrame: the fill, the same connectors, the same glyph masks
+//   blended, one copy).
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,11 +25,12 @@
 #include "platform/windows/PlatformInit.h"
 #include "bench/BenchBrowser.h"
 #include "bench/InterleavedRounds.h"
+#include "bench/PlainFrame.h"
 
 namespace {
 
 constexpr double kGrowthTarget = 12.0;
-constexpr double kFrameTarget = 1.5;
+constexpr double kFrameTarget = 1.3;
 constexpr int kRounds = 9;
 // Entries per column for the repaint, enough points to see the growth.
 constexpr int kColumnSizes[] = {100, 200, 500, 1000, 2000, 5000, 10000};
@@ -60,9 +62,13 @@ double DescentPictureMs(BrowserWindow& window)
     return g_animateDescend ? 0.0 : ms;
 }
 
-double BareFrameMs(BrowserWindow& window)
+double PlainFrameMs(PlainFrame& plain)
 {
-    return BareFramesNs(window, kDescentPictures) / 1e6 / kDescentPictures;
+    return TimeNs([&] {
+               for (int i = 0; i < kDescentPictures; ++i)
+                   plain.Draw();
+           }) /
+           1e6 / kDescentPictures;
 }
 
 } // namespace
@@ -104,10 +110,13 @@ int main(int argc, char** argv)
         }
         {
             BrowserWindow window(trees.Of(1000), 1920, 1080);
+            CSkylarkView& view = window.View();
+            PlainFrame plain(view.GetCurrentLevel(), *view.GetParentLevel().GetCurrentEntry()->GetBox(), 1920, 1080);
             const RoundsRatio frame = RatioOfRounds(
-                kRounds, [&] { return DescentPictureMs(window); }, [&] { return BareFrameMs(window); });
+                kRounds, [&] { return DescentPictureMs(window); }, [&] { return PlainFrameMs(plain); });
             PrintRatio("transition_frame", frame, "ms", kFrameTarget,
-                       "one picture of a descent with 1,000 entries per column at 1920x1080, against a bare frame");
+                       "one picture of a descent with 1,000 entries per column at 1920x1080, against a plain loop "
+                       "of the same fill, connectors, glyph masks and copy");
             if (frame.value <= 0 || frame.Ratio() > kFrameTarget)
                 status = 1;
         }

@@ -6,7 +6,10 @@
 //   shown and painted);
 // - memory: the resident memory of the process once started;
 // - idle CPU: the CPU time the started program uses over the next second,
-//   no input given.
+//   no input given;
+// and the program started at a drive whose root holds 100,000 directories
+// against the same at a drive of 10: the start-up time, and the resident
+// memory beyond, per directory shown.
 
 #include <chrono>
 #include <csignal>
@@ -29,6 +32,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRounds = 9;
 constexpr double kMemoryTarget = 1.5;
 constexpr double kIdleTarget = 5.0; // ms of CPU per second
+constexpr int kLargeRoot = 100000;
+constexpr int kSmallRoot = 10;
+constexpr double kBytesPerEntryTarget = 400;
 // Start-up has ended once the process has used no CPU for this long.
 constexpr auto kQuiet = std::chrono::milliseconds(300);
 constexpr auto kPoll = std::chrono::milliseconds(2);
@@ -102,6 +108,51 @@ Run Start(const char* binary, const BenchTree& drive)
     return run;
 }
 
+// Starts `binary` at `drive` against `baseBinary` at `baseDrive` in
+// interleaved rounds, each run kept in `runs` and `baseRuns`; the ratio of
+// the start-up times.
+RoundsRatio StartInRounds(const char* binary, const BenchTree& drive, Run (&runs)[kRounds], const char* baseBinary,
+                          const BenchTree& baseDrive, Run (&baseRuns)[kRounds])
+{
+    int round = 0, baseRound = 0;
+    return RatioOfRounds(
+        kRounds,
+        [&] {
+            runs[round] = Start(binary, drive);
+            return runs[round++].startupMs;
+        },
+        [&] {
+            baseRuns[baseRound] = Start(baseBinary, baseDrive);
+            return baseRuns[baseRound++].startupMs;
+        });
+}
+
+// Start-up and memory at a root of 100,000 directories, against a root of
+// 10, in interleaved rounds; whether the memory per directory is within
+// its target.
+bool LargeRoot()
+{
+    BenchTree large, small;
+    BenchTree::MakeSubdirectories(large.Root(), "dir", kLargeRoot);
+    BenchTree::MakeSubdirectories(small.Root(), "dir", kSmallRoot);
+    Run big[kRounds], little[kRounds];
+    const RoundsRatio startup = StartInRounds(SKYLARK_BINARY, large, big, SKYLARK_BINARY, small, little);
+    const std::string what = "start-up to the window shown and painted at a drive whose root holds " +
+                             Grouped(kLargeRoot) + " directories, against one with " + Grouped(kSmallRoot);
+    PrintRatio("startup_growth", startup, "ms", kNoTarget, what.c_str());
+    // The memory of the median round of each, beyond the small drive.
+    int round = 0, smallRound = 0;
+    const RoundsRatio memory = RatioOfRounds(
+        kRounds, [&] { return big[round++].residentMb; }, [&] { return little[smallRound++].residentMb; });
+    const double bytesPerEntry = (memory.value - memory.baseline) * 1024.0 * 1024.0 / (kLargeRoot - kSmallRoot);
+    const std::string perEntry = "resident memory with a root of " + Grouped(kLargeRoot) +
+                                 " directories shown, per directory beyond a drive of " + Grouped(kSmallRoot) +
+                                 " (the text cache's share included)";
+    PrintMetric("startup_memory_per_entry", bytesPerEntry, "bytes/entry", kNoBaseline, kBytesPerEntryTarget,
+                perEntry.c_str());
+    return startup.value > 0 && memory.value > 0 && bytesPerEntry <= kBytesPerEntryTarget;
+}
+
 } // namespace
 
 int main()
@@ -109,31 +160,22 @@ int main()
     BenchTree drive;
     BenchTree::MakeSubdirectories(drive.Root(), "dir", 20);
     Run program[kRounds], bare[kRounds];
-    int round = 0, bareRound = 0;
     // Each round starts both; the figures are put together afterwards.
-    const RoundsRatio startup = RatioOfRounds(
-        kRounds,
-        [&] {
-            program[round] = Start(SKYLARK_BINARY, drive);
-            return program[round++].startupMs;
-        },
-        [&] {
-            bare[bareRound] = Start(SKYLARK_BARE_WINDOW, drive);
-            return bare[bareRound++].startupMs;
-        });
-    round = bareRound = 0;
+    const RoundsRatio startup = StartInRounds(SKYLARK_BINARY, drive, program, SKYLARK_BARE_WINDOW, drive, bare);
+    int round = 0, bareRound = 0;
     const RoundsRatio memory = RatioOfRounds(
         kRounds, [&] { return program[round++].residentMb; }, [&] { return bare[bareRound++].residentMb; });
     round = 0;
     const RoundsRatio idle = RatioOfRounds(
         kRounds, [&] { return program[round++].idleMsPerSecond; }, [] { return 1.0; });
-    std::printf("TITLE Start-up, memory and idle CPU\n");
+    std::printf("TITLE Start-up, memory and idle CPU, against a bare Qt window and a small drive\n");
     std::printf("ABOUT The program started as a user starts it (offscreen, a drive of 20 directories), against a bare "
                 "Qt Widgets program showing one window of the same size with one line of text, both started in "
                 "each of %d rounds. Start-up runs from the start of the process to the end of its start-up work (after "
                 "which it uses "
                 "no CPU for %lld ms); memory is the resident memory then; idle CPU is the CPU time used over the "
-                "next second with no input.\n",
+                "next second with no input. Then the program at a drive whose root holds 100,000 directories against "
+                "the same at a drive of 10: start-up, and resident memory beyond per directory.\n",
                 kRounds, static_cast<long long>(kQuiet.count()));
     // No target for the start-up: the bare program does none of the
     // program's work, and the figure is reported to be watched.
@@ -146,6 +188,7 @@ int main()
     // not measured.
     if (startup.value > 0)
         PrintSpread("idle_cpu", idle.low, idle.high, idle.rounds);
-    const bool met = startup.value > 0 && memory.Ratio() <= kMemoryTarget && idle.value <= kIdleTarget;
+    const bool grown = LargeRoot();
+    const bool met = startup.value > 0 && memory.Ratio() <= kMemoryTarget && idle.value <= kIdleTarget && grown;
     return met ? 0 : 1;
 }

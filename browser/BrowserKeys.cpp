@@ -8,14 +8,16 @@ namespace {
 using M = BrowserMove;
 
 constexpr BrowserKey kBrowserKeys[] = {
-    {VK_UP, M::PreviousSibling, "the previous directory of the left column (round past the first)"},
-    {VK_DOWN, M::NextSibling, "the next directory of the left column (round past the last)"},
-    {VK_HOME, M::FirstSibling, "the first directory of the left column"},
-    {VK_END, M::LastSibling, "the last directory of the left column"},
-    {VK_RIGHT, M::Into, "into the first directory of the right column"},
-    {VK_RETURN, M::Into, "into the first directory of the right column"},
-    {VK_LEFT, M::Parent, "up to the parent directory"},
-    {VK_BACK, M::Parent, "up to the parent directory"},
+    {VK_UP, FALSE, M::PreviousSibling, "the previous directory of the left column (round past the first)"},
+    {VK_DOWN, FALSE, M::NextSibling, "the next directory of the left column (round past the last)"},
+    {VK_HOME, FALSE, M::FirstSibling, "the first directory of the left column"},
+    {VK_END, FALSE, M::LastSibling, "the last directory of the left column"},
+    {VK_RIGHT, FALSE, M::Into, "into the first directory of the right column"},
+    {VK_RETURN, FALSE, M::Into, "into the first directory of the right column"},
+    {VK_LEFT, FALSE, M::Parent, "up to the parent directory"},
+    {VK_BACK, FALSE, M::Parent, "up to the parent directory"},
+    {VK_APPS, FALSE, M::ContextMenu, "the current directory's context menu"},
+    {VK_F10, TRUE, M::ContextMenu, "the current directory's context menu"},
 };
 
 constexpr InputHelp kOtherInput[] = {
@@ -33,10 +35,12 @@ std::span<const BrowserKey> BrowserKeys()
     return kBrowserKeys;
 }
 
-const BrowserKey* FindBrowserKey(UINT nVirtKey)
+const BrowserKey* FindBrowserKey(UINT nVirtKey, BOOL bShiftOnly)
 {
-    const auto* found = std::find_if(std::begin(kBrowserKeys), std::end(kBrowserKeys),
-                                     [nVirtKey](const BrowserKey& key) { return key.nVirtKey == nVirtKey; });
+    const auto* found =
+        std::find_if(std::begin(kBrowserKeys), std::end(kBrowserKeys), [nVirtKey, bShiftOnly](const BrowserKey& key) {
+            return key.nVirtKey == nVirtKey && (!key.bShift || bShiftOnly);
+        });
     return found == std::end(kBrowserKeys) ? nullptr : found;
 }
 

@@ -12,19 +12,22 @@ enum class BrowserMove {
     NextSibling,
     FirstSibling,
     LastSibling,
-    Into, // into the first directory of the right column
+    Into,        // into the first directory of the right column
+    ContextMenu, // the current directory's context menu
 };
 
 struct BrowserKey {
     UINT nVirtKey;
+    BOOL bShift; // only with Shift (and without Ctrl); otherwise with any modifiers
     BrowserMove move;
     const char* help;
 };
 
 // One key per entry, keys with the same move side by side.
 std::span<const BrowserKey> BrowserKeys();
-// The entry of a key; null when the browser has no move for it.
-const BrowserKey* FindBrowserKey(UINT nVirtKey);
+// The entry of a key, pressed with Shift alone or not; null when the
+// browser has no move for it.
+const BrowserKey* FindBrowserKey(UINT nVirtKey, BOOL bShiftOnly);
 
 // An input that no key table dispatches (the mouse, typing), described.
 struct InputHelp {

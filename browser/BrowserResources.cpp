@@ -1,12 +1,19 @@
 #include "browser/BrowserResources.h"
 
+#include <cstring>
 #include <memory>
 
-void CreateBrowserFonts(CFont (&fonts)[kBrowserFontCount])
+void CreateBrowserFonts(CFont (&fonts)[kBrowserFontCount], BYTE quality)
 {
     static const int kTenthsOfPoint[kBrowserFontCount] = {80, 70, 110, 140, 180};
-    for (int i = 0; i < kBrowserFontCount; ++i)
-        fonts[i].CreatePointFont(kTenthsOfPoint[i], "Arial");
+    for (int i = 0; i < kBrowserFontCount; ++i) {
+        LOGFONT lf{};
+        lf.lfCharSet = DEFAULT_CHARSET;
+        lf.lfHeight = kTenthsOfPoint[i];
+        lf.lfQuality = quality;
+        std::strncpy(lf.lfFaceName, "Arial", LF_FACESIZE - 1);
+        fonts[i].CreatePointFontIndirect(&lf);
+    }
 }
 
 void DrawBackground(CDC* surface, const CRect& client)

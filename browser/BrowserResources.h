@@ -9,7 +9,9 @@
 // The five browser fonts, by index: a CDirEntry's state is the index of the
 // font it is drawn with.
 constexpr int kBrowserFontCount = 5;
-void CreateBrowserFonts(CFont (&fonts)[kBrowserFontCount]);
+// `quality` is the fonts' lfQuality (NONANTIALIASED_QUALITY for the fonts
+// of readable names).
+void CreateBrowserFonts(CFont (&fonts)[kBrowserFontCount], BYTE quality = DEFAULT_QUALITY);
 
 constexpr COLORREF kBrowserDarkBlue = RGB(0, 0, 120);
 constexpr COLORREF kBrowserBlue = RGB(0, 0, 255);

@@ -1,5 +1,6 @@
 #include "browser/CSkylarkView.h"
 
+#include <cstring>
 #include <memory>
 
 #include "browser/BrowserGlobals.h"
@@ -26,6 +27,10 @@ BEGIN_MESSAGE_MAP(CSkylarkView, CView)
     ON_WM_CHAR()
     ON_WM_LBUTTONDOWN()
     ON_WM_MOUSEWHEEL()
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
+    ON_COMMAND(ID_ENTRY_COPY_PATH, OnEntryCopyPath)
     ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, CView::OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
@@ -37,6 +42,7 @@ END_MESSAGE_MAP()
 CSkylarkView::CSkylarkView()
 {
     CreateBrowserFonts(m_fonts);
+    CreateBrowserFonts(m_readableFonts, NONANTIALIASED_QUALITY);
     AddDriveEntry(m_parentLevel);
     m_currentLevel.SetPath(CText("C:"));
     m_rescanCurrent = TRUE;
@@ -75,7 +81,11 @@ int CSkylarkView::ScanParentLevel()
     // The drive level keeps the drive entry it was given.
     if (m_parentLevel.GetPath() == g_emptyText)
         return 0;
-    m_parentLevel.FillSubdirectories(CDirEntry::kStateParent);
+    // The directory the user stands in keeps its place among its siblings
+    // even while hidden entries are left out.
+    const char* path = m_currentLevel.GetPath().GetText();
+    const char* separator = std::strrchr(path, '\\');
+    m_parentLevel.FillSubdirectories(CDirEntry::kStateParent, separator != nullptr ? separator + 1 : nullptr);
     return 0;
 }
 

@@ -4,8 +4,11 @@
 
 #include "browser/BrowserKeys.h"
 #include "browser/BrowserResources.h"
+#include "browser/ColumnFit.h"
+#include "browser/CDirHistory.h"
 #include "browser/CTypeAhead.h"
 #include "model/CDirLevel.h"
+#include "model/EntryCommands.h"
 #include "platform/surface/CFont.h"
 #include "platform/docview/CView.h"
 #include "platform/windows/CDirectoryWatch.h"
@@ -24,7 +27,11 @@ class CPrintInfo;
 // picture through one offscreen surface. The directories of both columns
 // are watched: when one changes on disk, its level is emptied and marked
 // stale as a key would, and the next paint reads it again.
-class CSkylarkView : public CView
+//
+// Copy puts the current directory's Linux path on the clipboard; a
+// right-click on a name, or the Menu key or Shift+F10 (on the current
+// directory), opens the context menu on that directory.
+class CSkylarkView : public CView, public CEntryMenuTarget
 {
     DECLARE_DYNCREATE(CSkylarkView)
 public:
@@ -45,6 +52,21 @@ public:
     // Reads both columns again and repaints at once (View > Refresh).
     void Refresh();
 
+    std::string GetMenuEntry() const override { return m_menuEntry; }
+
+    // The directory the browser stands in (the right column's path).
+    const CText& GetCurrentPath() const { return m_currentLevel.GetPath(); }
+    // Moves to a directory given by its drive path ("C:", "C:\dir"). A move
+    // one level up or down, or to a sibling, is the one its key makes,
+    // transition and all; a longer jump shows the new place at once.
+    void GoToDirectory(const CText& path);
+    // Back and forward through the directories this browser has stood in;
+    // FALSE when there is none that way (or a paint is in progress).
+    BOOL GoBack();
+    BOOL GoForward();
+    BOOL CanGoBack() const { return m_history.CanGoBack(); }
+    BOOL CanGoForward() const { return m_history.CanGoForward(); }
+
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnDestroy();
     afx_msg LRESULT OnParentDirectoryChanged(WPARAM wParam, LPARAM lParam);
@@ -53,6 +75,10 @@ public:
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnEditCopy();
+    afx_msg void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    afx_msg void OnEntryCopyPath();
 
 protected:
     // Another browser's announcements are ignored, so that two browsers on
@@ -91,6 +117,13 @@ private:
     BOOL GoIntoFirstSubdirectory();
     void GoIntoSubdirectory(const CDirEntry& entry);
     void GoWhereClicked(CPoint point);
+    // The drive path of the name at a client point (either column); empty
+    // when no name is there.
+    CText PathOfNameAt(CPoint point) const;
+    // Both columns emptied and pointed at `path` and its parent.
+    void JumpTo(const CText& path);
+    // Goes to a directory the history gave; FALSE for none.
+    BOOL GoToRecorded(const CText* pPath);
     void TakeSnapshots();
 
     // Columns (CSkylarkViewLevels.cpp): the layouts give boxes, states and
@@ -103,7 +136,18 @@ private:
     void DrawParentColumn(CDC* pSurface, const CRect& client, int x0, CPen& currentPen, CPen& otherPen);
     void DrawCurrentColumn(CDC* pSurface, const CRect& client, const CDirEntry* pBoxed, CPen& connectorPen);
     void DrawEntryName(CDC* pSurface, const CDirEntry& entry, RECT box, int clientHeight);
-    // The font an entry's state names; an unknown state draws in font 0.
+    // Long columns fitted to a run of their entries (View > Fit Long
+    // Columns): chooses what `level` shows, its entries in the font
+    // `font`, a run that holds entry `current`, and keeps that choice in
+    // the level.
+    CColumnFit FitColumn(CDC* pSurface, const CRect& client, CDirLevel& level, int font, int current);
+    // The height of one line in `font`.
+    int LineHeightOf(CDC* pSurface, int font);
+    // The "▲ n more" and "▼ n more" lines of a fitted column, at x in `font`.
+    void DrawMoreLines(CDC* pSurface, const CRect& client, const CColumnFit& fit, int total, int x, int font);
+    void DrawMoreLine(CDC* pSurface, const CRect& client, const char* arrow, int count, POINT at, int font);
+    // The font an entry's state names, without antialiasing while readable
+    // names are on; an unknown state draws in font 0.
     CFont& FontOf(int state);
     // The four edges of a box in the selected pen, clockwise from top-left.
     static void DrawOutline(CDC* pSurface, const RECT& box);
@@ -127,17 +171,27 @@ private:
     void DrawBackground(CDC* pSurface, const CRect& client);
 
     CFont m_fonts[kBrowserFontCount];
+    // The same fonts without antialiasing, for readable names: every glyph
+    // then has pixels wholly in its colour.
+    CFont m_readableFonts[kBrowserFontCount];
     CDirLevel m_parentLevel;
     CDirLevel m_currentLevel;
     CDirLevel m_prevParentLevel;
     CDirLevel m_prevCurrentLevel;
+    // How the last layout fitted each column.
+    CColumnFit m_parentFit;
+    CColumnFit m_currentFit;
     BOOL m_rescanParent = FALSE;
     BOOL m_rescanCurrent = FALSE;
     CDirectoryWatch m_parentWatch;
     CDirectoryWatch m_currentWatch;
     CTypeAhead m_typeAhead;
+    // Every directory a paint has shown as the current one.
+    CDirHistory m_history;
     // Wheel movement short of one notch, kept for the next message.
     int m_wheelRest = 0;
+    // The Linux path of the directory the context menu was last opened on.
+    std::string m_menuEntry;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -5,6 +5,7 @@
 
 #include "browser/BrowserGlobals.h"
 #include "browser/CSkylarkView.h"
+#include "platform/docview/Resources.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ void CSkylarkView::DeclareContent(std::vector<CAccessibleText> statusTexts)
 {
     SetAccessibleContent([this, texts = std::move(statusTexts)] {
         CAccessibleContent content;
-        content.lists.push_back(ListOf(m_parentLevel, "Parent directory", m_parentLevel.GetCurrent()));
-        content.lists.push_back(ListOf(m_currentLevel, "Subdirectories", -1));
+        content.lists.push_back(
+            ListOf(m_parentLevel, AfxTranslateText("Parent directory"), m_parentLevel.GetCurrent()));
+        content.lists.push_back(ListOf(m_currentLevel, AfxTranslateText("Subdirectories"), -1));
         content.texts = texts;
         return content;
     });

@@ -78,12 +78,16 @@ BOOL CSkylarkView::PlayTransition(CDC* pSurface, const CRect& client, const CDir
     transition.dy = (client.Height() / 2 - pMoving->GetBox()->top) / kSteps;
     transition.marginConnector = movingLevel.GetPath() != g_emptyText;
 
-    // Pair the two lists in one walk of each.
+    // Pair the two lists in one walk of each. Entries a fitted column left
+    // out, on either side, do not move.
     std::vector<const RECT*> targetBoxes;
     targetBoxes.reserve(static_cast<std::size_t>(targets.GetCount()));
-    targets.ForEachEntry([&](const CDirEntry& target) { targetBoxes.push_back(target.GetBox()); });
+    targets.ForEachEntry([&](const CDirEntry& target, int index) {
+        targetBoxes.push_back(targets.IsShown(index) ? target.GetBox() : nullptr);
+    });
     movers.ForEachEntry([&](const CDirEntry& mover, int index) {
-        if (static_cast<std::size_t>(index) >= targetBoxes.size())
+        if (static_cast<std::size_t>(index) >= targetBoxes.size() ||
+            targetBoxes[static_cast<std::size_t>(index)] == nullptr || !movers.IsShown(index))
             return;
         const RECT& from = *mover.GetBox();
         const RECT& to = *targetBoxes[static_cast<std::size_t>(index)];
@@ -111,7 +115,7 @@ void CSkylarkView::DrawTransitionFrame(CDC* pSurface, const CRect& client, const
     CPen connectorPen(PS_SOLID, 1, kBrowserLightOlive);
 
     const CDirEntry& moving = *transition.pMoving;
-    pSurface->SelectObject(&m_fonts[kFrameFonts[frame]]);
+    pSurface->SelectObject(&FontOf(kFrameFonts[frame]));
     const CText& name = moving.GetName();
     const CSize extent = pSurface->GetTextExtent(name.GetText(), name.GetLength());
     const RECT& home = *moving.GetBox();

@@ -3,11 +3,18 @@
 // repaint; they never read the file system and never draw. Where the mouse
 // points is found in the boxes the last paint's layout gave the entries.
 
+#include <cstring>
+
 #include "browser/BrowserGlobals.h"
 #include "browser/BrowserKeys.h"
 #include "browser/CSkylarkView.h"
 #include "browser/ColumnGeometry.h"
 #include "browser/StripLastComponent.h"
+#include "platform/core/DrivePath.h"
+#include "platform/core/PathTransfer.h"
+#include "platform/docview/Resources.h"
+#include "platform/frames/CMenu.h"
+#include "platform/windows/Clipboard.h"
 
 namespace {
 
@@ -23,14 +30,51 @@ CText ChildPath(const CDirLevel& level)
     return ChildPath(level, *level.GetCurrentEntry());
 }
 
+// Paths compared exactly: two Linux names may differ in case alone.
+bool SamePath(const CText& a, const CText& b)
+{
+    return std::strcmp(a.GetText(), b.GetText()) == 0;
+}
+
+CText ParentPath(const CText& path)
+{
+    CText parent = path;
+    StripLastComponent(parent);
+    return parent;
+}
+
+// The entry of `level` that `path` names (the level's path, a backslash
+// and the entry's exact name); -1 for none.
+int IndexOfChild(const CDirLevel& level, const CText& path)
+{
+    int found = -1;
+    if (!SamePath(ParentPath(path), level.GetPath()))
+        return found;
+    level.ForEachEntry([&](const CDirEntry& entry, int index) {
+        if (found < 0 && SamePath(ChildPath(level, entry), path))
+            found = index;
+    });
+    return found;
+}
+
 } // namespace
 
 // One key-down message moves one step, whatever its repeat count; the
 // keys and their moves are the table of BrowserKeys.h.
 void CSkylarkView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (const BrowserKey* pKey = FindBrowserKey(nChar); pKey != nullptr && !g_painting)
+    if (g_painting) {
+        CView::OnKeyDown(nChar, nRepCnt, nFlags);
+        return;
+    }
+    const BOOL bShiftOnly = GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0;
+    if (const BrowserKey* pKey = FindBrowserKey(nChar, bShiftOnly)) {
+        if (pKey->move == BrowserMove::ContextMenu) {
+            OnContextMenu(this, CPoint(-1, -1));
+            return;
+        }
         Move(pKey->move);
+    }
     CView::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
@@ -53,6 +97,7 @@ void CSkylarkView::Move(BrowserMove move)
             GoToSiblingAt(move == BrowserMove::FirstSibling ? 0 : m_parentLevel.GetCount() - 1);
         break;
     case BrowserMove::Into: GoIntoFirstSubdirectory(); break;
+    case BrowserMove::ContextMenu: break;
     }
 }
 
@@ -108,6 +153,74 @@ void CSkylarkView::GoWhereClicked(CPoint point)
     GetClientRect(&client);
     if (point.x < ParentBoxLeft(client.Width()) && !IsAtDrive())
         GoToParent();
+}
+
+CText CSkylarkView::PathOfNameAt(CPoint point) const
+{
+    if (const int index = m_currentLevel.EntryAt(point); index >= 0)
+        return ChildPath(m_currentLevel, *m_currentLevel.GetEntry(index));
+    if (const int index = m_parentLevel.EntryAt(point); index >= 0)
+        return IsAtDrive() ? m_parentLevel.GetEntry(index)->GetName()
+                           : ChildPath(m_parentLevel, *m_parentLevel.GetEntry(index));
+    return CText();
+}
+
+namespace {
+
+std::string LinuxPathOf(const CText& drivePath)
+{
+    std::string linuxPath;
+    if (drivePath.GetLength() == 0 || !DrivePath::ResolveDirectory(drivePath.GetText(), linuxPath))
+        return std::string();
+    return AbsolutePath(linuxPath);
+}
+
+} // namespace
+
+// A key opens the menu on the current directory, under its box; a click
+// on the name it is on, and nowhere but on a name.
+void CSkylarkView::OnContextMenu(CWnd*, CPoint point)
+{
+    if (g_painting)
+        return;
+    CText drivePath;
+    if (point.x == -1 && point.y == -1) {
+        drivePath = m_currentLevel.GetPath();
+        const CDirEntry* pBoxed = m_parentLevel.GetCurrentEntry();
+        point = pBoxed != nullptr ? CPoint(pBoxed->GetBox()->left, pBoxed->GetBox()->bottom) : CPoint(0, 0);
+        ClientToScreen(&point);
+    } else {
+        CPoint client = point;
+        ScreenToClient(&client);
+        drivePath = PathOfNameAt(client);
+    }
+    m_menuEntry = LinuxPathOf(drivePath);
+    if (m_menuEntry.empty())
+        return;
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, ID_ENTRY_COPY_PATH, "&Copy Path");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING, ID_ENTRY_TERMINAL, "Open &Terminal Here");
+    menu.AppendMenu(MF_STRING, ID_ENTRY_PROPERTIES, "P&roperties...");
+    menu.TrackViewMenu(this, point.x, point.y);
+}
+
+void CSkylarkView::OnEditCopy()
+{
+    if (const std::string path = LinuxPathOf(m_currentLevel.GetPath()); !path.empty())
+        AfxCopyPathsToClipboard({path});
+}
+
+void CSkylarkView::OnUpdateEditCopy(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!LinuxPathOf(m_currentLevel.GetPath()).empty());
+}
+
+void CSkylarkView::OnEntryCopyPath()
+{
+    if (!m_menuEntry.empty())
+        AfxCopyPathsToClipboard({m_menuEntry});
 }
 
 BOOL CSkylarkView::IsAtDrive() const
@@ -190,4 +303,55 @@ void CSkylarkView::GoIntoSubdirectory(const CDirEntry& entry)
     m_rescanCurrent = TRUE;
     g_animateDescend = TRUE;
     Invalidate(TRUE);
+}
+
+void CSkylarkView::GoToDirectory(const CText& path)
+{
+    if (g_painting || SamePath(path, m_currentLevel.GetPath()))
+        return;
+    if (!IsAtDrive() && SamePath(path, m_parentLevel.GetPath())) {
+        GoToParent();
+        return;
+    }
+    if (const int child = IndexOfChild(m_currentLevel, path); child >= 0) {
+        GoIntoSubdirectory(*m_currentLevel.GetEntry(child));
+        return;
+    }
+    if (const int sibling = IndexOfChild(m_parentLevel, path); sibling >= 0) {
+        GoToSiblingAt(sibling);
+        return;
+    }
+    JumpTo(path);
+}
+
+void CSkylarkView::JumpTo(const CText& path)
+{
+    const CText parentPath = ParentPath(path);
+    m_parentLevel.Clear();
+    m_currentLevel.Clear();
+    m_parentLevel.SetPath(parentPath);
+    if (parentPath == g_emptyText)
+        AddDriveEntry(m_parentLevel);
+    m_currentLevel.SetPath(path);
+    m_rescanParent = TRUE;
+    m_rescanCurrent = TRUE;
+    Invalidate(TRUE);
+}
+
+BOOL CSkylarkView::GoBack()
+{
+    return !g_painting && GoToRecorded(m_history.GoBack());
+}
+
+BOOL CSkylarkView::GoForward()
+{
+    return !g_painting && GoToRecorded(m_history.GoForward());
+}
+
+BOOL CSkylarkView::GoToRecorded(const CText* pPath)
+{
+    if (pPath == nullptr)
+        return FALSE;
+    GoToDirectory(*pPath);
+    return TRUE;
 }

@@ -1,6 +1,10 @@
 // The two columns: their layout (boxes, states, colours; nothing drawn) and
 // the final picture of a paint (label, names, connectors, box, status).
 
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
 #include "browser/BrowserGlobals.h"
 #include "browser/BrowserResources.h"
 #include "browser/CSkylarkView.h"
@@ -17,21 +21,64 @@ CSize NameExtent(CDC* pSurface, const CText& name)
     return pSurface->GetTextExtent(name.GetText(), name.GetLength());
 }
 
+// A part of the upright parent path drawn in one colour: its bytes and how
+// far up from the path's start it begins.
+struct LabelRun {
+    int begin;
+    int length;
+    int rise;
+    COLORREF colour;
+};
+
+// The upright path, starting at row `start` and running up, in runs of the
+// colour readable over the rows of each of its characters: one grey run
+// while readable names are off. A character's rows are taken from its own
+// advance; a run's start from the advance of all the text before it.
+std::vector<LabelRun> LabelRuns(CDC* pSurface, const CText& path, int start, int height)
+{
+    const char* text = path.GetText();
+    const int length = path.GetLength();
+    if (!g_readableNames)
+        return {{0, length, 0, kBrowserGrey}};
+    std::vector<LabelRun> runs;
+    int rise = 0;
+    for (int at = 0; at < length;) {
+        int next = at + 1;
+        while (next < length && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        const int advance = pSurface->GetTextExtent(text + at, next - at).cx;
+        const COLORREF colour = TextColourOnGradient(kBrowserGrey, start - rise - advance, start - rise, height);
+        if (runs.empty() || runs.back().colour != colour)
+            runs.push_back({at, 0, at == 0 ? 0 : pSurface->GetTextExtent(text, at).cx, colour});
+        runs.back().length = next - runs.back().begin;
+        rise += advance;
+        at = next;
+    }
+    return runs;
+}
+
 } // namespace
 
 // Names are measured in whatever font the surface has selected: before any
 // font is chosen in a paint, that is the surface's default font, not the
-// one the entry is drawn in.
+// one the entry is drawn in. An entry a fitted column leaves out gets an
+// empty box and is not measured.
 void CSkylarkView::LayoutParentLevel(CDC* pSurface, const CRect& client)
 {
-    const int pitch = EntryPitch(client.Height(), m_parentLevel.GetCount());
+    m_parentFit = FitColumn(pSurface, client, m_parentLevel, CDirEntry::kStateParent, m_parentLevel.GetCurrent());
+    const int pitch =
+        EntryPitch(client.Height(), m_parentFit.IsFitted() ? m_parentFit.lines : m_parentLevel.GetCount());
     const int xP = ParentColumnX(client.Width());
     const int boxLeft = ParentBoxLeft(client.Width());
     const int current = m_parentLevel.GetCurrent();
     m_parentLevel.ForEachEntry([&](CDirEntry& entry, int index) {
-        const int y = pitch * (index + 1);
-        const CSize extent = NameExtent(pSurface, entry.GetName());
-        entry.SetBox(RECT{boxLeft, y - extent.cy / 2 - 3, xP + extent.cx + 5, y + extent.cy / 2 + 3});
+        if (m_parentLevel.IsShown(index)) {
+            const int y = pitch * (m_parentFit.SlotOf(index) + 1);
+            const CSize extent = NameExtent(pSurface, entry.GetName());
+            entry.SetBox(RECT{boxLeft, y - extent.cy / 2 - 3, xP + extent.cx + 5, y + extent.cy / 2 + 3});
+        } else {
+            entry.SetBox(RECT{});
+        }
         if (index == current) {
             entry.SetState(CDirEntry::kStateSelected);
             entry.SetColour(kBrowserYellow);
@@ -44,14 +91,45 @@ void CSkylarkView::LayoutParentLevel(CDC* pSurface, const CRect& client)
 
 void CSkylarkView::LayoutCurrentLevel(CDC* pSurface, const CRect& client)
 {
-    const int pitch = EntryPitch(client.Height(), m_currentLevel.GetCount());
+    m_currentFit = FitColumn(pSurface, client, m_currentLevel, CDirEntry::kStateCurrentLevel, 0);
+    const int pitch =
+        EntryPitch(client.Height(), m_currentFit.IsFitted() ? m_currentFit.lines : m_currentLevel.GetCount());
     const int xC = CurrentColumnX(client.Width());
     m_currentLevel.ForEachEntry([&](CDirEntry& entry, int index) {
-        const int y = pitch * (index + 1);
-        const CSize extent = NameExtent(pSurface, entry.GetName());
-        entry.SetBox(RECT{xC, y - extent.cy / 2, xC + extent.cx, y + extent.cy / 2});
+        if (m_currentLevel.IsShown(index)) {
+            const int y = pitch * (m_currentFit.SlotOf(index) + 1);
+            const CSize extent = NameExtent(pSurface, entry.GetName());
+            entry.SetBox(RECT{xC, y - extent.cy / 2, xC + extent.cx, y + extent.cy / 2});
+        } else {
+            entry.SetBox(RECT{});
+        }
         entry.SetColourFromPosition(client);
     });
+}
+
+// The left column's run holds its current entry; the right column, which
+// has none, shows its first entries.
+CColumnFit CSkylarkView::FitColumn(CDC* pSurface, const CRect& client, CDirLevel& level, int font, int current)
+{
+    const int total = level.GetCount();
+    const int lines = g_fitLongColumns && total > 0 ? FitLines(client.Height(), LineHeightOf(pSurface, font)) : 0;
+    if (lines == 0 || lines >= total) {
+        level.ShowAll();
+        return CColumnFit{};
+    }
+    const CColumnFit fit = FitRun(total, lines, current, level.ShowsAll() ? -1 : level.GetShownFirst());
+    level.ShowRun(fit.first, fit.count);
+    return fit;
+}
+
+// Measured on a surface of its own: the paint's surface must keep its
+// default font, in which the layouts measure the names.
+int CSkylarkView::LineHeightOf(CDC* pSurface, int font)
+{
+    CDC meter;
+    meter.CreateCompatibleDC(pSurface);
+    meter.SelectObject(&FontOf(font));
+    return meter.GetTextExtent("Ag", 2).cy;
 }
 
 void CSkylarkView::DrawLevels(CDC* pSurface)
@@ -87,21 +165,24 @@ void CSkylarkView::AnnouncePath()
 }
 
 // The parent path turned upright along the left edge, its middle at the
-// client area's mid-height.
+// client area's mid-height; with readable names on, each part in the colour
+// that stands out from the gradient where it runs.
 void CSkylarkView::DrawParentLabel(CDC* pSurface, const CRect& client, int x0, CFont& rotated)
 {
-    pSurface->SetTextColor(kBrowserGrey);
-    pSurface->SelectObject(&m_fonts[0]);
+    pSurface->SelectObject(&FontOf(0));
     LOGFONT logFont{};
-    m_fonts[0].GetObject(sizeof(logFont), &logFont);
+    FontOf(0).GetObject(sizeof(logFont), &logFont);
     logFont.lfEscapement = 900;
     logFont.lfOrientation = 900;
     rotated.CreateFontIndirect(&logFont);
     pSurface->SelectObject(&rotated);
     const CText& path = m_parentLevel.GetPath();
     const CSize extent = NameExtent(pSurface, path);
-    pSurface->TextOut(x0 - 15, client.top + (client.bottom - client.top) / 2 + extent.cx / 2, path.GetText(),
-                      path.GetLength());
+    const int start = client.top + (client.bottom - client.top) / 2 + extent.cx / 2;
+    for (const LabelRun& run : LabelRuns(pSurface, path, start, client.Height())) {
+        pSurface->SetTextColor(run.colour);
+        pSurface->TextOut(x0 - 15, start - run.rise, path.GetText() + run.begin, run.length);
+    }
 }
 
 void CSkylarkView::DrawParentColumn(CDC* pSurface, const CRect& client, int x0, CPen& currentPen, CPen& otherPen)
@@ -110,6 +191,8 @@ void CSkylarkView::DrawParentColumn(CDC* pSurface, const CRect& client, int x0, 
     const int current = m_parentLevel.GetCurrent();
     CConnectorRun connectors(pSurface);
     m_parentLevel.ForEachEntry([&](const CDirEntry& entry, int index) {
+        if (!m_parentLevel.IsShown(index))
+            return;
         const RECT& box = *entry.GetBox();
         if (connect)
             connectors.Next(index == current ? &currentPen : &otherPen, POINT{box.left, MiddleY(box)},
@@ -117,12 +200,16 @@ void CSkylarkView::DrawParentColumn(CDC* pSurface, const CRect& client, int x0, 
         DrawEntryName(pSurface, entry, box, client.Height());
     });
     connectors.Finish();
+    DrawMoreLines(pSurface, client, m_parentFit, m_parentLevel.GetCount(), ParentBoxLeft(client.Width()),
+                  CDirEntry::kStateParent);
 }
 
 void CSkylarkView::DrawCurrentColumn(CDC* pSurface, const CRect& client, const CDirEntry* pBoxed, CPen& connectorPen)
 {
     CConnectorRun connectors(pSurface);
-    m_currentLevel.ForEachEntry([&](const CDirEntry& entry) {
+    m_currentLevel.ForEachEntry([&](const CDirEntry& entry, int index) {
+        if (!m_currentLevel.IsShown(index))
+            return;
         const RECT& box = *entry.GetBox();
         if (pBoxed != nullptr) {
             const RECT& boxed = *pBoxed->GetBox();
@@ -131,6 +218,33 @@ void CSkylarkView::DrawCurrentColumn(CDC* pSurface, const CRect& client, const C
         DrawEntryName(pSurface, entry, box, client.Height());
     });
     connectors.Finish();
+    DrawMoreLines(pSurface, client, m_currentFit, m_currentLevel.GetCount(), CurrentColumnX(client.Width()),
+                  CDirEntry::kStateCurrentLevel);
+}
+
+void CSkylarkView::DrawMoreLines(CDC* pSurface, const CRect& client, const CColumnFit& fit, int total, int x, int font)
+{
+    if (!fit.IsFitted())
+        return;
+    const int pitch = EntryPitch(client.Height(), fit.lines);
+    if (fit.Above() > 0)
+        DrawMoreLine(pSurface, client, "\xE2\x96\xB2", fit.Above(), POINT{x, pitch}, font);
+    if (fit.Below(total) > 0)
+        DrawMoreLine(pSurface, client, "\xE2\x96\xBC", fit.Below(total), POINT{x, pitch * fit.lines}, font);
+}
+
+// One line standing for `count` entries left out, centred on at.y, in the
+// colour an entry would have there.
+void CSkylarkView::DrawMoreLine(CDC* pSurface, const CRect& client, const char* arrow, int count, POINT at, int font)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%s %d more", arrow, count);
+    pSurface->SelectObject(&FontOf(font));
+    const CSize extent = pSurface->GetTextExtent(text, static_cast<int>(std::strlen(text)));
+    CDirEntry line(text, font, kBrowserGrey);
+    line.SetBox(RECT{at.x, at.y - extent.cy / 2, at.x + extent.cx, at.y + extent.cy / 2});
+    line.SetColourFromPosition(client);
+    DrawEntryName(pSurface, line, *line.GetBox(), client.Height());
 }
 
 // A name in its own colour and in the font its state names, one line,
@@ -145,7 +259,8 @@ void CSkylarkView::DrawEntryName(CDC* pSurface, const CDirEntry& entry, RECT box
 
 CFont& CSkylarkView::FontOf(int state)
 {
-    return state >= 0 && state < kBrowserFontCount ? m_fonts[state] : m_fonts[0];
+    CFont(&fonts)[kBrowserFontCount] = g_readableNames ? m_readableFonts : m_fonts;
+    return state >= 0 && state < kBrowserFontCount ? fonts[state] : fonts[0];
 }
 
 void CSkylarkView::DrawOutline(CDC* pSurface, const RECT& box)

@@ -41,8 +41,12 @@ void CSkylarkView::OnDraw(CDC* pDC)
     ScanParentLevel();
     LayoutParentLevel(&surface, client);
     // After the layout: when the rescan made another entry current first,
-    // that first entry stays grey for this paint.
+    // that first entry stays grey for this paint. A fitted column is laid
+    // out again when the entry made current moved, so that its run holds it.
+    const int laidOutCurrent = m_parentLevel.GetCurrent();
     m_parentLevel.SelectByName(m_currentLevel.GetPath().GetText());
+    if (m_parentFit.IsFitted() && m_parentLevel.GetCurrent() != laidOutCurrent)
+        LayoutParentLevel(&surface, client);
     ScanCurrentLevel();
     LayoutCurrentLevel(&surface, client);
 
@@ -53,6 +57,7 @@ void CSkylarkView::OnDraw(CDC* pDC)
 
     DrawLevels(&surface);
     WatchShownDirectories();
+    m_history.Visit(m_currentLevel.GetPath());
     // The guard is released before the surface copies its picture out.
     painting.Release();
 }

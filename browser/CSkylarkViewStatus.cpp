@@ -10,6 +10,7 @@
 #include "browser/CSkylarkView.h"
 #include "browser/ReadableColour.h"
 #include "model/TotalBytes.h"
+#include "platform/docview/Resources.h"
 #include "platform/surface/CDC.h"
 #include "platform/core/CString.h"
 #include "platform/core/FileApi.h"
@@ -32,11 +33,14 @@ ULONGLONG FreeBytesOfDriveC()
 void DrawStatusLine(CDC* pSurface, int y, int height, const char* label, const char* value,
                     std::vector<CAccessibleText>& texts)
 {
-    texts.push_back({std::string(label, std::strlen(label) - 2), value});
-    const int labelLength = static_cast<int>(std::strlen(label));
-    const CSize labelExtent = pSurface->GetTextExtent(label, labelLength);
+    const std::string name = AfxTranslateText(label);
+    texts.push_back({name, value});
+    // Two spaces between the label and its value.
+    const std::string shown = name + "  ";
+    const int labelLength = static_cast<int>(shown.size());
+    const CSize labelExtent = pSurface->GetTextExtent(shown.c_str(), labelLength);
     pSurface->SetTextColor(TextColourOnGradient(kBrowserDarkBlue, y, y + labelExtent.cy - 1, height));
-    pSurface->TextOut(5, y, label, labelLength);
+    pSurface->TextOut(5, y, shown.c_str(), labelLength);
     pSurface->SetTextColor(TextColourOnGradient(kBrowserYellow, y, y + labelExtent.cy - 1, height));
     pSurface->TextOut(labelExtent.cx + 5, y, value, static_cast<int>(std::strlen(value)));
 }
@@ -45,7 +49,7 @@ void DrawStatusLine(CDC* pSurface, int y, int height, const char* label, const c
 
 std::vector<CAccessibleText> CSkylarkView::DrawStatusPanel(CDC* pSurface)
 {
-    pSurface->SelectObject(&m_fonts[1]);
+    pSurface->SelectObject(&FontOf(1));
     pSurface->SetTextColor(kBrowserDarkBlue);
     CPen outlinePen(PS_SOLID, 1, kBrowserBlack);
     pSurface->SelectObject(&outlinePen);
@@ -60,7 +64,7 @@ std::vector<CAccessibleText> CSkylarkView::DrawStatusPanel(CDC* pSurface)
 
     const CText& path = m_currentLevel.GetPath();
     CString drive;
-    drive.Format("Disk %c:", path.GetAt(0));
+    drive.Format(AfxTranslateText("Disk %c:"), path.GetAt(0));
     CRect client;
     GetClientRect(&client);
     const int height = client.Height();
@@ -68,9 +72,9 @@ std::vector<CAccessibleText> CSkylarkView::DrawStatusPanel(CDC* pSurface)
         TextColourOnGradient(kBrowserDarkBlue, 5, 5 + pSurface->GetTextExtent(drive).cy - 1, height));
     pSurface->TextOut(5, 5, drive);
 
-    std::vector<CAccessibleText> texts{{"Disk", std::string(1, path.GetAt(0)) + ":"}};
-    DrawStatusLine(pSurface, 60, height, "Available bytes  ", BytesText(freeBytes), texts);
-    DrawStatusLine(pSurface, 70, height, "Current Directory  ", path.GetText(), texts);
-    DrawStatusLine(pSurface, 80, height, "Bytes  ", BytesText(g_totalBytes), texts);
+    std::vector<CAccessibleText> texts{{AfxTranslateText("Disk"), std::string(1, path.GetAt(0)) + ":"}};
+    DrawStatusLine(pSurface, 60, height, "Available bytes", BytesText(freeBytes), texts);
+    DrawStatusLine(pSurface, 70, height, "Current Directory", path.GetText(), texts);
+    DrawStatusLine(pSurface, 80, height, "Bytes", BytesText(g_totalBytes), texts);
     return texts;
 }

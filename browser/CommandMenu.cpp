@@ -1,6 +1,7 @@
 #include "browser/CommandMenu.h"
 
 #include "browser/BrowserResources.h"
+#include "browser/ReadableColour.h"
 
 #include <string>
 #include <string_view>
@@ -54,9 +55,12 @@ void DrawLines(CDC* surface, const std::string_view (&lines)[kCommandMenuLines],
 
 void DrawCommandMenu(CDC* surface, CFont* pFontMenu)
 {
-    CFont* pOldFont = surface->SelectObject(pFontMenu);
-    DrawLines(surface, kWords, kBrowserBlue);
-    DrawLines(surface, kKeys, kBrowserYellow);
+    CFont readable;
+    if (g_readableNames)
+        CreateReadableFont(readable, *pFontMenu);
+    CFont* pOldFont = surface->SelectObject(g_readableNames ? &readable : pFontMenu);
+    DrawLines(surface, kWords, TextColourOn(kBrowserBlue, kBrowserDarkBlue));
+    DrawLines(surface, kKeys, TextColourOn(kBrowserYellow, kBrowserDarkBlue));
     if (pOldFont != nullptr)
         surface->SelectObject(pOldFont);
 }

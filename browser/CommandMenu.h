@@ -10,7 +10,9 @@
 
 // Draws the menu with the given font on a surface whose background mode is
 // transparent: the word lines in blue, then the key lines in yellow over
-// them. The surface's font is put back afterwards.
+// them (with readable names on, in colours that stand out from the dark
+// blue and without antialiasing). The surface's font is put back
+// afterwards.
 void DrawCommandMenu(CDC* surface, CFont* pFontMenu);
 
 // The menu's three lines as texts, for screen readers.

@@ -31,6 +31,19 @@ double WorstContrast(COLORREF colour, int top, int bottom, int height)
     return worst;
 }
 
+// `own` when readable names are off or it stands out enough by `worst`
+// (its least contrast against the background), else black or white,
+// whichever stands out more.
+template <class Worst>
+COLORREF ReadableColour(COLORREF own, Worst&& worst)
+{
+    if (!g_readableNames || worst(own) >= kReadableContrast)
+        return own;
+    const COLORREF black = RGB(0, 0, 0);
+    const COLORREF white = RGB(255, 255, 255);
+    return worst(black) >= worst(white) ? black : white;
+}
+
 } // namespace
 
 double ContrastRatio(COLORREF a, COLORREF b)
@@ -42,13 +55,20 @@ double ContrastRatio(COLORREF a, COLORREF b)
 
 COLORREF TextColourOnGradient(COLORREF own, int top, int bottom, int height)
 {
-    if (!g_readableNames)
-        return own;
     top = std::clamp(top, 0, std::max(0, height - 1));
     bottom = std::clamp(bottom, top, std::max(0, height - 1));
-    if (WorstContrast(own, top, bottom, height) >= kReadableContrast)
-        return own;
-    const COLORREF black = RGB(0, 0, 0);
-    const COLORREF white = RGB(255, 255, 255);
-    return WorstContrast(black, top, bottom, height) >= WorstContrast(white, top, bottom, height) ? black : white;
+    return ReadableColour(own, [&](COLORREF colour) { return WorstContrast(colour, top, bottom, height); });
+}
+
+COLORREF TextColourOn(COLORREF own, COLORREF background)
+{
+    return ReadableColour(own, [background](COLORREF colour) { return ContrastRatio(colour, background); });
+}
+
+void CreateReadableFont(CFont& font, CFont& from)
+{
+    LOGFONT lf{};
+    from.GetObject(sizeof lf, &lf);
+    lf.lfQuality = NONANTIALIASED_QUALITY;
+    font.CreateFontIndirect(&lf);
 }

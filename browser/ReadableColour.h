@@ -1,11 +1,14 @@
 #pragma once
 
-// View > Readable Names: while it is on, every name and status text is
-// drawn in whichever of its own colour, black or white stands out from the
-// background gradient by at least 4.5:1 (contrast of relative luminance);
-// while it is off, in its own colour, as always.
+// View > Readable Names: while it is on, every name, status text and
+// command of the menu is drawn in whichever of its own colour, black or
+// white stands out from the background behind it by at least 4.5:1
+// (contrast of relative luminance), in a font without antialiasing so that
+// the pixels reach that colour; while it is off, in its own colour and
+// font, as always.
 
 #include "platform/core/WinTypes.h"
+#include "platform/surface/CFont.h"
 
 // Whether readable names are on (process-wide, like the picture's other
 // settings); the application keeps it in the settings.
@@ -20,3 +23,10 @@ double ContrastRatio(COLORREF a, COLORREF b);
 // of those rows, otherwise black or white, whichever gives more against its
 // worst row.
 COLORREF TextColourOnGradient(COLORREF own, int top, int bottom, int height);
+
+// The same for a text on one plain colour (the command pane's dark blue).
+COLORREF TextColourOn(COLORREF own, COLORREF background);
+
+// `from` without antialiasing, for readable names: every glyph then has
+// pixels wholly in the text's colour, however thin its strokes.
+void CreateReadableFont(CFont& font, CFont& from);

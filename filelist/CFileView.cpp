@@ -14,13 +14,19 @@
 #include "filelist/FileViewerSources.h"
 #include "filelist/FileViewInput.h"
 #include "filelist/FileViewCommands.h"
+#include "model/HiddenEntries.h"
 #include "model/TotalBytes.h"
+#include "platform/core/DrivePath.h"
+#include "platform/core/PathTransfer.h"
 #include "platform/docview/CDocument.h"
+#include "platform/docview/Resources.h"
+#include "platform/frames/CFrameWnd.h"
+#include "platform/frames/CMenu.h"
 #include "platform/printing/CPrintInfo.h"
 #include "platform/surface/CDC.h"
 #include "platform/surface/CFont.h"
-#include "platform/frames/CFrameWnd.h"
 #include "platform/frames/ShellExecute.h"
+#include "platform/windows/Clipboard.h"
 
 IMPLEMENT_DYNCREATE(CFileView, CListView)
 
@@ -55,6 +61,11 @@ BEGIN_MESSAGE_MAP(CFileView, CListView)
     ON_NOTIFY_REFLECT(LVN_ITEMACTIVATE, OnItemActivate)
     ON_COMMAND_RANGE(ID_VIEW_LARGEICON, ID_VIEW_DETAILS, OnViewType)
     ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_LARGEICON, ID_VIEW_DETAILS, OnUpdateViewType)
+    ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
+    ON_COMMAND(ID_ENTRY_OPEN, OnEntryOpen)
+    ON_UPDATE_COMMAND_UI(ID_ENTRY_OPEN, OnUpdateEntryOpen)
+    ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 namespace {
@@ -113,9 +124,10 @@ UINT CellFormat(int nColumn)
     return align | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
 }
 
-BOOL IsDirectory(const WIN32_FIND_DATA& findData)
+// Directories are the browser's; hidden files are left out while they are off.
+BOOL IsListedFile(const WIN32_FIND_DATA& findData)
 {
-    return (findData.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    return (findData.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && IsShownEntry(findData);
 }
 
 // A name in a directory: "C:" and C:\ both stand for the root, so a
@@ -179,7 +191,8 @@ int CFileView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     list.SetImageList(&m_smallImages, LVSIL_SMALL);
     int nColumn = 0;
     for (const ColumnSpec& column : kColumns)
-        list.InsertColumn(nColumn++, column.heading, column.format, column.width);
+        list.InsertColumn(nColumn++, AfxTranslateText(column.heading), column.format, column.width);
+    list.SetDragPaths([this] { return PathsToCopy(); });
     return 0;
 }
 
@@ -258,10 +271,10 @@ void CFileView::FillFileList(LPCSTR lpszPath)
     int nItem = GetListCtrl().GetItemCount();
     // The first file goes on even when it cannot be listed; any later one
     // that cannot be ends the listing.
-    if (!IsDirectory(findData) && m_filespec.Matches(findData.cFileName) && AddFileItem(nItem, findData))
+    if (IsListedFile(findData) && m_filespec.Matches(findData.cFileName) && AddFileItem(nItem, findData))
         ++nItem;
     while (FindNextFileA(search.Get(), &findData)) {
-        if (IsDirectory(findData) || !m_filespec.Matches(findData.cFileName))
+        if (!IsListedFile(findData) || !m_filespec.Matches(findData.cFileName))
             continue;
         if (!AddFileItem(nItem, findData))
             break;
@@ -332,14 +345,103 @@ void CFileView::OnColumnClick(NMHDR* pNMHDR, LRESULT*)
     GetListCtrl().SortItems(CompareFileItems, static_cast<DWORD_PTR>(nColumn));
 }
 
-// The shell starts the opener and returns; it reports itself a file that
-// no application opens.
 void CFileView::OnItemActivate(NMHDR* pNMHDR, LRESULT*)
 {
-    const auto* pRecord = reinterpret_cast<const CFileItem*>(reinterpret_cast<NMITEMACTIVATE*>(pNMHDR)->lParam);
-    if (pRecord == nullptr)
+    if (const auto* pRecord = reinterpret_cast<const CFileItem*>(reinterpret_cast<NMITEMACTIVATE*>(pNMHDR)->lParam))
+        OpenRecord(*pRecord);
+}
+
+// The shell starts the opener and returns; it reports itself a file that
+// no application opens.
+void CFileView::OpenRecord(const CFileItem& record)
+{
+    ShellExecute(m_hWnd, "open", PathOf(record), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+std::string CFileView::LinuxPathOf(const CFileItem& record) const
+{
+    std::string linuxPath;
+    if (!m_bListed || !DrivePath::ResolveDirectory(PathOf(record), linuxPath))
+        return std::string();
+    return AbsolutePath(linuxPath);
+}
+
+std::vector<std::string> CFileView::PathsToCopy() const
+{
+    std::vector<std::string> paths;
+    const CListCtrl& list = GetListCtrl();
+    for (int nItem = list.GetNextItem(-1, LVNI_SELECTED); nItem >= 0; nItem = list.GetNextItem(nItem, LVNI_SELECTED)) {
+        const auto* pRecord = reinterpret_cast<const CFileItem*>(list.GetItemData(nItem));
+        if (pRecord == nullptr)
+            continue;
+        if (std::string path = LinuxPathOf(*pRecord); !path.empty())
+            paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
+const CFileItem* CFileView::ChosenRecord() const
+{
+    const int nItem = ChosenItem(FALSE);
+    return nItem >= 0 ? reinterpret_cast<const CFileItem*>(GetListCtrl().GetItemData(nItem)) : nullptr;
+}
+
+int CFileView::ChosenItem(BOOL bFirstWhenNone) const
+{
+    const CListCtrl& list = GetListCtrl();
+    int nItem = list.GetNextItem(-1, LVNI_FOCUSED);
+    if (nItem < 0 || (list.GetItemState(nItem, LVIS_SELECTED) & LVIS_SELECTED) == 0)
+        nItem = list.GetNextItem(-1, LVNI_SELECTED);
+    if (nItem < 0 && bFirstWhenNone && list.GetItemCount() > 0)
+        nItem = 0;
+    return nItem;
+}
+
+void CFileView::OnEditCopy()
+{
+    AfxCopyPathsToClipboard(PathsToCopy());
+}
+
+BOOL CFileView::HasPathsToCopy() const
+{
+    std::string directory;
+    return m_bListed && GetListCtrl().GetSelectedCount() > 0 && DrivePath::ResolveDirectory(m_listedPath, directory);
+}
+
+void CFileView::OnUpdateEditCopy(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(HasPathsToCopy());
+}
+
+void CFileView::OnEntryOpen()
+{
+    OpenSelectedFile();
+}
+
+void CFileView::OnUpdateEntryOpen(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(ChosenRecord() != nullptr);
+}
+
+// The menu is about the chosen file, or the directory listed when no file
+// is selected; its commands go through the frame, as the menu bar's do.
+void CFileView::OnContextMenu(CWnd*, CPoint point)
+{
+    if (!m_bListed)
         return;
-    ShellExecute(m_hWnd, "open", PathOf(*pRecord), nullptr, nullptr, SW_SHOWNORMAL);
+    const CFileItem* pRecord = ChosenRecord();
+    std::string directory;
+    DrivePath::ResolveDirectory(m_listedPath, directory);
+    m_menuEntry = pRecord != nullptr ? LinuxPathOf(*pRecord) : AbsolutePath(directory);
+    const UINT nFileOnly = pRecord != nullptr ? MF_ENABLED : MF_GRAYED;
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING | nFileOnly, ID_ENTRY_OPEN, "&Open\tEnter");
+    menu.AppendMenu(MF_STRING | nFileOnly, ID_EDIT_COPY, "&Copy Path\tCtrl+C");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING, ID_ENTRY_TERMINAL, "Open &Terminal Here");
+    menu.AppendMenu(MF_STRING, ID_ENTRY_PROPERTIES, "P&roperties...");
+    menu.TrackViewMenu(this, point.x, point.y);
 }
 
 void CFileView::OnViewType(UINT nID)
@@ -381,29 +483,17 @@ int CFileView::GetFileCount()
     return GetListCtrl().GetItemCount();
 }
 
-int CFileView::SelectedItem(BOOL bFirstWhenNone)
-{
-    CListCtrl& list = GetListCtrl();
-    int nItem = list.GetNextItem(-1, LVNI_FOCUSED);
-    if (nItem < 0 || (list.GetItemState(nItem, LVIS_SELECTED) & LVIS_SELECTED) == 0)
-        nItem = list.GetNextItem(-1, LVNI_SELECTED);
-    if (nItem < 0 && bFirstWhenNone && list.GetItemCount() > 0)
-        nItem = 0;
-    return nItem;
-}
-
 CString CFileView::GetSelectedPath(BOOL bFirstWhenNone)
 {
-    const int nItem = SelectedItem(bFirstWhenNone);
+    const int nItem = ChosenItem(bFirstWhenNone);
     const CFileItem* pRecord = nItem >= 0 ? RecordAt(nItem) : nullptr;
     return pRecord != nullptr ? PathOf(*pRecord) : CString();
 }
 
 void CFileView::OpenSelectedFile()
 {
-    const CString path = GetSelectedPath();
-    if (!path.IsEmpty())
-        ShellExecute(m_hWnd, "open", path, nullptr, nullptr, SW_SHOWNORMAL);
+    if (const CFileItem* pRecord = ChosenRecord())
+        OpenRecord(*pRecord);
 }
 
 void CFileView::RedrawRows()
@@ -563,7 +653,7 @@ LRESULT CFileView::OnBranchSlice(WPARAM, LPARAM)
     g_totalBytes = m_listedBytes;
     BOOL bFull = FALSE;
     const BOOL bMore = m_pWalk->Step(kEntriesPerSlice, [&](const WIN32_FIND_DATA& findData, const std::string& dir) {
-        if (bFull || !m_filespec.Matches(findData.cFileName))
+        if (bFull || !IsShownEntry(findData) || !m_filespec.Matches(findData.cFileName))
             return;
         if (m_directories.empty() || m_directories.back() != dir)
             m_directories.push_back(dir);

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/list/CImageList.h"
+
+class CFileItem;
 #include "platform/list/CListView.h"
 #include "platform/core/FileApi.h"
 #include "platform/windows/CDirectoryWatch.h"
 #include "platform/core/CString.h"
+#include "model/EntryCommands.h"
 
 #include <deque>
 #include <memory>
@@ -14,8 +17,6 @@
 #include "filelist/BranchWalk.h"
 #include "filelist/Filespec.h"
 #include "platform/frames/CViewerWindow.h"
-
-class CFileItem;
 
 // The pane that lists the files (never the subdirectories) of the browser's
 // current directory in three report columns, in the order the file system
@@ -27,13 +28,16 @@ class CFileItem;
 // the view; texts are made when the control asks for them, and a click on
 // a heading sorts by that column's records (a sort that a re-reading of the
 // same directory keeps). Enter or a double-click on an item opens the file with the
-// desktop's default application.
+// desktop's default application. Copy puts the selected files' paths on
+// the clipboard, and the selected rows drag out as the same paths (copy
+// only). A right-click, the Menu key or Shift+F10 opens the context menu on
+// the selected files (on the directory listed when none is selected).
 //
 // A pattern (CFilespec) keeps the list to the files it matches, and the
 // total to theirs; it stays with the view until it is changed. Files can be
 // tagged; a tagged row shows a mark before its name, and tags last while
 // the file stays listed (a re-reading of the same directory keeps them).
-class CFileView : public CListView
+class CFileView : public CListView, public CEntryMenuTarget
 {
     DECLARE_DYNCREATE(CFileView)
 public:
@@ -94,6 +98,13 @@ public:
     void PrintList();
     // The text of a cell as the list shows it: a tagged file's name with its mark.
     CString GetCellText(int nItem, int nColumn);
+    // The Linux paths that Copy and a drag hand out: the selected files',
+    // in the list's order.
+    std::vector<std::string> PathsToCopy() const;
+    // Whether PathsToCopy has any, without making them (asked at every
+    // update of the menus and the toolbar, whatever the selection's size).
+    BOOL HasPathsToCopy() const;
+    std::string GetMenuEntry() const override { return m_menuEntry; }
 
 protected:
     // Hint 0 only repaints; any other hint is the address of the directory
@@ -131,6 +142,11 @@ protected:
     afx_msg LRESULT OnBranchSlice(WPARAM wParam, LPARAM lParam);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnViewType(UINT nID);
+    afx_msg void OnEditCopy();
+    afx_msg void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    afx_msg void OnEntryOpen();
+    afx_msg void OnUpdateEntryOpen(CCmdUI* pCmdUI);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnUpdateViewType(CCmdUI* pCmdUI);
 
     CImageList m_largeImages;
@@ -142,7 +158,8 @@ private:
     BOOL IsFromOwnFrame(CView* pSender) const;
     CFileItem* RecordAt(int nItem);
     CString PathOf(const CFileItem& record) const;
-    int SelectedItem(BOOL bFirstWhenNone);
+    // The item of ChosenRecord, or with bFirstWhenNone the first when none is selected; -1 for none.
+    int ChosenItem(BOOL bFirstWhenNone) const;
     // The names tagged now, and the tags given again after a re-reading.
     std::vector<std::string> TaggedNames();
     void RetagNames(const std::vector<std::string>& names);
@@ -151,6 +168,14 @@ private:
     // Back to the plain list's columns; the rows are the caller's to refill.
     void EndBranch();
     void ShowWalkProgress(LPCTSTR lpszState);
+    // The Linux path of a record of the directory listed; empty when it has
+    // none on drive C:.
+    std::string LinuxPathOf(const CFileItem& record) const;
+    // The record of the focused selected item, else of the first selected
+    // one; null when none is selected.
+    const CFileItem* ChosenRecord() const;
+    // Opens the record's file with its application.
+    void OpenRecord(const CFileItem& record);
 
     BOOL m_bListed = FALSE;
     CString m_listedPath;
@@ -165,6 +190,7 @@ private:
     std::unique_ptr<CBranchWalk> m_pWalk;  // while a branch is being read
     std::deque<std::string> m_directories; // the branch's directories, relative, one each
     ULONGLONG m_nWalkedDirectories = 0;
+    std::string m_menuEntry;
 
     DECLARE_MESSAGE_MAP()
 };

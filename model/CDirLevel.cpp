@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "model/HiddenEntries.h"
 #include "platform/core/FileApi.h"
 
 namespace {
@@ -40,6 +41,7 @@ void CDirLevel::Clear()
 {
     m_entries.RemoveAndDeleteAll();
     m_current = -1;
+    ShowAll();
 }
 
 void CDirLevel::SelectByName(const char* path)
@@ -94,7 +96,7 @@ int CDirLevel::EntryAt(POINT point) const
 {
     int found = -1;
     ForEachEntry([&](const CDirEntry& entry, int index) {
-        if (CRect(*entry.GetBox()).PtInRect(point))
+        if (IsShown(index) && CRect(*entry.GetBox()).PtInRect(point))
             found = index;
     });
     return found;
@@ -107,6 +109,8 @@ void CDirLevel::CopyFrom(const CDirLevel& source)
     Clear();
     m_current = source.m_current;
     m_path = source.m_path;
+    m_shownFirst = source.m_shownFirst;
+    m_shownEnd = source.m_shownEnd;
     source.ForEachEntry([this](const CDirEntry& entry) {
         auto pCopy = std::make_unique<CDirEntry>(entry);
         m_entries.AddTail(pCopy.get(), 0);
@@ -114,7 +118,7 @@ void CDirLevel::CopyFrom(const CDirLevel& source)
     });
 }
 
-void CDirLevel::FillSubdirectories(int nState)
+void CDirLevel::FillSubdirectories(int nState, const char* pszAlwaysShown)
 {
     const CText pattern = m_path + CText("\\*.*");
     WIN32_FIND_DATAA data;
@@ -127,6 +131,8 @@ void CDirLevel::FillSubdirectories(int nState)
         return;
     do {
         if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || IsDotOrDotDot(data.cFileName))
+            continue;
+        if (!IsShownEntry(data) && (pszAlwaysShown == nullptr || std::strcmp(data.cFileName, pszAlwaysShown) != 0))
             continue;
         auto pEntry = std::make_unique<CDirEntry>(data.cFileName, nState, CDirEntry::kGrey);
         Add(pEntry.get());

@@ -45,17 +45,31 @@ public:
     // entry to the first, whose name begins with `prefix` (ignoring case);
     // -1 when none does or the prefix is empty.
     int FindByPrefix(const CText& prefix, int start) const;
-    // The entry whose box holds the point, the last one in list order when
+    // The entries the column shows: every one (from the start, after Clear
+    // and after ShowAll), or a run of `count` from `first` that a long
+    // column is fitted to.
+    void ShowRun(int first, int count)
+    {
+        m_shownFirst = first;
+        m_shownEnd = first + count;
+    }
+    void ShowAll() { ShowRun(0, kAll); }
+    bool ShowsAll() const { return m_shownFirst == 0 && m_shownEnd == kAll; }
+    bool IsShown(int index) const { return index >= m_shownFirst && index < m_shownEnd; }
+    int GetShownFirst() const { return m_shownFirst; }
+    // The shown entry whose box holds the point, the last one in list order when
     // boxes overlap (it is drawn over the others); -1 when none does.
     int EntryAt(POINT point) const;
-    // Makes this level a deep copy of `source`: path, current position and
-    // every entry's name, state, colour and box.
+    // Makes this level a deep copy of `source`: path, current position, the
+    // entries shown and every entry's name, state, colour and box.
     void CopyFrom(const CDirLevel& source);
 
     // Adds every subdirectory of m_path (not "." or "..") in the order the
-    // file system reports them, grey, with the given state. Does not clear
-    // the level first; an unreadable path adds nothing.
-    void FillSubdirectories(int nState);
+    // file system reports them, grey, with the given state; hidden ones only
+    // while they are shown (HiddenEntries.h), except the one named exactly
+    // pszAlwaysShown, the directory the user stands in. Does not clear the
+    // level first; an unreadable path adds nothing.
+    void FillSubdirectories(int nState, const char* pszAlwaysShown = nullptr);
 
     // Visits the entries in order in one walk: f(entry) or f(entry, index).
     template <class F>
@@ -83,7 +97,11 @@ private:
         }
     }
 
+    static constexpr int kAll = 0x7FFFFFFF;
+
     CText m_path;
     CLinkedList<CDirEntry> m_entries;
     int m_current;
+    int m_shownFirst = 0;
+    int m_shownEnd = kAll;
 };

@@ -34,19 +34,26 @@ import subprocess
 import sys
 
 # Why a target is missed, once that is known; shown beside a missed target.
-_FRAMES_NOTE = (
-    "What is left above the bare frames is the frames' own drawing: each of a key's 30 frames stamps every "
-    "moving name's glyphs from their kept coverage and draws its connector. At 1,000 entries per column the "
-    "connectors are about 1,000 different lines of about 700 pixels, some 714,000 pixels a frame, and none "
-    "can be left out. The line walk sets a pixel in about 0.43 ns whether or not the picture stays in the "
-    "processor's cache (measured against the same lines drawn into one cached row), so the connectors alone "
-    "take about half as long as the bare frame's fill and its two copies; the names' blending takes about a "
-    "third as long again. Drawing the frame band by band, and putting the bands down on four threads, were "
-    "both tried and made a frame no quicker. Shaping, searching for the names and the level scans no longer "
-    "weigh.")
 MISS_NOTES = {
-    "key_press_1000": _FRAMES_NOTE,
-    "transition_frame": _FRAMES_NOTE,
+    "filelist_resize": (
+        "Not analysed yet: the resize lays the item view out again for the new size before it draws the visible "
+        "rows, and the part of that work that grows with the rows has not been found."),
+    "key_growth_100000": (
+        "Beside 100,000 siblings both columns hold more names (200,000, each measured and shaped) than the text "
+        "store keeps (96 MB, about 150,000 names), so every pass shapes its names again, where beside 10,000 all "
+        "are kept; the four level scans of the two keys grow with the entries too. A crowded column's glyphs that "
+        "change nothing are no longer blended, so the frames' pixel work no longer grows; what grows is the "
+        "names' shaping, their lookups and the scans."),
+    "key_growth_1000000": (
+        "Measured only with SKYLARK_BENCH_MILLION=1 set: the drive then holds two million directories and a round "
+        "takes minutes. Beside 1,000,000 siblings the text store (96 MB, about 150,000 names) lets every name go "
+        "before it is asked for again, so each frame shapes every name of a crowded column anew; the glyphs left "
+        "out once they change nothing spare the blending, not the shaping."),
+    "startup_memory_per_entry": (
+        "Not yet taken apart byte by byte. Each directory shown is an entry of its level (its name, state, colour, "
+        "box and list node) and, in the text store, its name measured in the layout's font and shaped in the "
+        "drawing font with its glyphs' stamps (the store's own estimate is about 100 to 250 bytes a name for "
+        "each); the allocator's rounding comes on top."),
     "crowded_names": (
         "The names are shaped once and stamped from kept glyph coverage, and the connectors of a crowded column "
         "drawn once; what is left is each name's blending, glyph by glyph."),
@@ -157,7 +164,7 @@ def result_text(metric):
     bounded = metric.bounded
     if bounded is None or metric.value < 0 or (metric.value == 0 and metric.spread is None):
         return "**not measured**"
-    return f"**missed by {100 * (bounded / metric.target - 1):.0f}%**"
+    return f"**MISSED** by {100 * (bounded / metric.target - 1):.0f}%"
 
 
 def machine_lines():
@@ -300,33 +307,43 @@ def paint_section(points, plot_name):
 # Programs that do not describe themselves (TITLE and ABOUT lines), in the
 # report's order; programs that do come after them in name order.
 SECTIONS = [
-    ("bench_keypress", "Key press", "Right then Left at 1920x1080 beside 1,000, 10,000 and 100,000 sibling "
+    ("bench_keypress", "Key press, against bare frames and level scans, and against fewer siblings",
+     "Right then Left at 1920x1080 beside 1,000, 10,000, 100,000 and 1,000,000 sibling "
      "directories, from the key to the last frame on the window (both transitions and both final pictures), "
      "against the work the keys cannot do without: 30 bare frames of the same size per key (gradient plus copy "
-     "to the window) and each key's two level scans. And a crowded repaint (10,000 entries per column at "
+     "to the window) and each key's two level scans; and the same keys beside ten times as many siblings against "
+     "beside the fewer, measured in turn in the same rounds. The first Right after start-up into a level of "
+     "100,000 directories, against the same into a level of 10. And a crowded repaint (10,000 entries per column at "
      "1024x768, more entries than pixel rows, every name on one line) per name drawn, against a plain QPainter "
      "loop drawing the same names in the same fonts, colours and places with their text laid out beforehand, "
      "plus one bare frame."),
-    ("bench_level_fill", "Level fill", "A level filled from a directory of 10,000 subdirectories (the directories-only "
+    ("bench_level_fill", "Level fill, against a bare readdir loop", "A level filled from a directory of 10,000 subdirectories (the directories-only "
      "search, one entry per subdirectory), against a bare `readdir` loop that tells directories by `d_type`."),
-    ("bench_filelist", "File list refill", "A refill of the list that shows the directory already (records and items "
+    ("bench_filelist", "File list refill, against readdir plus fstatat and against ls", "A refill of the list that shows the directory already (records and items "
      "freed, the directory enumerated again, one record and one item per file, the total), against a `readdir` plus "
      "`fstatat` loop over the same directory and against `ls -l --sort=none` on it (its time includes starting the "
-     "shell and `ls`, which weighs only at 1,000 files). Memory: heap growth of the first refill of 100,000 files, "
-     "less the bytes of the names."),
-    ("bench_paint", "Paint cycle", "A repaint with no flag set: every entry of both columns laid out and drawn "
+     "shell and `ls`, which weighs only at 1,000 files). A repaint and a resize (the list made smaller and back, "
+     "each size drawn) with 100,000 files listed, against the same with 10. Memory: heap growth of the first "
+     "refill of 100,000 files, less the bytes of the names."),
+    ("bench_paint", "Paint cycle, against a smaller column and a plain drawing loop", "A repaint with no flag set: every entry of both columns laid out and drawn "
      "(names, connectors, box), the background painted and the picture copied to the window once, on a surface "
      "of 1024x10240, more pixels high than the longest column has entries, so that every entry stands on a line "
      "of its own and the growth measures the layout it names. The descent plays 30 frames with 1,000 entries per "
-     "column at 1920x1080; its figure per picture is set beside one bare frame (gradient plus copy to the window)."),
-    ("bench_frame", "Transition frame", "One frame of the transition's cost floor at 1920x1080: the 64-step gradient "
+     "column at 1920x1080; its figure per picture is set beside a plain loop that does the work a frame cannot do "
+     "without: the fill, the same connectors drawn one pixel per step, the same glyph masks blended channel by "
+     "channel and one copy of the picture."),
+    ("bench_frame", "Transition frame, against a plain fill and copy", "One frame of the transition's cost floor at 1920x1080: the 64-step gradient "
      "and one full copy of the offscreen picture, against filling a plain image of the same size and copying it; "
      "then the same frame at a device pixel ratio of 2 (3840x2160 device pixels) against a fill and copy of that size."),
-    ("bench_listctrl", "List control", "The list-view control at 100,000 items, against the same work on a plain array."),
+    ("bench_listctrl", "List control, against a plain array", "The list-view control at 100,000 items, against the same work on a plain array."),
+    ("bench_disk_storm", "Disk storm, figures of their own without a baseline", "The browser and the list while another "
+     "process writes 10,000 files into the shown directory, one every 0.2 ms: repaints a second, the program's CPU "
+     "share and the time from the writer's end until the list shows every file, each bounded by itself."),
 ]
 
-# The figures in which the program is ahead of its peers, shown together.
-KEPT_AHEAD = ("startup", "startup_memory", "idle_cpu", "filelist_memory", "listctrl_memory")
+# Start-up, memory and idle CPU, shown together at the top.
+SUMMARY = ("startup", "startup_memory", "idle_cpu", "startup_growth", "startup_memory_per_entry", "filelist_memory",
+           "listctrl_memory")
 
 
 def sections(metrics, about):
@@ -359,17 +376,19 @@ def write_report(metrics, runs, about, report_path):
         lines += ["### Missed targets", ""]
         for m in missed:
             note = MISS_NOTES.get(m.name, "The cause has not been analysed yet.")
-            lines.append(f"- {m.description}: {result_text(m).strip('*')} ({number(m.bounded)} against "
+            lines.append(f"- {m.description}: {result_text(m).replace('*', '')} ({number(m.bounded)} against "
                          f"{target_text(m)}). {note}")
         lines.append("")
     else:
         lines += ["Every target is met.", ""]
 
-    ahead = [m for name in KEPT_AHEAD for m in metrics if m.name == name]
-    lines += ["## Start-up, memory and idle CPU", "",
-              "The figures in which the program is ahead of its peers, together; each also stands in its own "
-              "section.", ""]
-    lines += (program_table(ahead) if ahead else ["Not measured in this run."]) + [""]
+    summary = [m for name in SUMMARY for m in metrics if m.name == name]
+    lines += ["## Start-up, memory and idle CPU, against a bare Qt window and a small drive", "",
+              "Start-up, memory and idle CPU together, each against what its row names: a bare Qt Widgets program "
+              "showing a window of the same size, the program itself on a drive of 10 directories, or nothing "
+              "(a bound on the figure itself). No other file manager is measured here. Each figure also stands in "
+              "its own section.", ""]
+    lines += (program_table(summary) if summary else ["Not measured in this run."]) + [""]
 
     svg = None
     for program, title, text in sections(metrics, about):

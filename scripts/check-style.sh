@@ -30,7 +30,7 @@ case "${1:-}" in
     [ -f "$build/compile_commands.json" ] || { echo "tidy: no $build/compile_commands.json; configure first" >&2; exit 2; }
     folders='model|browser|filelist|shell|platform/core'
     [ "${3:-}" = all ] && folders='model|browser|filelist|shell|platform'
-    run-clang-tidy -p "$build" -j "$(nproc)" -quiet "^$root/($folders)/" > "$build/tidy.log" 2>&1 || {
+    run-clang-tidy -p "$build" -j "${SKYLARK_JOBS:-$(nproc)}" -quiet "^$root/($folders)/" > "$build/tidy.log" 2>&1 || {
       sed 's/\x1b\[[0-9;]*m//g' "$build/tidy.log" | grep -E '(warning|error): ' | sort -u >&2
       echo "tidy: findings above (whole output in $build/tidy.log)" >&2
       exit 1

@@ -41,6 +41,6 @@ fi
 echo "No display found: running Skylark in a virtual display (Xvfb)."
 echo "Drive C: is $SKYLARK_DRIVE_C."
 export SKYLARK_DEMO_OUT="$out"
-xvfb-run -a -s "-screen 0 1024x768x24" "$(dirname "$0")/demo-session.sh" "$binary"
+"$(dirname "$0")/with-xvfb.sh" "$(dirname "$0")/demo-session.sh" "$binary"
 echo "Screenshots saved in $out:"
 ls -1 "$out"/*.png | sed 's/^/  /'

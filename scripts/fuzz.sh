@@ -8,6 +8,7 @@
 #   scripts/fuzz.sh [--seconds N] [target...]
 #
 # N defaults to FUZZ_SECONDS, else 60. Without targets every one runs.
+# SKYLARK_JOBS (default: every processor) bounds the build's parallel jobs.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,7 +19,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds=${2:?--seconds needs a number}; shift 2 ;;
     --seconds=*) seconds=${1#--seconds=}; shift ;;
-    -h|--help) sed -n '2,10p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
@@ -28,7 +29,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DSKYLARK_FUZZ=ON -DSKYLARK_TESTS=OFF -DSKYLARK_BENCH=OFF >/dev/null
 fi
-cmake --build "$build" --target fuzzers -j "$(nproc)"
+cmake --build "$build" --target fuzzers -j "${SKYLARK_JOBS:-$(nproc)}"
 
 if [ ${#targets[@]} -eq 0 ]; then
   for dir in "$root"/fuzz/corpus/*/; do

@@ -8,6 +8,13 @@
 #include "platform/frames/TextWindows.h"
 #include "shell/CCommandView.h"
 #include "shell/ShellResources.h"
+#include "platform/frames/ShellExecute.h"
+#include "shell/CGoToDlg.h"
+#include "shell/FigureDialogs.h"
+#include "model/EntryCommands.h"
+
+#include <string>
+#include <sys/stat.h>
 
 IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
 
@@ -22,7 +29,33 @@ BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_COMMAND(ID_FILE_PRINT_LIST, OnFilePrintList)
     ON_COMMAND(ID_VIEW_FILESPEC, OnViewFilespec)
     ON_COMMAND_RANGE(ID_EDIT_TAG, ID_EDIT_INVERT_TAGS, OnEditTags)
+    ON_COMMAND(ID_ENTRY_TERMINAL, OnEntryTerminal)
+    ON_COMMAND(ID_ENTRY_PROPERTIES, OnEntryProperties)
+    ON_COMMAND(ID_VIEW_GOTO_DIRECTORY, OnViewGoToDirectory)
+    ON_COMMAND(ID_VIEW_BACK, OnViewBack)
+    ON_COMMAND(ID_VIEW_FORWARD, OnViewForward)
 END_MESSAGE_MAP()
+
+namespace {
+
+// The entry the active pane's context menu is about; empty when none.
+std::string MenuEntryOf(CView* pView)
+{
+    const auto* pTarget = dynamic_cast<const CEntryMenuTarget*>(pView);
+    return pTarget != nullptr ? pTarget->GetMenuEntry() : std::string();
+}
+
+// A directory (or a link to one) is its own; a file's is the one it is in.
+std::string DirectoryOfEntry(const std::string& linuxPath)
+{
+    struct stat status {};
+    if (::stat(linuxPath.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+        return linuxPath;
+    const std::size_t slash = linuxPath.find_last_of('/');
+    return slash == std::string::npos ? linuxPath : linuxPath.substr(0, slash == 0 ? 1 : slash);
+}
+
+} // namespace
 
 BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
@@ -93,13 +126,20 @@ BOOL CChildFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo
     return CMDIChildWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-void CChildFrame::OnViewRefresh()
+CSkylarkView* CChildFrame::GetBrowser() const
+{
+    if (!m_bPanesCreated)
+        return nullptr;
+    return dynamic_cast<CSkylarkView*>(m_wndInnerSplitter.GetPane(0, 0));
+}
+
+void CChildFrame::RefreshPanes()
 {
     if (!m_bPanesCreated)
         return;
     if (CFileView* pList = GetFileList())
         pList->RefreshList();
-    if (auto* pBrowser = dynamic_cast<CSkylarkView*>(m_wndInnerSplitter.GetPane(0, 0)))
+    if (CSkylarkView* pBrowser = GetBrowser())
         pBrowser->Refresh();
 }
 
@@ -190,4 +230,43 @@ void CChildFrame::ShowTagFigures()
     message.Format("%d tagged %s, %llu bytes", figures.nFiles, figures.nFiles == 1 ? "file" : "files",
                    static_cast<unsigned long long>(figures.bytes));
     SetMessageText(message);
+}
+
+void CChildFrame::OnViewRefresh()
+{
+    RefreshPanes();
+}
+
+void CChildFrame::OnViewGoToDirectory()
+{
+    CSkylarkView* pBrowser = GetBrowser();
+    if (pBrowser == nullptr)
+        return;
+    CGoToDlg dialog(pBrowser->GetCurrentPath().GetText(), this);
+    if (dialog.DoModal() == IDOK)
+        pBrowser->GoToDirectory(CText(dialog.GetDirectory()));
+}
+
+void CChildFrame::OnViewBack()
+{
+    if (CSkylarkView* pBrowser = GetBrowser())
+        pBrowser->GoBack();
+}
+
+void CChildFrame::OnViewForward()
+{
+    if (CSkylarkView* pBrowser = GetBrowser())
+        pBrowser->GoForward();
+}
+
+void CChildFrame::OnEntryTerminal()
+{
+    if (const std::string entry = MenuEntryOf(GetActiveView()); !entry.empty())
+        AfxOpenTerminal(DirectoryOfEntry(entry).c_str());
+}
+
+void CChildFrame::OnEntryProperties()
+{
+    if (const std::string entry = MenuEntryOf(GetActiveView()); !entry.empty())
+        ShowProperties(this, entry);
 }

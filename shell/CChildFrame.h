@@ -3,6 +3,8 @@
 #include "platform/frames/CMDIChildWnd.h"
 #include "platform/frames/CSplitterWnd.h"
 
+class CSkylarkView;
+
 // A document window, opened maximised: an outer splitter with the command
 // pane along the bottom, and in its top pane an inner splitter with the
 // browser on the left and the file list on the right. The pane sizes come
@@ -45,6 +47,12 @@ public:
     // Esc stops the reading of a branch, whichever pane has the focus; FALSE
     // when none is being read.
     BOOL StopBranchWalk();
+    // The browser pane; null before the panes exist.
+    CSkylarkView* GetBrowser() const;
+
+    // Reads the window's directories again: the file list first, so that
+    // the browser's repaint shows its new total.
+    void RefreshPanes();
 
 protected:
     // Makes both splitters and the three views, all attached to the
@@ -56,8 +64,6 @@ protected:
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
-    // The file list is read again first, so that the browser's repaint
-    // shows its new total.
     afx_msg void OnViewRefresh();
     afx_msg void OnCommandMode();
     afx_msg void OnFileExecute();
@@ -68,6 +74,15 @@ protected:
     afx_msg void OnEditTags(UINT nID);
     // The tagged files' count and bytes in the status bar.
     void ShowTagFigures();
+    // The context menus' commands that reach beyond the pane: each acts on
+    // the entry the active pane's menu was opened on.
+    afx_msg void OnEntryTerminal();
+    afx_msg void OnEntryProperties();
+    // View > Go To Directory, and Back and Forward through the browser's
+    // directories, whichever pane is active.
+    afx_msg void OnViewGoToDirectory();
+    afx_msg void OnViewBack();
+    afx_msg void OnViewForward();
 
     CSplitterWnd m_wndOuterSplitter;
     CSplitterWnd m_wndInnerSplitter;

@@ -1,6 +1,6 @@
 #include "shell/CSkylarkDoc.h"
 
-#include "platform/docview/CArchive.h"
+#include "platform/core/CArchive.h"
 
 IMPLEMENT_DYNCREATE(CSkylarkDoc, CDocument)
 

@@ -58,16 +58,21 @@ void AddAccelerators(CString& text)
         AddLine(text, KeyName(entry.key, entry.fVirt), PromptOf(entry.cmd));
 }
 
+CString BrowserKeyName(const BrowserKey& key)
+{
+    return KeyName(key.nVirtKey, key.bShift ? FSHIFT : 0);
+}
+
 // Keys with the same move share one line: "Left, Backspace".
 void AddBrowser(CString& text)
 {
     AddHeading(text, "In the browser");
     const std::span<const BrowserKey> keys = BrowserKeys();
     for (std::size_t i = 0; i < keys.size();) {
-        CString names = KeyName(keys[i].nVirtKey);
+        CString names = BrowserKeyName(keys[i]);
         std::size_t next = i + 1;
         for (; next < keys.size() && keys[next].move == keys[i].move; ++next)
-            names += ", " + KeyName(keys[next].nVirtKey);
+            names += ", " + BrowserKeyName(keys[next]);
         AddLine(text, names, keys[i].help);
         i = next;
     }

@@ -2,6 +2,7 @@
 
 #include "filelist/FileImages.h"
 #include "filelist/FileViewCommands.h"
+#include "model/EntryCommands.h"
 #include "platform/windows/CWnd.h"
 
 // The pictures are plain XPM files so that they can be installed as they are.
@@ -59,12 +60,15 @@ constexpr AfxMenuEntry kDocumentMenu[] = {
     {K::Popup, "&View", 0},
     {K::Item, "&Toolbar", ID_VIEW_TOOLBAR},
     {K::Item, "&Status Bar", ID_VIEW_STATUS_BAR},
-    {K::Item, "View Large Icons", ID_VIEW_LARGEICON},
-    {K::Item, "View Small Icons", ID_VIEW_SMALLICON},
-    {K::Item, "View List", ID_VIEW_LIST},
-    {K::Item, "View Details", ID_VIEW_DETAILS},
-    {K::Item, "&Readable Names", ID_VIEW_READABLE_NAMES},
+    {K::Item, "View Larg&e Icons", ID_VIEW_LARGEICON},
+    {K::Item, "View S&mall Icons", ID_VIEW_SMALLICON},
+    {K::Item, "View L&ist", ID_VIEW_LIST},
+    {K::Item, "View &Details", ID_VIEW_DETAILS},
+    {K::Item, "Readable &Names", ID_VIEW_READABLE_NAMES},
+    {K::Item, "Fit &Long Columns", ID_VIEW_FIT_LONG_COLUMNS},
+    {K::Item, "&Hidden Entries\tCtrl+H", ID_VIEW_HIDDEN_ENTRIES},
     {K::Separator, nullptr, 0},
+    {K::Item, "&Go To Directory...\tCtrl+L", ID_VIEW_GOTO_DIRECTORY},
     {K::Item, "&Refresh\tF5", ID_VIEW_REFRESH},
     {K::End, nullptr, 0},
     {K::Popup, "&Window", 0},
@@ -96,6 +100,10 @@ constexpr ACCEL kAccelerators[] = {
     {FVIRTKEY, VK_F5, ID_VIEW_REFRESH},
     {FVIRTKEY, VK_F6, ID_NEXT_PANE},
     {FVIRTKEY | FSHIFT, VK_F6, ID_PREV_PANE},
+    {FVIRTKEY | FCONTROL, 'L', ID_VIEW_GOTO_DIRECTORY},
+    {FVIRTKEY | FCONTROL, 'H', ID_VIEW_HIDDEN_ENTRIES},
+    {FVIRTKEY | FALT, VK_LEFT, ID_VIEW_BACK},
+    {FVIRTKEY | FALT, VK_RIGHT, ID_VIEW_FORWARD},
     {FVIRTKEY, VK_F1, ID_HELP_KEYS},
     {FVIRTKEY, VK_F7, ID_VIEW_AUTOVIEW},
     {FVIRTKEY, VK_F8, ID_WINDOW_SPLIT_NEW},
@@ -168,6 +176,14 @@ constexpr AfxStringEntry kStrings[] = {
     {ID_VIEW_LIST, "Display items in a list\nList"},
     {ID_VIEW_DETAILS, "Display detailed information about each item\nDetails"},
     {ID_VIEW_REFRESH, "Read the window's directories again\nRefresh"},
+    {ID_ENTRY_OPEN, "Open the file with its application\nOpen"},
+    {ID_ENTRY_COPY_PATH, "Copy the directory's path to the Clipboard\nCopy Path"},
+    {ID_ENTRY_TERMINAL, "Open a terminal in this directory\nOpen Terminal Here"},
+    {ID_ENTRY_PROPERTIES, "Show the entry's path, type, size, owner, permissions and times\nProperties"},
+    {ID_VIEW_GOTO_DIRECTORY, "Move the browser to a directory whose path you type\nGo To Directory"},
+    {ID_VIEW_BACK, "Go back to the directory the browser stood in before\nBack"},
+    {ID_VIEW_FORWARD, "Go forward again to the directory left by going back\nForward"},
+    {ID_VIEW_HIDDEN_ENTRIES, "Show or leave out the entries whose names start with a dot\nHidden Entries"},
     {ID_COMMAND_MODE, "Give one command of the command menu by its key\nCommands"},
     {ID_HELP_KEYS, "List every key and mouse action\nKeys"},
     {ID_VIEW_AUTOVIEW, "View the selected file, following the selection\nAutoview"},
@@ -183,6 +199,8 @@ constexpr AfxStringEntry kStrings[] = {
     {ID_FILE_PRINT_LIST, "Print the file list\nPrint List"},
     {ID_VIEW_READABLE_NAMES,
      "Draw names and status values in black or white where their own colours are hard to read\nReadable Names"},
+    {ID_VIEW_FIT_LONG_COLUMNS,
+     "Show a long column as the names that fit at one line each, with a count of the others\nFit Long Columns"},
 
     // The system menu of a window and the Window menu's list of windows.
     {61184, "Change the window size"},

@@ -101,6 +101,7 @@ struct RECT {
 };
 typedef RECT* LPRECT;
 typedef const RECT* LPCRECT;
+typedef POINT* LPPOINT;
 
 // The C++ shapes below set their fields in the constructor's body rather
 // than through a braced base: the static analyzer takes a braced aggregate
@@ -243,6 +244,7 @@ enum : UINT {
     VK_DOWN = 0x28,
     VK_INSERT = 0x2D,
     VK_DELETE = 0x2E,
+    VK_APPS = 0x5D, // the Menu key
     VK_F1 = 0x70,
     VK_F2,
     VK_F3,

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/docview/CArchive.h"
+#include "platform/core/CArchive.h"
 #include "platform/docview/CView.h"
 #include "platform/docview/Resources.h"
 #include "platform/docview/CDocTemplate.h"
@@ -274,7 +274,8 @@ void CDocument::OnFileSaveAs()
 CString AfxDocumentFailureMessage(LPCTSTR lpszHeadline, LPCTSTR lpszPathName, int nError)
 {
     CString message;
-    message.Format("%s\n%s", lpszHeadline != nullptr ? lpszHeadline : "", lpszPathName != nullptr ? lpszPathName : "");
+    message.Format("%s\n%s", lpszHeadline != nullptr ? AfxTranslateText(lpszHeadline) : "",
+                   lpszPathName != nullptr ? lpszPathName : "");
     if (nError != 0) {
         message += "\n";
         message += std::strerror(nError);

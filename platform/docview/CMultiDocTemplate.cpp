@@ -1,4 +1,5 @@
 #include "platform/docview/CMultiDocTemplate.h"
+#include "platform/docview/Resources.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -66,7 +67,7 @@ void CMultiDocTemplate::SetDefaultTitle(CDocument* pDocument)
         number.Format("%u", m_nUntitledCount + 1);
         strDocName += number;
     } else {
-        strDocName = "Untitled";
+        strDocName = AfxTranslateText("Untitled");
     }
     pDocument->SetTitle(strDocName);
 }

@@ -96,6 +96,8 @@ CWinApp::~CWinApp()
 
 void CWinApp::InitAppName()
 {
+    m_strExeName = FileNameOf(m_args);
+    m_pszExeName = m_strExeName;
     if (m_pszAppName != nullptr)
         return;
     if (!AfxLoadString(AFX_IDS_APP_TITLE, m_strAppName) || m_strAppName.IsEmpty())
@@ -177,9 +179,17 @@ UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault
     return AfxReadSettingsInt(GetSettingsPath(), lpszSection, lpszEntry, nDefault);
 }
 
+// A save that did not happen is never silent: the reason goes to the status
+// bar while the main window is there, and to standard error.
 BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue)
 {
-    return AfxWriteSettingsInt(GetSettingsPath(), lpszSection, lpszEntry, nValue);
+    CString error;
+    if (AfxWriteSettingsInt(GetSettingsPath(), lpszSection, lpszEntry, nValue, &error))
+        return TRUE;
+    std::fprintf(stderr, "%s: %s\n", m_pszAppName != nullptr ? m_pszAppName : "settings", static_cast<LPCTSTR>(error));
+    if (auto* pFrame = dynamic_cast<CFrameWnd*>(m_pMainWnd); pFrame != nullptr && pFrame->m_hWnd != nullptr)
+        pFrame->SetMessageText(error);
+    return FALSE;
 }
 
 // ---- Templates and documents --------------------------------------------------------

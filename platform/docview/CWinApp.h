@@ -27,6 +27,9 @@ public:
     CWinApp& operator=(const CWinApp&) = delete;
 
     LPCTSTR m_pszAppName = nullptr;
+    // The program's file name ("skylark"), which also names its desktop
+    // entry and its icon in the desktop's icon theme; set by InitAppName.
+    LPCTSTR m_pszExeName = nullptr;
     LPCTSTR m_pszRegistryKey = nullptr;
     LPCTSTR m_pszProfileName = nullptr;
     CWnd* m_pMainWnd = nullptr;
@@ -99,6 +102,7 @@ private:
     std::vector<CDocTemplate*> m_templates;
     std::vector<CString> m_args;
     CString m_strAppName;
+    CString m_strExeName;
     CString m_strRegistryKey;
     BOOL m_bProfileLoaded = FALSE;
     BOOL m_bInIdle = FALSE;

@@ -54,7 +54,7 @@ const AfxAcceleratorResource* AfxFindAcceleratorResource(UINT nID)
 LPCTSTR AfxFindStringResource(UINT nID)
 {
     const AfxStringEntry* entry = FindIn<AfxStringEntry>(&AfxResourceSet::strings, nID);
-    return entry ? entry->text : nullptr;
+    return entry ? AfxTranslateText(entry->text) : nullptr;
 }
 
 const AfxToolBarResource* AfxFindToolBarResource(UINT nID)

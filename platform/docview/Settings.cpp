@@ -1,17 +1,22 @@
 #include "platform/docview/Settings.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
+
+#include "platform/core/SettingsText.h"
 
 namespace {
 
@@ -38,23 +43,21 @@ QString Component(LPCTSTR lpszName)
 // larger file is taken as damaged, neither read whole nor written.
 constexpr off_t kLargestStore = off_t{64} * 1024;
 
-// A store's text, split into lines without their ends, and whether it can
-// be used at all. A store that does not exist yet is usable and empty.
+// How long a save waits for another program's save to end.
+constexpr int kLockAttempts = 200;
+constexpr long kLockPauseNanoseconds = 10'000'000;
+
+// A store as read from the disk, and whether it can be used at all. A store
+// that does not exist yet is usable and empty; `problem` says why one
+// cannot be used.
 struct StoreText {
     bool usable = false;
     bool exists = false;
     mode_t mode = 0666; // less the umask, for a new store
-    std::vector<std::string> lines;
+    uid_t owner = 0;
+    CSettingsText text;
+    std::string problem;
 };
-
-std::string Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return std::string(text.substr(first, last - first + 1));
-}
 
 // A section or entry name as the store spells it.
 std::string NameOf(LPCTSTR lpszName)
@@ -62,114 +65,67 @@ std::string NameOf(LPCTSTR lpszName)
     return Component(lpszName).toLocal8Bit().toStdString();
 }
 
-bool IsSectionLine(const std::string& trimmed)
+std::string ErrorText(int error)
 {
-    return !trimmed.empty() && trimmed.front() == '[';
+    return std::strerror(error);
 }
 
-// Damaged: a NUL, or a section heading that does not close.
-bool SplitLines(const std::string& text, std::vector<std::string>& lines)
+// The bytes of an open regular file of at most kLargestStore bytes.
+bool ReadBytes(int fd, std::string& bytes)
 {
-    if (text.find('\0') != std::string::npos)
-        return false;
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        std::size_t end = text.find('\n', begin);
-        if (end == std::string::npos)
-            end = text.size();
-        lines.emplace_back(text, begin, end - begin);
-        const std::string trimmed = Trimmed(lines.back());
-        if (IsSectionLine(trimmed) && trimmed.back() != ']')
+    bytes.resize(static_cast<std::size_t>(kLargestStore) + 1);
+    std::size_t filled = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
             return false;
-        begin = end + 1;
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+        if (filled == bytes.size())
+            break;
     }
-    return true;
+    bytes.resize(filled);
+    return filled <= static_cast<std::size_t>(kLargestStore);
 }
 
 // A store is a regular file of at most kLargestStore bytes, or none yet:
 // anything else (a FIFO, a device, a directory, a huge file) is left
 // alone, so that reading it can neither block nor run without end. A
 // symbolic link is followed: the store is the file it names.
-StoreText ReadStore(LPCTSTR lpszPath)
+StoreText ReadStore(const std::string& path)
 {
     StoreText store;
-    if (lpszPath == nullptr || *lpszPath == '\0')
-        return store;
-    const int fd = ::open(lpszPath, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         store.usable = errno == ENOENT;
+        store.problem = ErrorText(errno);
         return store;
     }
     struct stat info {};
-    std::string text;
-    bool readable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kLargestStore;
-    if (readable) {
-        text.resize(static_cast<std::size_t>(kLargestStore) + 1);
-        std::size_t filled = 0;
-        for (;;) {
-            const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                readable = false;
-            if (got <= 0)
-                break;
-            filled += static_cast<std::size_t>(got);
-            if (filled == text.size())
-                break;
-        }
-        readable = readable && filled <= static_cast<std::size_t>(kLargestStore);
-        text.resize(filled);
-    }
+    std::string bytes;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        store.problem = "it is not a regular file";
+    else if (info.st_size > kLargestStore || !ReadBytes(fd, bytes))
+        store.problem = "it cannot be read whole or is larger than 64 KiB";
+    else if (!store.text.Parse(bytes))
+        store.problem = "it is damaged";
     ::close(fd);
     store.exists = true;
     store.mode = info.st_mode & 07777;
-    store.usable = readable && SplitLines(text, store.lines);
+    store.owner = info.st_uid;
+    store.usable = store.problem.empty();
     return store;
-}
-
-// The line of `entry` in `section` (the first), or of the section's last
-// line when the entry is missing (`found` false); -1 when neither exists.
-std::ptrdiff_t FindEntry(const StoreText& store, const std::string& section, const std::string& entry, bool& found)
-{
-    found = false;
-    const std::string heading = '[' + section + ']';
-    std::ptrdiff_t last = -1;
-    bool inSection = false;
-    for (std::size_t i = 0; i < store.lines.size(); ++i) {
-        const std::string trimmed = Trimmed(store.lines[i]);
-        if (IsSectionLine(trimmed)) {
-            inSection = trimmed == heading;
-            if (inSection)
-                last = static_cast<std::ptrdiff_t>(i);
-            continue;
-        }
-        if (!inSection)
-            continue;
-        if (!trimmed.empty())
-            last = static_cast<std::ptrdiff_t>(i);
-        const auto equals = trimmed.find('=');
-        if (equals != std::string::npos && Trimmed(std::string_view(trimmed).substr(0, equals)) == entry) {
-            found = true;
-            return static_cast<std::ptrdiff_t>(i);
-        }
-    }
-    return last;
-}
-
-std::string ValueOf(const std::string& line)
-{
-    return Trimmed(std::string_view(line).substr(line.find('=') + 1));
 }
 
 bool ReadValue(LPCTSTR lpszPath, LPCTSTR lpszSection, LPCTSTR lpszEntry, std::string& value)
 {
+    if (lpszPath == nullptr || *lpszPath == '\0')
+        return false;
     const StoreText store = ReadStore(lpszPath);
-    bool found = false;
-    const std::ptrdiff_t line = store.usable ? FindEntry(store, NameOf(lpszSection), NameOf(lpszEntry), found) : -1;
-    if (found)
-        value = ValueOf(store.lines[static_cast<std::size_t>(line)]);
-    return found;
+    return store.usable && store.text.Find(NameOf(lpszSection), NameOf(lpszEntry), value);
 }
 
 bool ParseInt(const std::string& text, int& value)
@@ -181,69 +137,162 @@ bool ParseInt(const std::string& text, int& value)
 
 // Writes the whole text next to the file and renames it over the file, so
 // a reader never sees half a store and a failed write loses nothing.
-bool ReplaceFile(const std::string& path, const std::string& text, mode_t mode)
+bool ReplaceFile(const std::string& path, const std::string& text, mode_t mode, std::string& problem)
 {
     const std::string temporary = path + ".new-" + std::to_string(::getpid());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0)
+    if (fd < 0) {
+        problem = ErrorText(errno);
         return false;
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t put = ::write(fd, text.data() + written, text.size() - written);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            break;
-        written += static_cast<std::size_t>(put);
     }
-    const bool ok = written == text.size() && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::size_t written = 0;
+    int error = 0;
+    while (written < text.size() && error == 0) {
+        const ssize_t put = ::write(fd, text.data() + written, text.size() - written);
+        if (put > 0)
+            written += static_cast<std::size_t>(put);
+        else if (put == 0 || errno != EINTR)
+            error = put == 0 ? ENOSPC : errno;
+    }
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
         ::unlink(temporary.c_str());
+        problem = ErrorText(error);
+    }
+    return error == 0;
+}
+
+// The file a save goes to. A plain store is its own path, its directory
+// made when missing. Through a symbolic link it is the file the link names;
+// a link that points nowhere names a file still to be made, but only in a
+// directory that exists and not where another link or a loop stands: no
+// directory is ever made for a link.
+bool SaveTarget(const std::string& path, std::string& target, std::string& problem)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        target = path;
+        QDir().mkpath(QFileInfo(QString::fromLocal8Bit(path.c_str())).absolutePath());
+        return true;
+    }
+    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+        target = resolved;
+        std::free(resolved);
+        return true;
+    }
+    const QFileInfo link(QString::fromLocal8Bit(path.c_str()));
+    // The link's own text, taken from its directory when relative.
+    std::string pointed(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(path.c_str(), pointed.data(), pointed.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= pointed.size()) {
+        problem = "it is a symbolic link that cannot be read";
+        return false;
+    }
+    pointed.resize(static_cast<std::size_t>(length));
+    const QFileInfo file(QDir(link.absolutePath()).absoluteFilePath(QString::fromLocal8Bit(pointed.c_str())));
+    target = file.absoluteFilePath().toLocal8Bit().toStdString();
+    if (::lstat(target.c_str(), &info) == 0) {
+        problem = "it is a symbolic link that leads nowhere";
+        return false;
+    }
+    if (!QFileInfo(file.absolutePath()).isDir()) {
+        problem = "it is a symbolic link into a directory that does not exist";
         return false;
     }
     return true;
 }
 
-// Writes go only to a store that parsed (or does not exist yet), so a file
-// the program cannot read is never replaced by one holding less, and only
-// when the value stored differs (`same` tells); every other line stays as
-// it was. Through a symbolic link the file it names is the one rewritten.
-template <class Same>
-bool Write(LPCTSTR lpszPath, LPCTSTR lpszSection, LPCTSTR lpszEntry, const std::string& value, Same same)
+// The lock beside a store, held for one read-change-write so that two
+// programs saving at once each keep the other's change. The lock file stays
+// (removing it would let a third program lock another file of that name).
+class StoreLock
 {
-    StoreText store = ReadStore(lpszPath);
-    if (!store.usable)
-        return false;
-    const std::string section = NameOf(lpszSection), entry = NameOf(lpszEntry);
-    bool found = false;
-    const std::ptrdiff_t line = FindEntry(store, section, entry, found);
-    const std::string newLine = entry + '=' + value;
-    if (found && same(ValueOf(store.lines[static_cast<std::size_t>(line)])))
-        return true;
-    if (found)
-        store.lines[static_cast<std::size_t>(line)] = newLine;
-    else if (line >= 0)
-        store.lines.insert(store.lines.begin() + line + 1, newLine);
-    else {
-        if (!store.lines.empty() && !Trimmed(store.lines.back()).empty())
-            store.lines.emplace_back();
-        store.lines.push_back('[' + section + ']');
-        store.lines.push_back(newLine);
+public:
+    explicit StoreLock(const std::string& target)
+        : m_fd(::open((target + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600))
+    {}
+    ~StoreLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
-    std::string text;
-    for (const std::string& each : store.lines)
-        text += each + '\n';
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
 
-    // The file a link names, also one that is not there yet.
-    const QFileInfo file(QString::fromLocal8Bit(lpszPath));
-    QString target = file.absoluteFilePath();
-    if (store.exists)
-        target = file.canonicalFilePath();
-    else if (file.isSymLink())
-        target = file.symLinkTarget();
-    if (!store.exists)
-        QDir().mkpath(QFileInfo(target).absolutePath());
-    return !target.isEmpty() && ReplaceFile(target.toLocal8Bit().toStdString(), text, store.mode);
+    // Waits a moment for a save in another program to end.
+    bool Take(std::string& problem) const
+    {
+        if (m_fd < 0) {
+            problem = ErrorText(errno);
+            return false;
+        }
+        for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+            if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+                return true;
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                break;
+            const timespec pause{0, kLockPauseNanoseconds};
+            ::nanosleep(&pause, nullptr);
+        }
+        problem = errno == EWOULDBLOCK ? "another program keeps it locked" : ErrorText(errno);
+        return false;
+    }
+
+private:
+    int m_fd;
+};
+
+// Writes go only to a store that parsed (or does not exist yet), so a file
+// the program cannot read is never replaced by one holding less; only into
+// a file of the user's own that is not read-only; and only when the value
+// stored differs (`same` tells). Every other line stays as it was. The
+// read, the change and the write happen under the store's lock.
+template <class Same>
+bool Write(LPCTSTR lpszPath, LPCTSTR lpszSection, LPCTSTR lpszEntry, const std::string& value, Same same,
+           std::string& problem)
+{
+    if (lpszPath == nullptr || *lpszPath == '\0') {
+        problem = "there is no place for them";
+        return false;
+    }
+    std::string target;
+    if (!SaveTarget(lpszPath, target, problem))
+        return false;
+    const StoreLock lock(target);
+    if (!lock.Take(problem))
+        return false;
+    StoreText store = ReadStore(target);
+    if (!store.usable) {
+        problem = store.problem;
+        return false;
+    }
+    if (store.exists && store.owner != ::geteuid()) {
+        problem = "it belongs to another user";
+        return false;
+    }
+    if (store.exists && (store.mode & S_IWUSR) == 0) {
+        problem = "it is read-only";
+        return false;
+    }
+    const std::string section = NameOf(lpszSection), entry = NameOf(lpszEntry);
+    std::string stored;
+    if (store.text.Find(section, entry, stored) && same(stored))
+        return true;
+    store.text.Set(section, entry, value);
+    return ReplaceFile(target, store.text.Bytes(), store.mode, problem);
+}
+
+// The sentence the user is shown for a save that did not happen.
+BOOL Saved(bool saved, LPCTSTR lpszPath, const std::string& problem, CString* pstrError)
+{
+    if (!saved && pstrError != nullptr)
+        pstrError->Format("The settings were not saved to %s: %s.", lpszPath ? lpszPath : "", problem.c_str());
+    return saved ? TRUE : FALSE;
 }
 
 // Values are one line: line ends in a value become spaces.
@@ -253,7 +302,7 @@ std::string OneLine(LPCTSTR lpszValue)
     for (char& c : value)
         if (c == '\n' || c == '\r')
             c = ' ';
-    return Trimmed(value);
+    return AfxTrimmedSettingsText(value);
 }
 
 } // namespace
@@ -284,17 +333,26 @@ CString AfxReadSettingsString(LPCTSTR lpszPath, LPCTSTR lpszSection, LPCTSTR lps
     return CString(text.c_str());
 }
 
-BOOL AfxWriteSettingsInt(LPCTSTR lpszPath, LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue)
+BOOL AfxWriteSettingsInt(LPCTSTR lpszPath, LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue, CString* pstrError)
 {
-    return Write(lpszPath, lpszSection, lpszEntry, std::to_string(nValue), [nValue](const std::string& stored) {
-        int value = 0;
-        return ParseInt(stored, value) && value == nValue;
-    });
+    std::string problem;
+    const bool saved = Write(
+        lpszPath, lpszSection, lpszEntry, std::to_string(nValue),
+        [nValue](const std::string& stored) {
+            int value = 0;
+            return ParseInt(stored, value) && value == nValue;
+        },
+        problem);
+    return Saved(saved, lpszPath, problem, pstrError);
 }
 
-BOOL AfxWriteSettingsString(LPCTSTR lpszPath, LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
+BOOL AfxWriteSettingsString(LPCTSTR lpszPath, LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue,
+                            CString* pstrError)
 {
     const std::string value = OneLine(lpszValue);
-    return Write(lpszPath, lpszSection, lpszEntry, value,
-                 [&value](const std::string& stored) { return stored == value; });
+    std::string problem;
+    const bool saved = Write(
+        lpszPath, lpszSection, lpszEntry, value, [&value](const std::string& stored) { return stored == value; },
+        problem);
+    return Saved(saved, lpszPath, problem, pstrError);
 }

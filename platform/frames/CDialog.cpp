@@ -71,7 +71,7 @@ INT_PTR CDialog::DoModal()
     m_nDefaultID = AfxGetDefaultButtonId(*dialog);
     const CSize size = AfxGetDialogTemplateSize(*dialog);
     const DWORD style = (dialog->style & ~(WS_CHILD | WS_VISIBLE)) | WS_POPUP;
-    if (!CreateEx(0, nullptr, dialog->caption, style, CRect(0, 0, size.cx, size.cy), m_pParentWnd, 0))
+    if (!CreateEx(0, nullptr, AfxTranslateText(dialog->caption), style, CRect(0, 0, size.cx, size.cy), m_pParentWnd, 0))
         return -1;
     QPointer<QWidget> widget = GetSafeWidget();
     auto* modal = static_cast<QDialog*>(widget.data());

@@ -4,6 +4,8 @@
 #include <set>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QThread>
 #include <QMainWindow>
 
@@ -119,7 +121,12 @@ void CFrameWnd::LoadFrameResources(UINT nIDResource, BOOL bLoadMenu)
 
 void CFrameWnd::FinishLoadFrame(UINT nIDResource)
 {
-    const QIcon icon = AfxLoadIconResource(nIDResource);
+    // The installed program's icon, every size of it, comes from the
+    // desktop's icon theme; the resource's pictures stand in for it
+    // elsewhere (a build tree, a test).
+    const QString themeName = QGuiApplication::desktopFileName();
+    const QIcon resourceIcon = AfxLoadIconResource(nIDResource);
+    const QIcon icon = themeName.isEmpty() ? resourceIcon : QIcon::fromTheme(themeName, resourceIcon);
     if (!icon.isNull() && GetSafeWidget() != nullptr)
         GetSafeWidget()->setWindowIcon(icon);
     OnUpdateFrameMenu(nullptr);

@@ -10,6 +10,7 @@
 
 #include "platform/frames/CFrameWnd.h"
 #include "platform/frames/CMenu.h"
+#include "platform/surface/private/ShownText.h"
 #include "platform/windows/private/CWndImpl.h"
 #include "platform/windows/private/ToolkitLifetime.h"
 
@@ -150,7 +151,7 @@ bool CFrameWndImpl::TranslateKey(QObject* watched, QEvent* event)
 // the one the frame gave.
 void CFrameWndImpl::KeepCaption()
 {
-    const QString caption = QString::fromLocal8Bit(static_cast<LPCTSTR>(m_pFrame->GetWindowTextString()));
+    const QString caption = AfxShownCaption(m_pFrame->GetWindowTextString());
     if (!caption.isEmpty() && m_pMainWindow->windowTitle() != caption)
         m_pMainWindow->setWindowTitle(caption);
 }

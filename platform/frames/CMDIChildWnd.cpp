@@ -10,6 +10,7 @@
 #include "platform/frames/CMDIFrameWnd.h"
 #include "platform/docview/CWinApp.h"
 #include "platform/docview/private/ResourceImages.h"
+#include "platform/surface/private/ShownText.h"
 #include "platform/windows/private/ToolkitLifetime.h"
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
@@ -191,7 +192,7 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     if (GetWindowTextString() != text)
         SetWindowText(text);
     if (QMdiSubWindow* sub = SubWindowOf(m_pFrameImpl))
-        sub->setWindowTitle(QString::fromLocal8Bit(static_cast<LPCTSTR>(text)));
+        sub->setWindowTitle(AfxShownCaption(text));
 }
 
 void CMDIChildWnd::OnUpdateFrameMenu(CMenu*)

@@ -1,4 +1,5 @@
 #include "platform/frames/CMDIFrameWnd.h"
+#include "platform/docview/Resources.h"
 
 #include <algorithm>
 #include <map>
@@ -18,6 +19,7 @@
 #include "platform/frames/MessageBox.h"
 #include "platform/frames/private/SelectWindowDialog.h"
 #include "platform/frames/private/Accelerators.h"
+#include "platform/surface/private/ShownText.h"
 
 IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
 
@@ -30,6 +32,14 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kMaxListedWindows = 9;
+
+// A document window's caption as the Window menu and the window list show
+// it, with the characters that would hide or turn it marked.
+QString ShownTitle(const CMDIChildWnd* pChild)
+{
+    const CString title = pChild->GetWindowTextString();
+    return AfxShownText(title, title.GetLength());
+}
 
 CMDIChildWnd* ChildOf(const QMdiSubWindow* sub)
 {
@@ -95,11 +105,13 @@ BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT, CMenu*)
         return FALSE;
     if (m_pFrameImpl != nullptr)
         m_pFrameImpl->PutKeyFilterFirst();
-    QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* sub) {
+    // The area may outlive the frame (see CWndRef).
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [self = CWndRef(this)](QMdiSubWindow* sub) {
         // Null comes when the whole window loses activation: the active
         // child stays what it was.
-        if (CMDIChildWnd* pChild = ChildOf(sub))
-            OnChildActivated(pChild);
+        auto* pFrame = static_cast<CMDIFrameWnd*>(self.Get());
+        if (CMDIChildWnd* pChild = pFrame != nullptr ? ChildOf(sub) : nullptr)
+            pFrame->OnChildActivated(pChild);
     });
     return TRUE;
 }
@@ -363,7 +375,7 @@ void CMDIFrameWnd::OnMoreWindows()
     for (CMDIChildWnd* pChild : frames) {
         if (pChild == m_pActiveChild)
             nCurrent = static_cast<int>(titles.size());
-        titles.push_back(QString::fromLocal8Bit(static_cast<LPCTSTR>(pChild->GetWindowTextString())));
+        titles.push_back(ShownTitle(pChild));
     }
     const int nChosen = AfxRunSelectWindowDialog(titles, nCurrent, GetSafeWidget());
     if (nChosen >= 0)
@@ -456,13 +468,14 @@ void CMDIFrameWnd::RefreshWindowMenu()
     pPopup->AppendMenu(MF_SEPARATOR);
     for (std::size_t i = 0; i < frames.size() && i < kMaxListedWindows; ++i) {
         CString text;
-        text.Format("&%d %s", static_cast<int>(i + 1), static_cast<LPCTSTR>(frames[i]->GetWindowTextString()));
+        text.Format("&%d %s", static_cast<int>(i + 1),
+                    ShownTitle(frames[i]).replace(QLatin1Char('&'), QStringLiteral("&&")).toUtf8().constData());
         const UINT flags = MF_STRING | (frames[i] == m_pActiveChild ? MF_CHECKED : MF_UNCHECKED);
         pPopup->AppendMenu(flags, AFX_IDM_FIRST_MDICHILD + i, text);
     }
     // The rest are reached through a dialog that lists them all.
     if (frames.size() > kMaxListedWindows)
-        pPopup->AppendMenu(MF_STRING, AFX_IDM_FIRST_MDICHILD + kMaxListedWindows, "&More Windows...");
+        pPopup->AppendMenu(MF_STRING, AFX_IDM_FIRST_MDICHILD + kMaxListedWindows, AfxTranslateText("&More Windows..."));
 }
 
 void CMDIFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)

@@ -4,6 +4,9 @@
 #include <QMenu>
 
 #include "platform/docview/Resources.h"
+#include "platform/docview/CView.h"
+#include "platform/frames/CFrameWnd.h"
+#include "platform/windows/CWnd.h"
 #include "platform/windows/private/ToolkitLifetime.h"
 #include "platform/frames/private/MenuItemText.h"
 
@@ -83,7 +86,7 @@ BOOL CMenu::LoadMenu(UINT nIDResource)
         case AfxMenuKind::Popup: {
             auto* popup = new CMenu;
             popup->CreatePopupMenu();
-            current->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(popup), entry.text);
+            current->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(popup), AfxTranslateText(entry.text));
             open.push_back(popup);
             break;
         }
@@ -91,7 +94,7 @@ BOOL CMenu::LoadMenu(UINT nIDResource)
             if (open.size() > 1)
                 open.pop_back();
             break;
-        case AfxMenuKind::Item: current->AppendMenu(MF_STRING, entry.nID, entry.text); break;
+        case AfxMenuKind::Item: current->AppendMenu(MF_STRING, entry.nID, AfxTranslateText(entry.text)); break;
         case AfxMenuKind::Separator: current->AppendMenu(MF_SEPARATOR); break;
         }
     }
@@ -189,6 +192,38 @@ BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags)
             widget->removeAction(action);
     AfxDestroyToolkitObject(action);
     return TRUE;
+}
+
+UINT CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd)
+{
+    if (m_pMenu == nullptr)
+        return 0;
+    // An item can also be triggered without the menu's own activation (by a
+    // screen reader, say), which exec does not report.
+    const QAction* pTriggered = nullptr;
+    const QMetaObject::Connection connection = QObject::connect(
+        m_pMenu, &QMenu::triggered, m_pMenu, [&pTriggered](QAction* pAction) { pTriggered = pAction; });
+    const QAction* pChosen = m_pMenu->exec(QPoint(x, y));
+    QObject::disconnect(connection);
+    if (pChosen == nullptr)
+        pChosen = pTriggered;
+    const UINT nCommand = pChosen != nullptr && !pChosen->isSeparator() ? CommandOf(pChosen) : 0;
+    if (nCommand == kNoItem || nCommand == 0)
+        return 0;
+    if ((nFlags & TPM_RETURNCMD) != 0)
+        return nCommand;
+    if (pWnd != nullptr)
+        pWnd->SendMessage(WM_COMMAND, nCommand);
+    return TRUE;
+}
+
+void CMenu::TrackViewMenu(CView* pView, int x, int y)
+{
+    CFrameWnd* pFrame = pView != nullptr ? pView->GetParentFrame() : nullptr;
+    if (pFrame == nullptr)
+        return;
+    pFrame->SetActiveView(pView);
+    TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, pFrame);
 }
 
 int CMenu::GetMenuItemCount() const

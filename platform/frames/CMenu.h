@@ -27,6 +27,12 @@ enum : UINT {
     MF_SEPARATOR = 0x0800,
 };
 
+// TrackPopupMenu flags.
+enum : UINT { TPM_LEFTALIGN = 0x0000, TPM_RIGHTBUTTON = 0x0002, TPM_RETURNCMD = 0x0100 };
+
+class CWnd;
+class CView;
+
 class CMenu : public CObject
 {
 public:
@@ -46,6 +52,16 @@ public:
     // then owns.
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
     BOOL DeleteMenu(UINT nPosition, UINT nFlags);
+
+    // Shows this popup at the screen point and waits for the user's
+    // choice. With TPM_RETURNCMD it returns the command chosen (0 for
+    // none); otherwise the command goes to pWnd as WM_COMMAND and the
+    // answer is TRUE when one was chosen.
+    UINT TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd);
+    // A view's context menu: the view becomes its frame's active view, and
+    // the command chosen goes to the frame, which routes it as it routes
+    // the menu bar's (to the view first).
+    void TrackViewMenu(CView* pView, int x, int y);
 
     int GetMenuItemCount() const;
     // The command at a position; 0 for a separator, (UINT)-1 for a popup or

@@ -146,8 +146,10 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
                 AfxIconWithDoubled(strip.copy(image++ * m_sizeImage.cx, 0, m_sizeImage.cx, m_sizeImage.cy)));
             button->setIconSize(QSize(m_sizeImage.cx, m_sizeImage.cy));
             button->setFixedSize(m_sizeImage.cx + kButtonExtra, m_sizeImage.cy + kButtonExtra);
-            QObject::connect(button, &QToolButton::clicked, button, [this, nID] {
-                if (CWnd* pTarget = GetCommandTarget())
+            // The button may outlive the bar (see CWndRef).
+            QObject::connect(button, &QToolButton::clicked, button, [self = CWndRef(this), nID] {
+                auto* pBar = static_cast<CToolBar*>(self.Get());
+                if (CWnd* pTarget = pBar != nullptr ? pBar->GetCommandTarget() : nullptr)
                     pTarget->SendMessage(WM_COMMAND, nID, 0);
             });
             entry.pWidget = button;

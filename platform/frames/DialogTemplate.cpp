@@ -44,7 +44,7 @@ QRect ToQRect(const CRect& r)
 // static shows the mnemonic's letter without the marker.
 QString StaticText(const AfxDialogControl& control)
 {
-    QString text = QString::fromLatin1(control.text ? control.text : "");
+    QString text = QString::fromUtf8(control.text ? AfxTranslateText(control.text) : "");
     if (control.style & SS_NOPREFIX)
         return text;
     QString shown;
@@ -86,7 +86,7 @@ QWidget* CreateIcon(QWidget* pParent, const AfxDialogControl& control, QRect& rc
 
 QWidget* CreateButton(QWidget* pParent, const AfxDialogControl& control, CWnd* pOwner)
 {
-    auto* button = new QPushButton(QString::fromLatin1(control.text ? control.text : ""), pParent);
+    auto* button = new QPushButton(QString::fromUtf8(control.text ? AfxTranslateText(control.text) : ""), pParent);
     const bool isDefault = (control.style & 0x0F) == BS_DEFPUSHBUTTON;
     button->setDefault(isDefault);
     button->setAutoDefault(isDefault);

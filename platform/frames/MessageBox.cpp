@@ -85,7 +85,7 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp)
     CWinApp* app = AfxGetApp();
     const QString caption =
         app && app->m_pszAppName ? QString::fromLocal8Bit(app->m_pszAppName) : QCoreApplication::applicationName();
-    QMessageBox box(IconOf(nType), caption, QString::fromLocal8Bit(text), ButtonsOf(nType),
+    QMessageBox box(IconOf(nType), caption, QString::fromUtf8(AfxTranslateText(text)), ButtonsOf(nType),
                     QApplication::activeWindow());
     return AnswerOf(box.exec());
 }

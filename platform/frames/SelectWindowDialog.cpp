@@ -1,4 +1,5 @@
 #include "platform/frames/private/SelectWindowDialog.h"
+#include "platform/docview/Resources.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -15,7 +16,7 @@ namespace {
 
 QString Tr(const char* text)
 {
-    return QCoreApplication::translate("SelectWindow", text);
+    return QString::fromUtf8(AfxTranslateText(text));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/frames/ShellExecute.h"
+#include "platform/docview/Resources.h"
 
 #include <cstring>
 #include <string>
@@ -6,6 +7,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include "platform/core/DrivePath.h"
 #include "platform/frames/MessageBox.h"
@@ -32,11 +34,47 @@ void ReportNotOpened(const QString& fileName)
 {
     if (QCoreApplication::closingDown())
         return;
-    const std::string text = "No application could open \"" + fileName.toStdString() + "\".";
-    AfxMessageBox(text.c_str(), MB_OK | MB_ICONWARNING);
+    const QString text = QString::fromUtf8(AfxTranslateText("No application could open \"%1\".")).arg(fileName);
+    AfxMessageBox(text.toUtf8().constData(), MB_OK | MB_ICONWARNING);
+}
+
+// The terminal program to start: $TERMINAL's when it names one that can be
+// run, else x-terminal-emulator's; empty when neither can.
+QString TerminalProgram()
+{
+    const QString named = qEnvironmentVariable("TERMINAL");
+    for (const QString& program : {named, QStringLiteral("x-terminal-emulator")}) {
+        if (program.isEmpty())
+            continue;
+        const QString found =
+            program.contains(QLatin1Char('/'))
+                ? (QFileInfo(program).isExecutable() && QFileInfo(program).isFile() ? program : QString())
+                : QStandardPaths::findExecutable(program);
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
 }
 
 } // namespace
+
+BOOL AfxOpenTerminal(LPCTSTR lpszDirectory)
+{
+    const QString program = TerminalProgram();
+    if (!program.isEmpty() && lpszDirectory != nullptr &&
+        QProcess::startDetached(program, {}, QString::fromLocal8Bit(lpszDirectory)))
+        return TRUE;
+    const QString named = qEnvironmentVariable("TERMINAL");
+    const std::string text =
+        program.isEmpty()
+            ? "No terminal was found: " +
+                  (named.isEmpty() ? std::string("TERMINAL is not set")
+                                   : "TERMINAL names \"" + named.toStdString() + "\", which cannot be run") +
+                  ", and x-terminal-emulator is not installed."
+            : "The terminal \"" + program.toStdString() + "\" could not be started.";
+    AfxMessageBox(text.c_str(), MB_OK | MB_ICONWARNING);
+    return FALSE;
+}
 
 INT_PTR ShellExecute(HWND, LPCTSTR lpOperation, LPCTSTR lpFile, LPCTSTR, LPCTSTR, int)
 {

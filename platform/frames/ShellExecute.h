@@ -22,3 +22,11 @@ enum : int { SE_ERR_FNF = 2, SE_ERR_ACCESSDENIED = 5, SE_ERR_NOASSOC = 31, SE_SH
 // The other arguments are taken for the desktop platform's shape only.
 INT_PTR ShellExecute(HWND hwnd, LPCTSTR lpOperation, LPCTSTR lpFile, LPCTSTR lpParameters, LPCTSTR lpDirectory,
                      int nShowCmd);
+
+// Starts a terminal emulator in the Linux directory lpszDirectory: the
+// program $TERMINAL names (a name found on PATH, or a path), else
+// x-terminal-emulator. The directory reaches it only as its working
+// directory, never through a shell or as an argument, and the program
+// never waits for it. When neither program can be found or started, a
+// message box says so; FALSE then.
+BOOL AfxOpenTerminal(LPCTSTR lpszDirectory);

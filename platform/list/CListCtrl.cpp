@@ -24,14 +24,58 @@ BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
 QWidget* CListCtrl::CreateWidget(QWidget* pParent, const CREATESTRUCT& cs)
 {
     auto* pList = new ListWidget(pParent);
-    pList->Model()->SetInfoProvider([this](NMLVDISPINFO& info) { SendGetDispInfo(info); });
-    QObject::connect(pList, &ListWidget::columnClicked, pList, [this](int nColumn) { SendColumnClick(nColumn); });
-    QObject::connect(pList, &ListWidget::itemActivated, pList, [this](int nItem) { SendItemActivate(nItem); });
-    QObject::connect(pList->Selection(), &QItemSelectionModel::selectionChanged, pList, [this] { SendItemChanged(); });
-    QObject::connect(pList->Selection(), &QItemSelectionModel::currentChanged, pList, [this] { SendItemChanged(); });
-    pList->SetActivateHandler([this] { SendMouseActivate(); });
+    // The widget may outlive this control (see CWndRef): each callback asks
+    // whether the control still lives before it reaches it.
+    const CWndRef self(this);
+    const auto live = [self] { return static_cast<CListCtrl*>(self.Get()); };
+    pList->Model()->SetInfoProvider([live](NMLVDISPINFO& info) {
+        if (CListCtrl* pControl = live())
+            pControl->SendGetDispInfo(info);
+    });
+    QObject::connect(pList, &ListWidget::columnClicked, pList, [live](int nColumn) {
+        if (CListCtrl* pControl = live())
+            pControl->SendColumnClick(nColumn);
+    });
+    QObject::connect(pList, &ListWidget::itemActivated, pList, [live](int nItem) {
+        if (CListCtrl* pControl = live())
+            pControl->SendItemActivate(nItem);
+    });
+    pList->SetActivateHandler([live] {
+        if (CListCtrl* pControl = live())
+            pControl->SendMouseActivate();
+    });
+    QObject::connect(pList, &ListWidget::contextMenuRequested, pList, [live](QPoint point) {
+        if (CListCtrl* pControl = live())
+            pControl->SendContextMenu(point.x(), point.y());
+    });
+    // One notification for any change of the selection or of the focused row.
+    const auto changed = [live] {
+        if (CListCtrl* pControl = live())
+            pControl->SendItemChanged();
+    };
+    QObject::connect(pList->Selection(), &QItemSelectionModel::selectionChanged, pList, changed);
+    QObject::connect(pList->Selection(), &QItemSelectionModel::currentChanged, pList, changed);
     pList->ApplyStyle(static_cast<DWORD>(cs.style));
     return pList;
+}
+
+// The provider belongs with the control (it is its owner's): a drag that
+// begins once the control is gone carries nothing.
+void CListCtrl::SetDragPaths(std::function<std::vector<std::string>()> provider)
+{
+    ListWidget* pList = List();
+    if (pList == nullptr)
+        return;
+    const CWndRef self(this);
+    pList->EnableDrag([self, provider = std::move(provider)] {
+        return self.Get() != nullptr ? provider() : std::vector<std::string>();
+    });
+}
+
+void CListCtrl::SendContextMenu(int x, int y)
+{
+    GetNotifyWindow()->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(GetNotifyWindow()),
+                                   MAKELONG(static_cast<WORD>(x), static_cast<WORD>(y)));
 }
 
 ListWidget* CListCtrl::List() const

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 // The list-view control: rows of items with an image, a text and an item
 // parameter, shown as large icons, small icons, a list or a report with
 // column headings. Texts may be supplied on demand (LPSTR_TEXTCALLBACK):
@@ -157,6 +161,11 @@ public:
     DWORD GetView() const;
     void SetView(DWORD dwView);
 
+    // Lets the selected rows be dragged out to other programs as the
+    // paths the provider names when a drag begins (text and text/uri-list,
+    // copying only); a drag never changes the list.
+    void SetDragPaths(std::function<std::vector<std::string>()> provider);
+
     // Platform-internal: the window whose table receives the control's
     // notifications (a wrapping CListView); the control itself by default.
     void SetNotifyWindow(CWnd* pWnd) { m_pNotifyWnd = pWnd; }
@@ -172,6 +181,7 @@ private:
     void SendItemActivate(int nItem) const;
     void SendItemChanged() const;
     void SendMouseActivate();
+    void SendContextMenu(int x, int y); // a point of the screen
     void UpdateImageSizes();
 
     CWnd* m_pNotifyWnd = nullptr;

@@ -4,7 +4,10 @@
 #include <cstring>
 #include <new>
 
+#include <QMimeData>
+
 #include "platform/list/private/ImageListData.h"
+#include "platform/windows/private/PathsMime.h"
 #include "platform/surface/private/ShownText.h"
 
 namespace {
@@ -115,7 +118,23 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
 
 Qt::ItemFlags ListModel::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable) : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return CanDrag() ? flags | Qt::ItemIsDragEnabled : flags;
+}
+
+QStringList ListModel::mimeTypes() const
+{
+    return {QStringLiteral("text/uri-list"), QStringLiteral("text/plain")};
+}
+
+QMimeData* ListModel::mimeData(const QModelIndexList&) const
+{
+    if (!CanDrag())
+        return nullptr;
+    const std::vector<std::string> paths = m_dragPaths();
+    return paths.empty() ? nullptr : AfxNewPathsMimeData(paths);
 }
 
 int ListModel::InsertColumn(int nCol, const Column& column)

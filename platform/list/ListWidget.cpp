@@ -1,6 +1,7 @@
 #include "platform/list/private/ListWidget.h"
 #include "platform/windows/private/WindowAccessible.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -131,12 +132,23 @@ bool ListWidget::eventFilter(QObject* pWatched, QEvent* pEvent)
     case QEvent::KeyPress: {
         // Enter on the focused item activates it, as a double-click does;
         // the key itself goes on to the window.
-        const int key = static_cast<QKeyEvent*>(pEvent)->key();
+        const auto* pKey = static_cast<QKeyEvent*>(pEvent);
+        const int key = pKey->key();
         auto* pView = qobject_cast<QAbstractItemView*>(pWatched);
         if (pView != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter) && pView->currentIndex().isValid())
             emit itemActivated(pView->currentIndex().row());
+        const bool bShiftF10 = key == Qt::Key_F10 && (pKey->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+        if (pView != nullptr && (key == Qt::Key_Menu || bShiftF10)) {
+            emit contextMenuRequested(KeyMenuPoint(pView));
+            return true;
+        }
         break;
     }
+    case QEvent::ContextMenu:
+        // The keys that ask for a menu were taken above, as keys.
+        if (static_cast<QContextMenuEvent*>(pEvent)->reason() == QContextMenuEvent::Mouse)
+            emit contextMenuRequested(static_cast<QContextMenuEvent*>(pEvent)->globalPos());
+        return true;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         if (auto* pView = qobject_cast<QAbstractItemView*>(pWatched))
@@ -145,6 +157,25 @@ bool ListWidget::eventFilter(QObject* pWatched, QEvent* pEvent)
     default: break;
     }
     return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void ListWidget::EnableDrag(std::function<std::vector<std::string>()> provider)
+{
+    m_pModel->SetDragPaths(std::move(provider));
+    for (QAbstractItemView* pView :
+         {static_cast<QAbstractItemView*>(m_pTree), static_cast<QAbstractItemView*>(m_pList)}) {
+        pView->setDragEnabled(true);
+        pView->setDragDropMode(QAbstractItemView::DragOnly);
+        pView->setDefaultDropAction(Qt::CopyAction);
+    }
+}
+
+QPoint ListWidget::KeyMenuPoint(const QAbstractItemView* pView) const
+{
+    const QModelIndex current = pView->currentIndex();
+    const QRect box = current.isValid() ? pView->visualRect(current) : QRect();
+    const QPoint local = box.isValid() ? box.bottomLeft() : QPoint(0, 0);
+    return pView->viewport()->mapToGlobal(local);
 }
 
 void ListWidget::SetUpView(QAbstractItemView* pView)

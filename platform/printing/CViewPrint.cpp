@@ -29,9 +29,10 @@ UINT PreviewPageCount()
 void ReportPrintNotStarted(const QPrinter& printer)
 {
     const QString destination = AfxPrinterDestination(printer);
-    const QString text = destination.isEmpty()
-                             ? QStringLiteral("Failed to start printing: no printer or file to print to.")
-                             : QStringLiteral("Failed to start printing to %1.").arg(destination);
+    const QString text =
+        destination.isEmpty()
+            ? QString::fromUtf8(AfxTranslateText("Failed to start printing: no printer or file to print to."))
+            : QString::fromUtf8(AfxTranslateText("Failed to start printing to %1.")).arg(destination);
     AfxMessageBox(text.toLocal8Bit().constData(), MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/printing/private/Printing.h"
+#include "platform/docview/Resources.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ void AddCloseButton(QPrintPreviewDialog& dialog)
 {
     if (auto* pToolBar = dialog.findChild<QToolBar*>()) {
         pToolBar->addSeparator();
-        QAction* pClose = pToolBar->addAction(QCoreApplication::translate("Printing", "Close"));
+        QAction* pClose = pToolBar->addAction(QString::fromUtf8(AfxTranslateText("Close")));
         QObject::connect(pClose, &QAction::triggered, &dialog, &QDialog::reject);
     }
 }

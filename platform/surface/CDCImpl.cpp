@@ -75,6 +75,7 @@ void CDCImpl::SelectDefaults()
 
 void CDCImpl::BeginPicture(QImage* image, const QRect& clip)
 {
+    m_stampMemo.Forget();
     m_image = image;
     m_ratio = image->devicePixelRatio();
     m_target.bits = image->bits();
@@ -104,6 +105,7 @@ QPainter* CDCImpl::TextPainter()
 
 void CDCImpl::EndPicture()
 {
+    m_stampMemo.Forget();
     if (m_ownPainter && m_ownPainter->isActive())
         m_ownPainter->end();
     m_ownPainter.reset();
@@ -307,6 +309,7 @@ void CDCImpl::PreparePainterShape()
 
 void CDCImpl::LineTo(QPoint to)
 {
+    m_stampMemo.Forget();
     const QPoint from = m_position;
     m_position = to;
     if (m_pen == nullptr || m_pen->pen.lopnStyle == PS_NULL)
@@ -337,6 +340,7 @@ void CDCImpl::DrawShape(const QRect& device, const AfxShape& shape)
 
 void CDCImpl::Rectangle(const QRect& logical)
 {
+    m_stampMemo.Forget();
     if (Pixels()) {
         const ShapeColours c = ColoursOf(m_pen, m_brush);
         AfxRectanglePixels(m_target, ToDevice(logical), AfxDeviceWidth(c.penWidth, m_ratio), c.penPtr, c.brushPtr);
@@ -348,6 +352,7 @@ void CDCImpl::Rectangle(const QRect& logical)
 
 void CDCImpl::Ellipse(const QRect& logical)
 {
+    m_stampMemo.Forget();
     if (Pixels()) {
         const QRect device = ToDevice(logical);
         DrawShape(device, AfxEllipseShape(device));
@@ -359,6 +364,7 @@ void CDCImpl::Ellipse(const QRect& logical)
 
 void CDCImpl::Pie(const QRect& logical, QPoint start, QPoint end)
 {
+    m_stampMemo.Forget();
     if (Pixels()) {
         const QRect device = ToDevice(logical);
         DrawShape(device, AfxPieShape(device, DevicePoint(start), DevicePoint(end)));
@@ -376,6 +382,7 @@ void CDCImpl::Pie(const QRect& logical, QPoint start, QPoint end)
 
 void CDCImpl::FillSolid(const QRect& logical, COLORREF colour)
 {
+    m_stampMemo.Forget();
     if (Pixels())
         AfxFillPixels(m_target, ToDevice(logical), AfxPixelOf(colour));
     else if (m_painter != nullptr)
@@ -398,6 +405,7 @@ COLORREF CDCImpl::GetPixel(QPoint p) const
 
 COLORREF CDCImpl::SetPixel(QPoint p, COLORREF colour)
 {
+    m_stampMemo.Forget();
     const QPoint d = DevicePoint(p);
     if (!Pixels() || !m_target.clip.contains(d))
         return CLR_INVALID;
@@ -494,13 +502,19 @@ void CDCImpl::DrawRunMarked(QPoint p, const QString& text, const std::vector<int
     if (Stamps(shaped, marks)) {
         // Straight into the picture, the box's cut as the clip.
         const QRect clip = deviceClip & m_clip;
+        const QPoint origin = DevicePoint(QPoint(p.x(), p.y() + Ascent()));
+        if (m_kind == Kind::Memory && m_bkMode != OPAQUE) {
+            m_stampMemo.Stamp(m_target, origin, shaped->stamps, AfxPixelOf(m_textColour), clip);
+            return;
+        }
+        m_stampMemo.Forget();
         if (m_bkMode == OPAQUE)
             AfxFillPixels(m_target, ToDevice(QRect(p, QSize(width >= 0 ? width : Advance(text), LineHeight()))) & clip,
                           AfxPixelOf(m_bkColour));
-        AfxStampGlyphs(m_target, DevicePoint(QPoint(p.x(), p.y() + Ascent())), shaped->stamps, AfxPixelOf(m_textColour),
-                       clip);
+        AfxStampGlyphs(m_target, origin, shaped->stamps, AfxPixelOf(m_textColour), clip);
         return;
     }
+    m_stampMemo.Forget();
     const QColor colour = QColor::fromRgb(AfxPixelOf(m_textColour));
     const LONG escapement = m_font->font.lfEscapement % 3600;
     QPoint origin = p;
@@ -664,6 +678,7 @@ int CDCImpl::DrawText(const QString& text, RECT* rc, UINT format)
 
 BOOL CDCImpl::BitBlt(const QRect& logical, CDCImpl* source, QPoint sourceOrigin, DWORD rop)
 {
+    m_stampMemo.Forget();
     const QRect dest = ToDevice(logical);
     if (rop == BLACKNESS || rop == WHITENESS) {
         FillSolid(logical, rop == BLACKNESS ? RGB(0, 0, 0) : RGB(255, 255, 255));

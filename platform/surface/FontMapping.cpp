@@ -87,6 +87,8 @@ QFont AfxMakeQtFont(const LOGFONT& lf)
     font.setUnderline(lf.lfUnderline != 0);
     font.setStrikeOut(lf.lfStrikeOut != 0);
     font.setKerning(false);
+    if (lf.lfQuality == NONANTIALIASED_QUALITY)
+        font.setStyleStrategy(QFont::NoAntialias);
     // Heights far beyond any screen are refused by the toolkit; keep them sane.
     const LONG height = std::clamp<LONG>(lf.lfHeight, -4096, 4096);
     if (height < 0)

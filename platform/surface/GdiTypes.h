@@ -123,6 +123,17 @@ enum : BYTE {
 
 #define LF_FACESIZE 32
 
+// lfQuality: NONANTIALIASED_QUALITY draws every glyph without antialiasing,
+// each pixel wholly in the text's colour or not at all; the others draw as
+// the toolkit smooths text.
+enum : BYTE {
+    DEFAULT_QUALITY = 0,
+    DRAFT_QUALITY = 1,
+    PROOF_QUALITY = 2,
+    NONANTIALIASED_QUALITY = 3,
+    ANTIALIASED_QUALITY = 4
+};
+
 // A font's logical description (60 bytes). lfHeight < 0: character height
 // (em) in pixels; > 0: cell height (ascent + descent); 0: a default size.
 // Escapement and orientation are in tenths of a degree, counter-clockwise.

@@ -1,6 +1,7 @@
 #include "platform/surface/private/GlyphStamp.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -180,22 +181,179 @@ private:
 
 #endif
 
+// Where a glyph is blended: the part of its box within the clip, its
+// coverage from that part's first pixel and how far a row may be written.
+struct Placed {
+    QRect area;
+    const uchar* cover;
+    int stride;
+    int room;
+};
+
+bool Place(const AfxGlyphStamp& stamp, QPoint origin, const QRect& clip, Placed& placed)
+{
+    const AfxGlyphMask& mask = *stamp.mask;
+    const QRect box(origin + stamp.at, mask.box.size());
+    // The intersection with the clip, worked out here: this runs for every
+    // glyph of every name.
+    const int left = std::max(box.left(), clip.left()), right = std::min(box.right(), clip.right());
+    const int top = std::max(box.top(), clip.top()), bottom = std::min(box.bottom(), clip.bottom());
+    if (left > right || top > bottom)
+        return false;
+    placed.area = QRect(QPoint(left, top), QPoint(right, bottom));
+    placed.stride = mask.stride;
+    const int skipped = placed.area.left() - box.left();
+    placed.room = std::min(placed.stride - skipped, clip.right() + 1 - placed.area.left());
+    placed.cover = mask.coverage.data() + (placed.area.top() - box.top()) * placed.stride + skipped;
+    return true;
+}
+
+void BlendPlaced(const AfxPixelTarget& target, const Blender& blender, const Placed& p)
+{
+    blender.Area(target, p.area.left(), p.area.top(), p.area.bottom(), p.cover, p.stride, p.area.width(), p.room);
+}
+
+// The same blend pixel by pixel; whether it changed any pixel.
+bool BlendTelling(const AfxPixelTarget& target, const Placed& p, quint32 colour)
+{
+    bool changed = false;
+    const uchar* cover = p.cover;
+    for (int y = p.area.top(); y <= p.area.bottom(); ++y, cover += p.stride) {
+        QRgb* pixel = target.Row(y) + p.area.left();
+        for (int i = 0; i < p.area.width(); ++i) {
+            if (cover[i] == 0)
+                continue;
+            const quint32 blended = Blend(pixel[i], colour, cover[i]);
+            changed = changed || blended != pixel[i];
+            pixel[i] = blended;
+        }
+    }
+    return changed;
+}
+
+// For one channel value c of the colour, over every coverage: each blend
+// takes a value toward c and never past it, and a value it leaves alone has
+// only such values between itself and c.
+bool ChannelKeepsIdleStamps(quint32 c)
+{
+    for (quint32 a = 0; a <= 255; ++a) {
+        bool idle[256];
+        for (quint32 x = 0; x <= 255; ++x) {
+            const quint32 y = Blend(x, c, a) & 0xFFu;
+            if (x <= c ? (y < x || y > c) : (y > x || y < c))
+                return false;
+            idle[x] = y == x;
+        }
+        for (quint32 x = 0; x < c; ++x)
+            if (idle[x] && !idle[x + 1])
+                return false;
+        for (quint32 x = c + 1; x <= 255; ++x)
+            if (idle[x] && !idle[x - 1])
+                return false;
+    }
+    return true;
+}
+
+// Glyphs known to change nothing are held for this many places at most.
+constexpr std::size_t kMostKnownStamps = 1u << 16;
+
 } // namespace
 
 void AfxStampGlyphs(const AfxPixelTarget& target, QPoint origin, const std::vector<AfxGlyphStamp>& stamps, QRgb colour,
                     const QRect& clip)
 {
     const Blender blender(colour | 0xFF000000u);
+    Placed placed{};
+    for (const AfxGlyphStamp& stamp : stamps)
+        if (Place(stamp, origin, clip, placed))
+            BlendPlaced(target, blender, placed);
+}
+
+bool AfxKeepsIdleStamps(QRgb colour)
+{
+    static const std::vector<bool> keeps = [] {
+        std::vector<bool> table(256);
+        for (quint32 c = 0; c <= 255; ++c)
+            table[c] = ChannelKeepsIdleStamps(c);
+        return table;
+    }();
+    return keeps[qRed(colour)] && keeps[qGreen(colour)] && keeps[qBlue(colour)];
+}
+
+void AfxStampMemo::Forget()
+{
+    if (m_used != 0) {
+        for (Slot& slot : m_slots)
+            slot.seen = Seen::Free;
+        m_used = 0;
+    }
+    m_started = false;
+}
+
+void AfxStampMemo::Stamp(const AfxPixelTarget& target, QPoint origin, const std::vector<AfxGlyphStamp>& stamps,
+                         QRgb colour, const QRect& clip)
+{
+    const QRgb opaque = colour | 0xFF000000u;
+    const bool again = m_started && origin == m_origin && opaque == m_colour;
+    if (m_started && opaque != m_colour)
+        Forget();
+    m_started = true;
+    m_origin = origin;
+    m_colour = opaque;
+    if (again && AfxKeepsIdleStamps(opaque))
+        StampClosely(target, origin, stamps, clip);
+    else
+        AfxStampGlyphs(target, origin, stamps, colour, clip);
+}
+
+AfxStampMemo::Slot& AfxStampMemo::SlotOf(const AfxGlyphMask* mask, const QRect& area)
+{
+    std::size_t h = reinterpret_cast<std::uintptr_t>(mask) >> 4;
+    for (int v : {area.left(), area.top(), area.right(), area.bottom()})
+        h = (h ^ static_cast<unsigned>(v)) * 0x9E3779B97F4A7C15ull;
+    const std::size_t last = m_slots.size() - 1;
+    for (std::size_t i = (h >> 20) & last;; i = (i + 1) & last) {
+        Slot& slot = m_slots[i];
+        if (slot.seen == Seen::Free || (slot.mask == mask && slot.left == area.left() && slot.top == area.top() &&
+                                        slot.right == area.right() && slot.bottom == area.bottom()))
+            return slot;
+    }
+}
+
+// Doubles the table (or clears it once it holds as many glyphs as it may);
+// it stays at most half full.
+void AfxStampMemo::Grow()
+{
+    if (m_used >= kMostKnownStamps) {
+        Forget();
+        m_started = true;
+        return;
+    }
+    std::vector<Slot> old(std::max<std::size_t>(1024, 2 * m_slots.size()), Slot{nullptr, 0, 0, 0, 0, Seen::Free});
+    old.swap(m_slots);
+    for (const Slot& slot : old)
+        if (slot.seen != Seen::Free)
+            SlotOf(slot.mask, QRect(QPoint(slot.left, slot.top), QPoint(slot.right, slot.bottom))) = slot;
+}
+
+void AfxStampMemo::StampClosely(const AfxPixelTarget& target, QPoint origin, const std::vector<AfxGlyphStamp>& stamps,
+                                const QRect& clip)
+{
+    const Blender blender(m_colour);
+    Placed placed{};
     for (const AfxGlyphStamp& stamp : stamps) {
-        const AfxGlyphMask& mask = *stamp.mask;
-        const QRect placed(origin + stamp.at, mask.box.size());
-        const QRect area = placed & clip;
-        if (area.isEmpty())
+        if (!Place(stamp, origin, clip, placed))
             continue;
-        const int stride = mask.stride;
-        const int skipped = area.left() - placed.left();
-        const int room = std::min(stride - skipped, clip.right() + 1 - area.left());
-        const uchar* cover = mask.coverage.data() + (area.top() - placed.top()) * stride + skipped;
-        blender.Area(target, area.left(), area.top(), area.bottom(), cover, stride, area.width(), room);
+        if (2 * (m_used + 1) > m_slots.size())
+            Grow();
+        Slot& slot = SlotOf(stamp.mask, placed.area);
+        if (slot.seen == Seen::Free) {
+            const QRect& a = placed.area;
+            slot = Slot{stamp.mask, a.left(), a.top(), a.right(), a.bottom(), Seen::Once};
+            ++m_used;
+            BlendPlaced(target, blender, placed);
+        } else if (slot.seen == Seen::Once && !BlendTelling(target, placed, m_colour)) {
+            slot.seen = Seen::Idle;
+        }
     }
 }

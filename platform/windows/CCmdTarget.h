@@ -39,6 +39,7 @@ enum : UINT {
     WM_SHOWWINDOW = 0x0018,
     WM_MOUSEACTIVATE = 0x0021,
     WM_NOTIFY = 0x004E,
+    WM_CONTEXTMENU = 0x007B,
     WM_NCDESTROY = 0x0082,
     WM_KEYDOWN = 0x0100,
     WM_KEYUP = 0x0101,
@@ -316,6 +317,16 @@ protected:                                                                      
      AFX_THUNK(m_.result = self_->OnMouseWheel(                                                                        \
                    LOWORD(m_.wParam), static_cast<short>(HIWORD(m_.wParam)),                                           \
                    CPoint(static_cast<short>(LOWORD(m_.lParam)), static_cast<short>(HIWORD(m_.lParam)))))},
+// The point is in screen coordinates; (-1, -1) when a key asked for the menu.
+#define ON_WM_CONTEXTMENU()                                                                                            \
+    {WM_CONTEXTMENU,                                                                                                   \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     FALSE,                                                                                                            \
+     AFX_THUNK(                                                                                                        \
+         self_->OnContextMenu(reinterpret_cast<CWnd*>(m_.wParam),                                                      \
+                              CPoint(static_cast<short>(LOWORD(m_.lParam)), static_cast<short>(HIWORD(m_.lParam)))))},
 #define ON_WM_NCDESTROY() {WM_NCDESTROY, 0, 0, 0, FALSE, AFX_THUNK(self_->OnNcDestroy())},
 #define ON_WM_SHOWWINDOW()                                                                                             \
     {WM_SHOWWINDOW,                                                                                                    \

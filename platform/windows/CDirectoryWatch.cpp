@@ -1,6 +1,7 @@
 #include "platform/windows/CDirectoryWatch.h"
 
 #include "platform/windows/CWnd.h"
+#include "platform/core/ChangeNotices.h"
 #include "platform/core/DrivePath.h"
 
 #include <QCoreApplication>
@@ -104,17 +105,14 @@ private:
             const ssize_t length = ::read(m_fd, buffer, sizeof buffer);
             if (length <= 0)
                 break;
-            for (ssize_t at = 0; at < length;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                Note(*event);
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
+            AfxReadChangeNotices(buffer, static_cast<std::size_t>(length),
+                                 [this](const AfxChangeNotice& notice) { Note(notice); });
         }
         if (!m_pending.empty() && !m_timer.isActive())
             m_timer.start();
     }
 
-    void Note(const inotify_event& event)
+    void Note(const AfxChangeNotice& event)
     {
         if ((event.mask & IN_Q_OVERFLOW) != 0) {
             // Changes were lost: everything watched may have changed.

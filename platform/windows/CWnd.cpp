@@ -9,6 +9,7 @@
 
 #include "platform/windows/private/CWndImpl.h"
 #include "platform/windows/private/StandIns.h"
+#include "platform/surface/private/ShownText.h"
 #include "platform/surface/private/WindowSurface.h"
 #include "platform/frames/CFrameWnd.h"
 
@@ -53,12 +54,52 @@ QString FromLocal(LPCTSTR text)
 
 } // namespace
 
+CWndRef::CWndRef(const CWnd* pWnd) : m_pLife(pWnd != nullptr ? pWnd->m_pLife : nullptr) {}
+
+// Counts a message being handled on the window and on every window it stands
+// in, for as long as the handling lasts (see CWnd::m_nDeliveries). Ends
+// innermost first, so that a control held by value in a view is done with
+// before the view may delete itself.
+class AfxDeliveryGuard
+{
+public:
+    explicit AfxDeliveryGuard(CWnd* pWnd)
+    {
+        for (CWnd* p = pWnd; p != nullptr && m_nCount < kMaxDepth; p = p->GetParent()) {
+            ++p->m_nDeliveries;
+            m_chain[m_nCount++] = p;
+        }
+    }
+    ~AfxDeliveryGuard()
+    {
+        for (int i = 0; i < m_nCount; ++i)
+            m_chain[i]->EndDelivery();
+    }
+    AfxDeliveryGuard(const AfxDeliveryGuard&) = delete;
+    AfxDeliveryGuard& operator=(const AfxDeliveryGuard&) = delete;
+
+private:
+    static constexpr int kMaxDepth = 16;
+    CWnd* m_chain[kMaxDepth] = {};
+    int m_nCount = 0;
+};
+
 CWnd::CWnd() = default;
 
 CWnd::~CWnd()
 {
     if (m_hWnd != nullptr)
         DestroyWindow();
+    if (m_pLife != nullptr)
+        *m_pLife = nullptr;
+}
+
+void CWnd::EndDelivery()
+{
+    if (--m_nDeliveries > 0 || !m_bPostNcDestroyDue)
+        return;
+    m_bPostNcDestroyDue = false;
+    PostNcDestroy();
 }
 
 // ---- Creation and destruction --------------------------------------------------
@@ -92,9 +133,13 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     if (child && cs.hwndParent == nullptr)
         return FALSE;
     QWidget* parentWidget = cs.hwndParent != nullptr ? cs.hwndParent->GetChildContainer() : nullptr;
+    // A new life for every creation, before the widget whose callbacks hold it.
+    m_pLife = std::make_shared<CWnd*>(this);
     QWidget* widget = CreateWidget(parentWidget, cs);
-    if (widget == nullptr)
+    if (widget == nullptr) {
+        *m_pLife = nullptr;
         return FALSE;
+    }
     m_dwStyle = static_cast<DWORD>(cs.style);
     m_dwExStyle = cs.dwExStyle;
     m_nID = static_cast<int>(nID);
@@ -144,6 +189,7 @@ BOOL CWnd::DestroyWindow()
 {
     if (m_hWnd == nullptr)
         return FALSE;
+    BeginDestroy();
     SendMessage(WM_DESTROY);
     if (m_hWnd == nullptr)
         return TRUE;
@@ -158,17 +204,29 @@ void CWnd::DestroyChildWindows()
         pChild->DestroyWindow();
 }
 
+void CWnd::BeginDestroy()
+{
+    // From here on the toolkit's callbacks and notifications no longer
+    // reach the window; its own destruction messages still do.
+    if (m_pLife != nullptr)
+        *m_pLife = nullptr;
+}
+
 void CWnd::FinishDestroy()
 {
     if (m_hWnd == nullptr)
         return;
+    BeginDestroy();
     SendMessage(WM_NCDESTROY);
     CWndImpl* pImpl = m_pImpl;
     m_pImpl = nullptr;
     m_hWnd = nullptr;
     if (pImpl != nullptr)
         pImpl->Release(true);
-    PostNcDestroy();
+    if (m_nDeliveries > 0)
+        m_bPostNcDestroyDue = true;
+    else
+        PostNcDestroy();
 }
 
 void CWnd::PostNcDestroy() {}
@@ -189,6 +247,7 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (m_hWnd == nullptr)
         return 0;
+    const AfxDeliveryGuard delivery(this);
     return WindowProc(message, wParam, lParam);
 }
 
@@ -257,7 +316,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         else if (auto* edit = qobject_cast<QLineEdit*>(widget))
             edit->setText(text);
         else if (widget != nullptr)
-            widget->setWindowTitle(text);
+            widget->setWindowTitle(AfxShownCaption(reinterpret_cast<LPCTSTR>(lParam)));
         return TRUE;
     }
     case WM_KEYDOWN:
@@ -298,9 +357,13 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)
     if (pHeader == nullptr)
         return FALSE;
     // The control's own class has the first word.
-    if (auto* pControl = static_cast<CWnd*>(pHeader->hwndFrom); pControl != nullptr && pControl != this)
+    if (auto* pControl = static_cast<CWnd*>(pHeader->hwndFrom); pControl != nullptr && pControl != this) {
+        if (!pControl->IsLiveWindow())
+            return FALSE;
+        const AfxDeliveryGuard delivery(pControl);
         if (pControl->OnChildNotify(WM_NOTIFY, pHeader->idFrom, lParam, pResult))
             return TRUE;
+    }
     AfxMessage msg{WM_NOTIFY, pHeader->idFrom, lParam, 0, this};
     if (!DispatchEntry(WM_NOTIFY, static_cast<int>(pHeader->code), static_cast<UINT>(pHeader->idFrom), FALSE, msg))
         return FALSE;
@@ -328,14 +391,19 @@ BOOL CWnd::PreTranslateMessage(AfxMessage*)
 
 LRESULT AfxSendNotify(CWnd* pControl, NMHDR* pHeader)
 {
-    if (pControl == nullptr || pHeader == nullptr)
+    // A window being destroyed takes no notification, and neither does one
+    // inside a parent being destroyed (a view freeing the records its
+    // control's texts come from).
+    if (pControl == nullptr || pHeader == nullptr || !pControl->IsLiveWindow())
         return 0;
     if (pHeader->hwndFrom == nullptr)
         pHeader->hwndFrom = pControl;
     if (pHeader->idFrom == 0)
         pHeader->idFrom = static_cast<UINT_PTR>(pControl->GetDlgCtrlID());
     if (CWnd* pParent = pControl->GetParent())
-        return pParent->SendMessage(WM_NOTIFY, pHeader->idFrom, reinterpret_cast<LPARAM>(pHeader));
+        return pParent->IsLiveWindow()
+                   ? pParent->SendMessage(WM_NOTIFY, pHeader->idFrom, reinterpret_cast<LPARAM>(pHeader))
+                   : 0;
     LRESULT result = 0;
     pControl->OnChildNotify(WM_NOTIFY, pHeader->idFrom, reinterpret_cast<LPARAM>(pHeader), &result);
     return result;
@@ -369,6 +437,24 @@ void CWnd::ScreenToClient(LPRECT lpRect) const
     CRect rc(*lpRect);
     rc.OffsetRect(-origin.x(), -origin.y());
     *lpRect = rc;
+}
+
+void CWnd::ScreenToClient(LPPOINT lpPoint) const
+{
+    if (const QWidget* widget = GetSafeWidget()) {
+        const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+        lpPoint->x -= origin.x();
+        lpPoint->y -= origin.y();
+    }
+}
+
+void CWnd::ClientToScreen(LPPOINT lpPoint) const
+{
+    if (const QWidget* widget = GetSafeWidget()) {
+        const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+        lpPoint->x += origin.x();
+        lpPoint->y += origin.y();
+    }
 }
 
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
@@ -674,6 +760,10 @@ void CWnd::OnMouseMove(UINT, CPoint)
     Default();
 }
 void CWnd::OnShowWindow(BOOL, UINT)
+{
+    Default();
+}
+void CWnd::OnContextMenu(CWnd*, CPoint)
 {
     Default();
 }

@@ -11,6 +11,7 @@
 #include "platform/core/CString.h"
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 class CFrameWnd;
@@ -88,6 +89,26 @@ typedef CREATESTRUCT* LPCREATESTRUCT;
 // Position or size left to the window system.
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);
 
+class CWnd;
+
+// What a callback of the toolkit holds of a window instead of its pointer.
+// A window's widget can outlive the window (a window destroyed from inside
+// the toolkit's delivery keeps its hidden widget until control is back in
+// the event loop), and whatever the widget delivers meanwhile (a layout
+// posted before the close, a click) must reach nothing of the window. Get()
+// is the window while it lives and null from the moment it starts being
+// destroyed, even after its object is deleted.
+class CWndRef
+{
+public:
+    CWndRef() = default;
+    explicit CWndRef(const CWnd* pWnd);
+    CWnd* Get() const { return m_pLife != nullptr ? *m_pLife : nullptr; }
+
+private:
+    std::shared_ptr<CWnd*> m_pLife;
+};
+
 class CWnd : public CCmdTarget
 {
     DECLARE_DYNCREATE(CWnd)
@@ -99,6 +120,9 @@ public:
 
     HWND m_hWnd = nullptr; // this object while its window exists, else null
     HWND GetSafeHwnd() const { return m_hWnd; }
+    // Whether the window exists and is not being destroyed: the only state
+    // in which notifications reach it.
+    BOOL IsLiveWindow() const { return m_hWnd != nullptr && m_pLife != nullptr && *m_pLife != nullptr; }
     static CWnd* FromHandle(HWND h) { return h; }
 
     // Creation: fills a CREATESTRUCT, lets PreCreateWindow change it, makes
@@ -130,6 +154,8 @@ public:
     void GetClientRect(LPRECT lpRect) const;
     void GetWindowRect(LPRECT lpRect) const; // screen coordinates
     void ScreenToClient(LPRECT lpRect) const;
+    void ScreenToClient(LPPOINT lpPoint) const;
+    void ClientToScreen(LPPOINT lpPoint) const;
     void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
     void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
     BOOL ShowWindow(int nCmdShow);
@@ -188,6 +214,10 @@ public:
     // point is in screen coordinates. TRUE when the wheel was used.
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    // A right-click asks for the window's context menu (the point on the
+    // screen); the keys that ask for one (the Menu key, Shift+F10) are the
+    // window's own to handle.
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnNcDestroy();
 
     // What the window's own picture shows, for screen readers (see
@@ -216,8 +246,20 @@ protected:
 
 private:
     friend class CWndImpl;
+    friend class CWndRef;
+    friend class AfxDeliveryGuard;
     void DestroyChildWindows();
+    void BeginDestroy();
     void FinishDestroy();
+    void EndDelivery();
+    // Set to this window by creation, to null when its destruction begins;
+    // shared with every CWndRef made of it.
+    std::shared_ptr<CWnd*> m_pLife;
+    // Messages to this window, or to a window inside it, being handled now;
+    // a self-deleting window destroyed meanwhile is deleted when the last
+    // of them returns (m_bPostNcDestroyDue), not under the handler's feet.
+    int m_nDeliveries = 0;
+    bool m_bPostNcDestroyDue = false;
     CWndImpl* m_pImpl = nullptr;
     DWORD m_dwStyle = 0;
     DWORD m_dwExStyle = 0;

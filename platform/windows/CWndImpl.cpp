@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -304,6 +305,7 @@ void CWndImpl::OnWidgetDestroyed()
     m_pWidget = nullptr;
     m_pViewport = nullptr;
     if (CWnd* pWnd = m_pWnd) {
+        pWnd->BeginDestroy();
         pWnd->SendMessage(WM_DESTROY);
         pWnd->FinishDestroy();
     }
@@ -499,6 +501,15 @@ bool CWndImpl::eventFilter(QObject* watched, QEvent* event)
                 PostPaint();
         }
         return false;
+    case QEvent::ContextMenu: {
+        // A key's request is the window's to handle as a key (VK_APPS).
+        const auto* pMenuEvent = static_cast<QContextMenuEvent*>(event);
+        if (pMenuEvent->reason() == QContextMenuEvent::Mouse)
+            m_pWnd->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_pWnd),
+                                MAKELONG(static_cast<WORD>(pMenuEvent->globalPos().x()),
+                                         static_cast<WORD>(pMenuEvent->globalPos().y())));
+        return event->accept(), true;
+    }
     case QEvent::Close:
         if (!onWidget)
             return false;

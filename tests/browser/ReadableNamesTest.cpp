@@ -6,6 +6,7 @@
 
 #include "browser/BrowserResources.h"
 #include "browser/ReadableColour.h"
+#include "tests/support/GlyphCores.h"
 
 namespace {
 
@@ -52,6 +53,41 @@ int YellowStatusPixels(CBrowserHost& host)
         }
     }
     return count;
+}
+
+// The least contrast of any glyph's core among the names (inside their
+// boxes, clear of the box drawn round the current one), the status
+// panel's texts and the parent path.
+double WorstGlyphCore(CBrowserHost& host)
+{
+    const auto pixel = [&host](int x, int y) { return host.Pixel(x, y); };
+    const auto behind = [](int, int y) { return GradientAt(y, kH); };
+    double worst = 21.0;
+    // The status panel above and below the disk symbol, and the parent
+    // path turned upright along the left edge.
+    std::vector<RECT> areas = {{0, 0, 160, 19}, {0, 60, 160, 92}, {0, 100, 12, kH - 20}};
+    for (const CDirLevel* level : {&host.View().GetParentLevel(), &host.View().GetCurrentLevel()})
+        level->ForEachEntry([&](const CDirEntry& entry) {
+            const RECT& box = *entry.GetBox();
+            areas.push_back({box.left + 3, box.top + 3, std::min<LONG>(kW, box.right - 3), box.bottom - 3});
+        });
+    for (const RECT& area : areas) {
+        const GlyphCores cores = MeasureGlyphCores(area, pixel, behind);
+        EXPECT_GT(cores.groups, 0) << area.left << "," << area.top;
+        worst = std::min(worst, cores.worst);
+    }
+    return worst;
+}
+
+// The whole picture but the line of the drive's free bytes, which follow
+// the real disk.
+std::vector<std::uint32_t> Picture(CBrowserHost& host)
+{
+    std::vector<std::uint32_t> picture;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            picture.push_back(y >= 60 && y < 70 ? 0 : host.Pixel(x, y));
+    return picture;
 }
 
 class ReadableNamesTest : public BrowserTest
@@ -116,4 +152,37 @@ TEST_F(ReadableNamesTest, EveryNameAndStatusValueIsReadableWhileOn)
     host.Paint();
     EXPECT_GE(WorstNameContrast(host), 4.5);
     EXPECT_EQ(YellowStatusPixels(host), 0);
+}
+
+// On the pixels drawn: with readable names on, every glyph of every name
+// and of the status panel has a core that stands out 4.5:1 from the
+// gradient behind it, antialiasing and all; turned off again, the picture
+// is the one it was before.
+TEST_F(ReadableNamesTest, EveryGlyphsCoreStandsOutOnThePixelsDrawn)
+{
+    for (int i = 0; i < 12; ++i)
+        m_tree.Dir("Folder " + std::to_string(i) + " with a longer name/Inner " + std::to_string(i));
+    m_tree.Activate();
+    CBrowserHost host(m_document, kW, kH);
+    host.Paint();
+    host.Key(VK_RIGHT);
+    host.Paint();
+    for (int i = 0; i < 6; ++i)
+        host.Key(VK_DOWN);
+    host.Paint();
+    const std::vector<std::uint32_t> off = Picture(host);
+    EXPECT_LT(WorstGlyphCore(host), 4.5);
+
+    g_readableNames = TRUE;
+    host.Paint();
+    EXPECT_GE(WorstGlyphCore(host), 4.5);
+    g_readableNames = FALSE;
+    host.Paint();
+    EXPECT_TRUE(Picture(host) == off);
+
+    // Deeper, the parent path is long enough to run down much of the gradient.
+    g_readableNames = TRUE;
+    host.Key(VK_RIGHT);
+    host.Paint();
+    EXPECT_GE(WorstGlyphCore(host), 4.5);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What a screen reader reads: the program on its own session and
 # accessibility buses, a Right from the root, then the tree from the AT-SPI
-# bus (accessibility_check.py). Runs under xvfb-run and dbus-run-session.
+# bus (accessibility_check.py). Runs on its own X server (with-xvfb.sh) under dbus-run-session.
 source "$(dirname "$0")/lib.sh"
 
 drive="$WORK/drive"
@@ -16,7 +16,10 @@ export SKYLARK_DRIVE_C=$drive
 bus_pid=$!
 trap 'sk_stop; kill $bus_pid 2>/dev/null || true' EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-sleep 1
+bus_up() {
+  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+sk_wait_until "the accessibility bus" 30 bus_up
 
 start_skylark
 sk_key Right

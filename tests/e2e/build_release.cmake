@@ -11,8 +11,13 @@ execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -G ${GENERATO
 if(result)
   message(FATAL_ERROR "configuring the release build failed")
 endif()
-# Two jobs: the other tests run beside it, and CI has two cores.
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY} --target skylark --parallel 2 RESULT_VARIABLE result)
+# As many jobs as the test declares to ctest (SKYLARK_JOBS), so that the
+# tests beside it keep their share of the processors.
+set(jobs 2)
+if(DEFINED ENV{SKYLARK_JOBS})
+  set(jobs $ENV{SKYLARK_JOBS})
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY} --target skylark --parallel ${jobs} RESULT_VARIABLE result)
 if(result)
   message(FATAL_ERROR "building the release program failed")
 endif()

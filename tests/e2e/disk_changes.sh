@@ -27,7 +27,7 @@ expect_le "one file listed at the start" "$(dark_pixels 1-start "$later_rows")" 
 changed() { [ "$(diff_pixels "$1" 1-start "$2")" -gt 20 ]; }
 dark() { [ "$(dark_pixels "$1" "$2")" -gt 20 ]; }
 
-# Waits up to 5 s for test $1 to hold for region $3 of the screen; shots
+# Waits (scaled 5 s) for test $1 to hold for region $3 of the screen; shots
 # are named $2-<n>. Prints the seconds it took.
 wait_for() {
   local started now n=0
@@ -40,8 +40,8 @@ wait_for() {
       echo "$now - $started" | bc
       return 0
     fi
-    if [ "$(echo "$now - $started > 5" | bc)" = 1 ]; then return 1; fi
-    sleep 0.1
+    if [ "$(echo "$now - $started > $(sk_timeout 5)" | bc)" = 1 ]; then return 1; fi
+    sleep 0.05
   done
 }
 

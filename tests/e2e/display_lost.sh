@@ -17,8 +17,11 @@ rm -rf "$XDG_CONFIG_HOME"
 : >"$WORK/display.txt"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display.txt" 2>"$WORK/xvfb.txt" &
 XVFB_PID=$!
-for _ in $(seq 100); do [ -s "$WORK/display.txt" ] && break; sleep 0.1; done
-[ -s "$WORK/display.txt" ] || sk_fail "Xvfb did not start: $(cat "$WORK/xvfb.txt")"
+xvfb_ready() {
+  kill -0 "$XVFB_PID" 2>/dev/null || sk_fail "Xvfb did not start: $(cat "$WORK/xvfb.txt")"
+  grep -q $'\n' "$WORK/display.txt"
+}
+sk_wait_until "Xvfb to start" 30 xvfb_ready
 export DISPLAY=:$(head -1 "$WORK/display.txt")
 
 # A settings file as a clean exit would rewrite it (the comment would go).
@@ -33,8 +36,7 @@ start_skylark
 sk_key Down
 kill -9 "$XVFB_PID"
 XVFB_PID=
-for _ in $(seq 100); do kill -0 "$SK_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$SK_PID" 2>/dev/null && sk_fail "the program kept running without its display"
+sk_wait_until "the program to end without its display" 10 sk_ended
 status=0
 wait "$SK_PID" || status=$?
 SK_PID=

@@ -1,14 +1,13 @@
 # Shared by the end-to-end scenarios of this folder: the X session pieces of
 # tests/support/xsession.sh, the scenarios' drive C:, and measurements of
-# screenshots. Every scenario runs under `xvfb-run -s "-screen 0 1024x768x24"`,
-# so the layout is that of a 1024 x 768 screen with no window manager.
+# screenshots. Every scenario runs on an X server of its own
+# (scripts/with-xvfb.sh, a 1024 x 768 screen with no window manager).
 
 set -euo pipefail
 
 SKYLARK=${1:?usage: scenario.sh path/to/skylark artefact-dir}
 WORK=${2:?usage: scenario.sh path/to/skylark artefact-dir}
 mkdir -p "$WORK"
-SK_SETTLE=${SK_SETTLE:-1.5}
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xsession.sh"
 trap sk_stop EXIT
 
@@ -46,3 +45,65 @@ color_pixels() {
 
 expect_ge() { [ "$2" -ge "$3" ] || sk_fail "$1: $2 < $3"; }
 expect_le() { [ "$2" -le "$3" ] || sk_fail "$1: $2 > $3"; }
+
+# ---- The key storm ----------------------------------------------------------
+# The keys a user can press fastest that open, close and switch windows and
+# panes and move in them: F6, Shift+F6, Ctrl+Tab, Ctrl+N, Ctrl+F4, typed
+# letters, Return and the arrows.
+storm_keys=(F6 shift+F6 ctrl+Tab ctrl+n ctrl+F4 a b s t Return Up Down Left Right Down Right)
+
+# A tree to storm in, and an opener that opens nothing (Return on a file in
+# the list starts "xdg-open"; the storm must not start real programs).
+make_storm_drive() {
+  make_drive
+  mkdir -p "$drive/alpha/one" "$drive/alpha/two" "$drive/beta/three" "$drive/second/deep/deeper"
+  for d in "$drive" "$drive/alpha" "$drive/beta" "$drive/second"; do
+    echo x >"$d/a-file.txt"
+    echo y >"$d/b-file.txt"
+  done
+  mkdir -p "$WORK/bin"
+  printf '#!/bin/sh\nexit 0\n' >"$WORK/bin/xdg-open"
+  chmod +x "$WORK/bin/xdg-open"
+  export PATH="$WORK/bin:$PATH"
+}
+
+# Another process that makes and removes directories and files in the
+# directories the storm lists, without pause; sets CHANGER_PID and counts
+# its changes in $WORK/changes.
+start_tree_changer() {
+  (
+    n=0
+    while :; do
+      for d in "$drive" "$drive/alpha" "$drive/beta" "$drive/second" "$drive/first"; do
+        mkdir -p "$d/storm-$((n % 7))" 2>/dev/null || true
+        rm -rf "$d/storm-$(((n + 3) % 7))" 2>/dev/null || true
+        echo "$n" >"$d/storm-file-$((n % 5))" 2>/dev/null || true
+        rm -f "$d/storm-file-$(((n + 2) % 5))" 2>/dev/null || true
+        n=$((n + 4))
+      done
+      echo "$n" >"$WORK/changes"
+    done
+  ) &
+  CHANGER_PID=$!
+}
+stop_tree_changer() {
+  if [ -n "${CHANGER_PID:-}" ]; then
+    kill "$CHANGER_PID" 2>/dev/null || true
+    wait "$CHANGER_PID" 2>/dev/null || true
+    CHANGER_PID=
+  fi
+}
+
+# Sends $1 storm keys, fifty at a time with a key every millisecond, in an
+# order drawn from seed $2; fails as soon as the program has ended.
+run_storm() {
+  local total=$1 sent=0 batch i
+  RANDOM=$2
+  while [ "$sent" -lt "$total" ]; do
+    batch=()
+    for ((i = 0; i < 50 && sent + i < total; i++)); do batch+=("${storm_keys[RANDOM % ${#storm_keys[@]}]}"); done
+    xdotool key --clearmodifiers --delay 1 "${batch[@]}"
+    sent=$((sent + ${#batch[@]}))
+    kill -0 "$SK_PID" 2>/dev/null || sk_fail "the program ended after $sent storm keys: $(tail -30 "$WORK/stderr.txt")"
+  done
+}

@@ -7,11 +7,8 @@ make_drive
 openbox --config-file /dev/null >"$WORK/openbox.txt" 2>&1 &
 wm=$!
 trap 'sk_stop; kill "$wm" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.2
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || sk_fail "openbox did not start"
+wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+sk_wait_until "openbox to start" 30 wm_up
 
 start_skylark
 state=$(xprop -id "$SK_WIN" _NET_WM_STATE)

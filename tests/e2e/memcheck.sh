@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The release program under Valgrind's memcheck, which sees memory faults
 # inside the toolkit too (the sanitizers see only the program's own code).
-# Three sessions: keys with transitions, New Window, Tile, a Close that
+# Four sessions: keys with transitions, New Window, Tile, a Close that
 # arrives during a transition and File Exit without a document; File New by
 # its accelerator and File Exit with documents; closing the main window.
 # Any invalid read or write, use of freed memory, jump on uninitialised
@@ -30,7 +30,7 @@ reports_clean() {
 }
 check_reports() { reports_clean || sk_fail "memcheck found errors after $1 (reports above)"; }
 # A session that fails on its exit status shows its report too.
-trap 'status=$?; sk_stop; [ "$status" -eq 0 ] || reports_clean || true' EXIT
+trap 'status=$?; stop_tree_changer; sk_stop; [ "$status" -eq 0 ] || reports_clean || true' EXIT
 
 make_drive
 
@@ -60,4 +60,14 @@ sk_key Right
 sk_close_window "$SK_WIN"
 sk_wait_clean_end "closing the main window"
 check_reports "closing the main window"
+
+# The key storm beside a changing tree, shorter than make test's.
+make_storm_drive
+start_skylark
+start_tree_changer
+run_storm "${STORM_KEYS:-300}" 26
+stop_tree_changer
+sk_settle
+sk_exit_cleanly
+check_reports "the key storm"
 echo "memcheck: no errors in $(ls "$WORK"/memcheck.*.txt | wc -l) sessions"

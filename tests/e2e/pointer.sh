@@ -46,6 +46,8 @@ expect_ge "the clicked directory boxed at the top of the left column" \
 sk_key b
 sk_shot 3-typed-b
 [ "$(files_shown 3-typed-b)" = beta ] || sk_fail "typing b did not make beta current"
+# The user pauses for more than a second, which starts a new search: the
+# pause is the input under test, not a wait for the program.
 sleep 1.2
 sk_key a
 sk_shot 4-typed-a

@@ -26,20 +26,21 @@ expect_le "nothing boxed at the top" "$(color_pixels 1-start "$top_band" "$box_r
 expect_ge "the file list shows the files of C:" "$(dark_pixels 1-start "$first_row")" 20
 
 # Right: into the first directory, which is boxed at the top of the left
-# column; the frames taken while it moves show neither picture.
-xdotool key --clearmodifiers Right
-for i in 1 2 3 4 5 6; do sk_shot move-$i; done
-sk_settle
+# column; the transition between the two pictures reaches the window as
+# frames of its own, each a drawing into the columns that the X server
+# reports (screenshots could miss a transition shorter than one capture).
+# (The main window stands at the screen's corner, so the regions are the same in it.)
+coproc DAMAGE { exec python3 "$(dirname "$0")/../support/damage_count.py" "$SK_WIN" "$columns"; }
+read -r ready <&"${DAMAGE[0]}"
+[ "$ready" = ready ] || sk_fail "the drawing counter did not start"
+sk_key Right
+eval "exec ${DAMAGE[1]}>&-" # end of its input: it prints the count
+read -r drawings <&"${DAMAGE[0]}"
 sk_shot 2-right
 expect_ge "box at the top entry after Right" "$(color_pixels 2-right "$top_band" "$box_red")" 20
 expect_le "the file list of a directory without files is empty" "$(dark_pixels 2-right "$first_row")" 0
-between=0
-for i in 1 2 3 4 5 6; do
-  if [ "$(diff_pixels move-$i 1-start "$columns")" -gt 500 ] && [ "$(diff_pixels move-$i 2-right "$columns")" -gt 500 ]; then
-    between=$((between + 1))
-  fi
-done
-expect_ge "frames of the transition caught" "$between" 1
+echo "the columns were drawn $drawings times after Right"
+expect_ge "frames of the transition drawn between the two pictures" "$drawings" 3
 
 sk_key Down
 sk_shot 3-down

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One end-to-end scenario of the real program in the X display that
-# xvfb-run made: drive.sh <scenario> <skylark binary> <pixel checker>.
+# with-xvfb.sh made: drive.sh <scenario> <skylark binary> <pixel checker>.
 set -euo pipefail
 scenario=$1
 export SKYLARK=$2
@@ -70,7 +70,6 @@ new_window)
   # at the drive while the first stays inside it.
   sk_key alt+w
   sk_key n
-  sleep 1
   busy=$(sk_ticks_during 3)
   [ "$busy" -le 15 ] || sk_fail "still busy with two windows: $busy ticks in 3 s"
   echo "ok: two windows at rest ($busy ticks of CPU in 3 s)"
@@ -85,9 +84,8 @@ print)
   export SKYLARK_PRINT_TO_PDF=$WORK/page.pdf
   sk_start; sk_wait_window
   sk_key ctrl+p
-  for _ in $(seq 50); do [ -s "$WORK/page.pdf" ] && break; sleep 0.2; done
-  [ -s "$WORK/page.pdf" ] || sk_fail "File Print wrote no PDF"
-  sleep 1
+  # The PDF is whole once its trailer is written.
+  sk_wait_until "File Print to write the whole PDF" 30 grep -q '%%EOF' "$WORK/page.pdf"
   pdftoppm -png -r 50 -singlefile "$WORK/page.pdf" "$WORK/page"
   "$check" printed "$WORK/page.png"
   sk_exit_cleanly

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/docview/CArchive.h"
+#include "platform/core/CArchive.h"
 #include "platform/docview/CCreateContext.h"
 #include "platform/docview/CDocument.h"
 #include "platform/docview/CView.h"

@@ -45,6 +45,13 @@ TEST(FrameworkCommandLineTest, ArgumentsBecomeShellCommands)
         {{"--", "-dash.txt"}, CCommandLineInfo::FileOpen, "-dash.txt"},
         {{"--bogus"}, CCommandLineInfo::AppBadOption, ""},
         {{""}, CCommandLineInfo::FileNew, ""},
+        // The toolkit's own options, with or without their values, are not the program's.
+        {{"-style", "fusion", "notes.txt"}, CCommandLineInfo::FileOpen, "notes.txt"},
+        {{"-reverse", "--platform", "offscreen"}, CCommandLineInfo::FileNew, ""},
+        {{"-style=fusion", "-qmljsdebugger=port:1", "-display", ":1", "a"}, CCommandLineInfo::FileOpen, "a"},
+        {{"-stylesheet", "x.qss", "--version"}, CCommandLineInfo::AppVersion, ""},
+        {{"-style"}, CCommandLineInfo::AppBadOption, ""},
+        {{"--", "-reverse"}, CCommandLineInfo::FileOpen, "-reverse"},
     };
     for (const Case& c : cases) {
         const CCommandLineInfo info = Parse(c.args);
@@ -53,6 +60,29 @@ TEST(FrameworkCommandLineTest, ArgumentsBecomeShellCommands)
     }
     EXPECT_EQ(std::string(Parse({"--bogus"}).m_strBadOption), "--bogus");
     EXPECT_EQ(std::string(Parse({"-x"}).m_strBadOption), "-x");
+    // The first bad option is the one named, whatever follows it.
+    EXPECT_EQ(std::string(Parse({"---", "-----"}).m_strBadOption), "---");
+}
+
+TEST(FrameworkCommandLineTest, ToolkitOptionsAreFoundWithTheirValues)
+{
+    struct Case {
+        std::vector<const char*> args;
+        const char* platform;
+    };
+    const Case cases[] = {
+        {{"-platform", "offscreen"}, "offscreen"},
+        {{"-style", "-platform", "--platform", "vnc"}, "vnc"},
+        {{"--", "-platform", "xcb"}, nullptr},
+        {{"-platform"}, nullptr},
+        {{"notes.txt"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv = c.args;
+        argv.insert(argv.begin(), "skylark");
+        const char* found = AfxFindToolkitOption(static_cast<int>(argv.size()), argv.data(), "platform");
+        EXPECT_EQ(std::string(found ? found : "(none)"), c.platform ? c.platform : "(none)") << c.args.front();
+    }
 }
 
 class EnvironmentScope
@@ -132,6 +162,28 @@ TEST(FrameworkCommandLineTest, NoDisplayEndsWithOneLine)
         EnvironmentScope display("DISPLAY", value);
         std::string out, err;
         EXPECT_EQ(RunMain({}, &out, &err), 1);
+        EXPECT_EQ(err, "skylark: cannot open a display; set DISPLAY or run under Xvfb\n");
+    }
+    // Nothing answers for the platforms named on the command line or in the
+    // environment, nor for a compositor named without a runtime directory.
+    EnvironmentScope display("DISPLAY", ":4711");
+    EnvironmentScope runtime("XDG_RUNTIME_DIR", nullptr);
+    EnvironmentScope compositor("WAYLAND_DISPLAY", "wayland-4711");
+    struct Case {
+        std::vector<const char*> args;
+        const char* platform;
+    };
+    const Case cases[] = {
+        {{"-platform", "wayland"}, nullptr},
+        {{"-platform", "xcb:nograb"}, "offscreen"},
+        {{}, "wayland;xcb"},
+        {{}, "wayland-egl"},
+        {{}, nullptr},
+    };
+    for (const Case& c : cases) {
+        EnvironmentScope named("QT_QPA_PLATFORM", c.platform);
+        std::string out, err;
+        EXPECT_EQ(RunMain(c.args, &out, &err), 1) << (c.platform ? c.platform : c.args.back());
         EXPECT_EQ(err, "skylark: cannot open a display; set DISPLAY or run under Xvfb\n");
     }
 }

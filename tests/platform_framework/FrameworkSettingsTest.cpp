@@ -1,18 +1,26 @@
 // The settings store: "PreviewPages" of "Settings" under the registry key
 // and the application's name in the user's configuration directory, read at
 // start, written back at exit only when not 0 and changed; a malformed,
-// unreadable or oversized store gives the defaults and is left alone.
+// unreadable or oversized store gives the defaults and is left alone; a
+// save that cannot be made says why and changes nothing; two programs
+// saving at once keep both changes.
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstring>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "platform/docview/CWinApp.h"
 #include "platform/docview/Settings.h"
@@ -128,6 +136,10 @@ TEST_F(FrameworkSettingsTest, WritesOnlyAChangedValueAndKeepsEveryOtherLine)
          "# note\n[Settings]\nOther=x\nPreviewPages=2\n\n[More]\nPreviewPages=9\n"},
         {"[Settings]\nOther=x\n\n[More]\nk=v", 2, 0, "[Settings]\nOther=x\nPreviewPages=2\n\n[More]\nk=v\n"},
         {"; only a comment\n", 2, 0, "; only a comment\n\n[Settings]\nPreviewPages=2\n"},
+        // A byte-order mark and CRLF line ends read as the plain text and stay.
+        {"\xEF\xBB\xBF[Settings]\r\nPreviewPages=1\r\n", 2, 1, "\xEF\xBB\xBF[Settings]\r\nPreviewPages=2\r\n"},
+        {"\xEF\xBB\xBF; mine\r\n[Settings]\r\nOther=x\r\n", 2, 0,
+         "\xEF\xBB\xBF; mine\r\n[Settings]\r\nOther=x\r\nPreviewPages=2\r\n"},
     };
     for (const auto& c : cases) {
         WriteStore(c.before);
@@ -156,6 +168,105 @@ TEST_F(FrameworkSettingsTest, AStoreBehindASymbolicLinkKeepsTheLinkAndTheTargets
     EXPECT_EQ(Run(3), 0u);
     EXPECT_TRUE(fs::is_symlink(Store()));
     EXPECT_EQ(ReadStore(), "[Settings]\nPreviewPages=3\n");
+}
+
+// A save that cannot be made says why and leaves everything as it was: no
+// directory is made for a link into one that does not exist, no link is
+// replaced by a file, and a file of another user or a read-only one stays.
+TEST_F(FrameworkSettingsTest, ASaveThatCannotBeMadeSaysWhyAndChangesNothing)
+{
+    const std::string path = Store().string();
+    const fs::path missing = m_dir / "gone" / "deeper" / "skylark.ini";
+    const fs::path loop = m_dir / "loop";
+    fs::create_directories(Store().parent_path());
+    const auto refused = [&path](const char* because) {
+        CString error;
+        EXPECT_FALSE(AfxWriteSettingsInt(path.c_str(), "Settings", "PreviewPages", 4, &error)) << because;
+        EXPECT_NE(std::string(error).find(path), std::string::npos) << error;
+        EXPECT_NE(std::string(error).find(because), std::string::npos) << error;
+    };
+
+    fs::create_symlink(missing, Store());
+    refused("a directory that does not exist");
+    EXPECT_FALSE(fs::exists(m_dir / "gone"));
+    fs::remove(Store());
+    fs::create_symlink(loop, Store());
+    fs::create_symlink(Store(), loop);
+    refused("leads nowhere");
+    EXPECT_TRUE(fs::is_symlink(Store()));
+    EXPECT_TRUE(fs::is_symlink(loop));
+    fs::remove(Store());
+
+    const std::string before = "[Settings]\nPreviewPages=1\n";
+    WriteStore(before);
+    fs::permissions(Store(), fs::perms::owner_read | fs::perms::group_read);
+    refused("read-only");
+    EXPECT_EQ(ReadStore(), before);
+    fs::permissions(Store(), fs::perms::owner_read | fs::perms::owner_write);
+    if (::geteuid() == 0) {
+        // Only root can give the file to someone else.
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        refused("another user");
+        EXPECT_EQ(ReadStore(), before);
+    }
+}
+
+// A write that fails half way (here the file size limit, as a full disk
+// would) leaves the old store whole and no half-written file beside it.
+TEST_F(FrameworkSettingsTest, AFailedWriteKeepsTheOldStore)
+{
+    const std::string before = "; a long comment that the limit cuts short\n[Settings]\nPreviewPages=1\n";
+    WriteStore(before);
+    const std::string path = Store().string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16, 16};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        CString error;
+        const BOOL saved = AfxWriteSettingsInt(path.c_str(), "Settings", "PreviewPages", 2, &error);
+        ::_exit(!saved && std::string(error).find(std::strerror(EFBIG)) != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(ReadStore(), before);
+    for (const fs::directory_entry& entry : fs::directory_iterator(Store().parent_path()))
+        EXPECT_EQ(entry.path().filename().string().find(".new-"), std::string::npos) << entry.path();
+}
+
+// Programs that save at the same moment each keep their change: every one
+// writes its own entry again and again, and at the end every entry holds
+// its writer's last value.
+TEST_F(FrameworkSettingsTest, ProgramsSavingAtOnceKeepEachOthersChanges)
+{
+    constexpr int kWriters = 6;
+    constexpr int kSaves = 25;
+    const std::string path = Store().string();
+    fs::create_directories(Store().parent_path());
+    std::vector<pid_t> children;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const std::string entry = "Writer" + std::to_string(writer);
+            bool ok = true;
+            for (int save = 1; save <= kSaves; ++save)
+                ok = AfxWriteSettingsInt(path.c_str(), "Settings", entry.c_str(), save) && ok;
+            ::_exit(ok ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    for (int writer = 0; writer < kWriters; ++writer) {
+        const std::string entry = "Writer" + std::to_string(writer);
+        EXPECT_EQ(AfxReadSettingsInt(path.c_str(), "Settings", entry.c_str(), -1), static_cast<UINT>(kSaves)) << entry;
+    }
 }
 
 // A store larger than any the program writes is damaged: the defaults are

@@ -11,6 +11,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QWindow>
 
 #include "platform/frames/private/CFrameWndImpl.h"
 #include "platform/frames/CMenu.h"
@@ -158,6 +159,49 @@ TEST_F(FrameworkTest, MoreWindowsListsEveryWindowAndActivatesTheChosenOne)
     // Nobody to ask (offscreen, no hook): the command does nothing.
     Command(nMore);
     EXPECT_EQ(Text(ActiveChild()), "Wren3");
+}
+
+// A document's name shows in the main window's caption, its window's caption
+// and the Window menu with every control, bidirectional formatting and line
+// or paragraph separator marked, so that none turns the caption around or
+// pushes a menu entry into its shortcut column; a "[*]" and a "&" in it show
+// as they are.
+TEST_F(FrameworkTest, CaptionsAndTheWindowMenuMarkWhatWouldChangeHowANameReads)
+{
+    struct Case {
+        const char* title;
+        const char16_t* shown;
+    };
+    const Case cases[] = {
+        {"RLO-\xE2\x80\xAEgpj.exe", u"RLO-\u2B1Agpj.exe"},
+        {"tab\there\nline\x7F", u"tab\u2B1Ahere\u2B1Aline\u2B1A"},
+        {"sep\xE2\x80\xA8line\xE2\x80\xA9para", u"sep\u2B1Aline\u2B1Apara"},
+        {"isolate\xE2\x81\xA6x\xE2\x80\x8F", u"isolate\u2B1Ax\u2B1A"},
+        {"kept [*] R&D", u"kept [*] R&D"},
+    };
+    CDocument* pDoc = NewDocument();
+    // The caption as the window system gets it, where a lone "[*]" would
+    // have become the modified mark.
+    QWidget* pMain = m_pFrame->GetSafeWidget()->window();
+    pMain->winId();
+    pMain->setWindowModified(true);
+    for (const Case& c : cases) {
+        pDoc->SetTitle(c.title);
+        ActiveChild()->OnUpdateFrameTitle(TRUE);
+        m_pFrame->RefreshWindowMenu();
+        AfxPumpMessages();
+        const QString shown = QString::fromUtf16(c.shown);
+        EXPECT_EQ(pMain->windowHandle()->title(), QStringLiteral("Skylark - ") + shown) << c.title;
+        EXPECT_EQ(SubWindow(ActiveChild())->windowTitle().replace(QStringLiteral("[*][*]"), QStringLiteral("[*]")),
+                  shown)
+            << c.title;
+        CMenu* pPopup = m_pFrame->GetMenu()->GetSubMenu(2);
+        const QAction* pEntry = pPopup->GetItemAction(pPopup->GetMenuItemCount() - 1);
+        EXPECT_EQ(pEntry->text(),
+                  QStringLiteral("&1 ") + QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")))
+            << c.title;
+        EXPECT_TRUE(pEntry->shortcut().isEmpty()) << c.title;
+    }
 }
 
 TEST_F(FrameworkTest, ChildFrameOpensMaximisedWhenItsStyleAsksAndReportsItsClientSize)

@@ -4,8 +4,12 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QListView>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
@@ -14,6 +18,7 @@
 #include "platform/list/CImageList.h"
 #include "platform/list/private/ListModel.h"
 #include "platform/list/private/ListWidget.h"
+#include "platform/windows/private/ToolkitLifetime.h"
 #include "platform/docview/Resources.h"
 #include "platform/testing/FrameworkTesting.h"
 #include "tests/platform_list/ListFixture.h"
@@ -22,6 +27,7 @@ BEGIN_MESSAGE_MAP(CTestListView, CListView)
     ON_NOTIFY_REFLECT(LVN_GETDISPINFO, OnGetDispInfo)
     ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
     ON_WM_MOUSEACTIVATE()
+    ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 namespace {
@@ -96,7 +102,7 @@ TEST_F(ListViewTest, OnlyVisibleCellsAskForTheirText)
 }
 
 // Invalid bytes show as U+FFFD; control and bidirectional formatting
-// characters as the dotted square U+2B1A, so none vanishes and none turns
+// characters and the line and paragraph separators as the dotted square U+2B1A, so none vanishes and none turns
 // the rest of a name around; every other character as it is.
 TEST_F(ListViewTest, CellTextComesFromTheHandlerAndKeepsInvalidBytesAndHiddenCharactersVisible)
 {
@@ -123,6 +129,9 @@ TEST_F(ListViewTest, CellTextComesFromTheHandlerAndKeepsInvalidBytesAndHiddenCha
         {"c1\xC2\x80\xC2\x85\xC2\x9F\xC2\xA0", QString::fromUtf16(u"c1\u2B1A\u2B1A\u2B1A\u00A0")},
         {"\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C\xE2\x80\xAA\xE2\x81\xA6\xE2\x81\xA9",
          QString::fromUtf16(u"\u2B1A\u2B1A\u2B1A\u2B1A\u2B1A\u2B1A")},
+        {"line\xE2\x80\xA8para\xE2\x80\xA9"
+         "end",
+         QString::fromUtf16(u"line\u2B1Apara\u2B1Aend")},
         {"zero\xE2\x80\x8Bwidth \xE2\x80\xAF\xE2\x81\xAA \xD7\x90",
          QString::fromUtf16(u"zero\u200Bwidth \u202F\u206A \u05D0")},
     };
@@ -333,6 +342,46 @@ TEST_F(ListViewTest, DeleteAllItemsEmptiesTheListAndItsViews)
     pView->DestroyWindow();
 }
 
+// A list destroyed from inside a delivery keeps its widget until control is
+// back in the event loop. Whatever the toolkit asks of the widget meanwhile
+// (a layout posted before the close, a header click, an activation, a mouse
+// press) must reach nothing of the window that is gone.
+TEST_F(ListViewTest, AWidgetOutlivingItsWindowAsksNothingOfIt)
+{
+    CTestListView* pView = CreateView();
+    pView->AddItems(50);
+    AfxPumpMessages();
+    QPointer<ListWidget> pWidget = WidgetOf(pView->GetListCtrl());
+    {
+        const AfxDeliveryScope delivery;
+        pView->DestroyWindow(); // the view deletes itself
+        ASSERT_FALSE(pWidget.isNull());
+        pWidget->ReportView()->doItemsLayout();
+        const QVariant text = pWidget->Model()->data(pWidget->Model()->index(3, 0), Qt::DisplayRole);
+        EXPECT_TRUE(text.toString().isEmpty());
+        emit pWidget->columnClicked(1);
+        emit pWidget->itemActivated(0);
+        Click(pWidget->ReportView()->viewport(), QPoint(10, 10));
+    }
+    AfxPumpMessages();
+    EXPECT_TRUE(pWidget.isNull());
+}
+
+// A handler that destroys its own view goes on with the view's members: the
+// view deletes itself only once the notification has returned.
+TEST_F(ListViewTest, AViewDestroyedByItsOwnHandlerIsDeletedWhenTheHandlerReturns)
+{
+    CTestListView* pView = CreateView();
+    bool deleted = false;
+    pView->m_pDeleted = &deleted;
+    pView->m_bDestroyOnColumnClick = true;
+    QPointer<ListWidget> pWidget = WidgetOf(pView->GetListCtrl());
+    emit pWidget->columnClicked(2);
+    EXPECT_TRUE(deleted);
+    AfxPumpMessages();
+    EXPECT_TRUE(pWidget.isNull());
+}
+
 TEST_F(ListViewTest, InsertsOutOfRangeAndDeletesBehaveLikeTheControl)
 {
     CTestListView* pView = CreateView();
@@ -498,4 +547,60 @@ TEST_F(ListViewTest, CellsDrawTheSamePixelsAsTheToolkitsOwnDrawing)
         EXPECT_TRUE(again == toolkit) << "repaint";
         pView->DestroyWindow();
     }
+}
+
+TEST_F(ListViewTest, RowsDragOutAsTheOwnersPathsAndOnlyToBeCopied)
+{
+    CTestListView* pView = CreateView();
+    pView->AddItems(3);
+    AfxPumpMessages();
+    ListModel* pModel = WidgetOf(pView->GetListCtrl())->Model();
+    const QModelIndex first = pModel->index(0, 0);
+    EXPECT_FALSE(pModel->flags(first) & Qt::ItemIsDragEnabled);
+    EXPECT_EQ(pModel->mimeData({first}), nullptr);
+
+    std::vector<std::string> paths = {"/a b/c", "/d"};
+    pView->GetListCtrl().SetDragPaths([&paths] { return paths; });
+    EXPECT_TRUE(pModel->flags(first) & Qt::ItemIsDragEnabled);
+    EXPECT_EQ(pModel->supportedDragActions(), Qt::CopyAction);
+    std::unique_ptr<QMimeData> pData(pModel->mimeData({first}));
+    ASSERT_NE(pData, nullptr);
+    EXPECT_EQ(pData->text().toStdString(), "/a b/c\n/d");
+    EXPECT_EQ(pData->data("text/uri-list").toStdString(), "file:///a%20b/c\r\nfile:///d\r\n");
+    for (QAbstractItemView* pItemView : {static_cast<QAbstractItemView*>(WidgetOf(pView->GetListCtrl())->ReportView()),
+                                         WidgetOf(pView->GetListCtrl())->CurrentView()})
+        EXPECT_EQ(pItemView->dragDropMode(), QAbstractItemView::DragOnly);
+    // Nothing to hand out: no drag.
+    paths.clear();
+    EXPECT_EQ(pModel->mimeData({first}), nullptr);
+}
+
+TEST_F(ListViewTest, ARightClickTheMenuKeyAndShiftF10AskForTheContextMenu)
+{
+    CTestListView* pView = CreateView();
+    pView->AddItems(5);
+    AfxPumpMessages();
+    QAbstractItemView* pItems = WidgetOf(pView->GetListCtrl())->CurrentView();
+    pItems->setCurrentIndex(pItems->model()->index(2, 0));
+
+    const QPoint clicked = pItems->viewport()->mapToGlobal(QPoint(10, 10));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10), clicked);
+    QApplication::sendEvent(pItems->viewport(), &click);
+    ASSERT_EQ(pView->m_menuPoints.size(), 1u);
+    EXPECT_EQ(pView->m_menuPoints[0], CPoint(clicked.x(), clicked.y()));
+
+    // The keys open it under the focused item; the toolkit's own request
+    // from a key is not a second one.
+    const QPoint underItem = pItems->viewport()->mapToGlobal(pItems->visualRect(pItems->currentIndex()).bottomLeft());
+    QKeyEvent menuKey(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+    QApplication::sendEvent(pItems, &menuKey);
+    QKeyEvent shiftF10(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+    QApplication::sendEvent(pItems, &shiftF10);
+    QKeyEvent plainF10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+    QApplication::sendEvent(pItems, &plainF10);
+    QContextMenuEvent fromKey(QContextMenuEvent::Keyboard, QPoint(0, 0), pItems->mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(pItems, &fromKey);
+    ASSERT_EQ(pView->m_menuPoints.size(), 3u);
+    for (std::size_t i = 1; i < 3; ++i)
+        EXPECT_EQ(pView->m_menuPoints[i], CPoint(underItem.x(), underItem.y())) << i;
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/list/CListView.h"
 #include "platform/testing/FrameworkTesting.h"
@@ -17,6 +18,11 @@
 class CTestListView : public CListView
 {
 public:
+    ~CTestListView() override
+    {
+        if (m_pDeleted != nullptr)
+            *m_pDeleted = true;
+    }
     BOOL PreCreateWindow(CREATESTRUCT& cs) override
     {
         if (!CListView::PreCreateWindow(cs))
@@ -42,8 +48,11 @@ public:
         ++m_nActivations;
         return CListView::OnMouseActivate(pDesktopWnd, nHitTest, message);
     }
+    void OnContextMenu(CWnd*, CPoint point) { m_menuPoints.push_back(point); }
     void OnColumnClick(NMHDR* pNMHDR, LRESULT*)
     {
+        if (m_bDestroyOnColumnClick)
+            DestroyWindow(); // and goes on with its members, as a handler may
         m_nClickedColumn = reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iSubItem;
         ++m_nClicks;
     }
@@ -62,12 +71,15 @@ public:
     }
 
     DWORD m_dwExtraStyle = 0;
+    bool m_bDestroyOnColumnClick = false;
+    bool* m_pDeleted = nullptr; // set when the view is deleted
     std::string m_fixedText;
     int m_nTextRequests = 0;
     std::set<int> m_itemsAsked;
     int m_nClickedColumn = -1;
     int m_nClicks = 0;
     int m_nActivations = 0;
+    std::vector<CPoint> m_menuPoints; // where each context menu was asked for, on the screen
 
     DECLARE_MESSAGE_MAP()
 };

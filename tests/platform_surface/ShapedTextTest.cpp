@@ -173,3 +173,86 @@ TEST(ShapedText, ColumnsDrawTheSamePixelsAsEachNameDrawnAfresh)
         EXPECT_NE(DifferentPixels(background, expected), 0) << "the names are drawn";
     }
 }
+
+// A crowded column in one colour: every name lands on the same pixels, and
+// the surface leaves out the glyphs it knows cannot change them. The picture
+// is still each name's, drawn in turn: in colours whose channels allow the
+// shortcut and in ones whose do not, with another colour or a line between
+// names, and at twice the resolution.
+TEST(ShapedText, CrowdedColumnsInOneColourDrawTheSamePixelsAsEachNameDrawnAfresh)
+{
+    std::vector<std::string> repeated;
+    for (int i = 0; i < 400; ++i)
+        repeated.push_back(i % 3 == 0 ? "same" : "dir" + std::to_string(i % 37));
+    struct Case {
+        const char* name;
+        std::vector<std::string> texts;
+        COLORREF colour;
+        // Every `other`-th name in another colour, a line after every
+        // `lined`-th; 0 for none.
+        int other;
+        int lined;
+        double ratio;
+    };
+    const Case cases[] = {
+        {"browser brown", Numbered("dir", 600), RGB(70, 50, 0), 0, 0, 1},
+        {"yellow", Numbered("D", 600), RGB(255, 255, 0), 0, 0, 1},
+        {"repeated names", repeated, RGB(180, 180, 180), 0, 0, 1},
+        {"channels without the shortcut", Numbered("dir", 600), RGB(152, 191, 253), 0, 0, 1},
+        {"another colour between", Numbered("dir", 600), RGB(70, 50, 0), 97, 0, 1},
+        {"lines between", Numbered("dir", 600), RGB(255, 255, 255), 0, 53, 1},
+        {"at ratio 2", Numbered("dir", 600), RGB(70, 50, 0), 0, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RatioSurface s(c.ratio);
+        CFont font;
+        font.CreatePointFont(80, "Arial");
+        s.dc.SelectObject(&font);
+        s.dc.SetBkMode(TRANSPARENT);
+        std::vector<Name> names = Column(s.dc, c.texts, 40, 3, 0);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            names[i].colour = c.other != 0 && i % static_cast<std::size_t>(c.other) == 0 ? RGB(0, 200, 90) : c.colour;
+        CPen pen(PS_SOLID, 1, RGB(200, 0, 0));
+        s.dc.SelectObject(&pen);
+        const auto draw = [&](const auto& line) {
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                CRect box = names[i].box;
+                s.dc.SetTextColor(names[i].colour);
+                s.dc.DrawText(names[i].text.c_str(), -1, &box, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+                if (c.lined != 0 && i % static_cast<std::size_t>(c.lined) == 0)
+                    line(static_cast<int>(i));
+            }
+        };
+        // The expected picture: each name drawn afresh by the painter, the
+        // lines drawn by the surface between them.
+        FillBackground(s.dc);
+        QImage expected = s.bitmap.m_hObject->image.copy();
+        {
+            std::size_t from = 0;
+            const auto flush = [&](std::size_t to) {
+                expected = Reference(
+                    expected, font,
+                    std::vector<Name>(names.begin() + static_cast<long>(from), names.begin() + static_cast<long>(to)));
+                from = to;
+            };
+            for (std::size_t i = 0; i < names.size(); ++i)
+                if (c.lined != 0 && i % static_cast<std::size_t>(c.lined) == 0) {
+                    flush(i + 1);
+                    QPainter painter(&expected);
+                    painter.setPen(QColor(200, 0, 0));
+                    painter.drawLine(0, static_cast<int>(i) % kHeight, kWidth - 1, static_cast<int>(i) % kHeight);
+                }
+            flush(names.size());
+        }
+        for (int paint = 0; paint < 2; ++paint) {
+            SCOPED_TRACE(paint);
+            FillBackground(s.dc);
+            draw([&](int i) {
+                s.dc.MoveTo(0, i % kHeight);
+                s.dc.LineTo(kWidth, i % kHeight);
+            });
+            EXPECT_EQ(DifferentPixels(s.bitmap.m_hObject->image, expected), 0);
+        }
+    }
+}

@@ -178,6 +178,7 @@ TEST(Text, HiddenCharactersAreDrawnAsAVisibleMark)
                     "c"},
         {"RLO-\xE2\x80\xAEgpj.exe", "RLO-\xE2\xAC\x9Agpj.exe"},
         {"x\x7F\x01\xC2\x9By", "x\xE2\xAC\x9A\xE2\xAC\x9A\xE2\xAC\x9Ay"},
+        {"sep\xE2\x80\xA8line\xE2\x80\xA9", "sep\xE2\xAC\x9Aline\xE2\xAC\x9A"},
     };
     const auto setUp = [&arial](MemorySurface& s) {
         s.dc.SelectObject(&arial.font);
@@ -267,4 +268,37 @@ TEST(Text, NamesPushedOutOfTheKeptTextsAreMeasuredAndDrawnAgain)
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 200; ++x)
             ASSERT_EQ(again.dc.GetPixel(x, y), first.dc.GetPixel(x, y)) << x << "," << y;
+}
+
+// A font of NONANTIALIASED_QUALITY draws each pixel wholly in the text's
+// colour or not at all, at the same size as the smoothed font; the default
+// quality still smooths.
+TEST(Text, UnsmoothedFontsDrawWholePixelsOnly)
+{
+    for (const BYTE quality : {DEFAULT_QUALITY, NONANTIALIASED_QUALITY}) {
+        SCOPED_TRACE(static_cast<int>(quality));
+        LOGFONT lf{};
+        lf.lfHeight = 80;
+        lf.lfQuality = quality;
+        std::strncpy(lf.lfFaceName, "Arial", LF_FACESIZE - 1);
+        CFont font;
+        ASSERT_TRUE(font.CreatePointFontIndirect(&lf));
+        MemorySurface s(200, 40);
+        s.dc.SelectObject(&font);
+        s.dc.SetBkMode(TRANSPARENT);
+        s.dc.SetTextColor(RGB(0, 0, 0));
+        s.dc.TextOut(5, 5, "Smooth lines, thin strokes", -1);
+        int ink = 0, blends = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const COLORREF pixel = s.dc.GetPixel(x, y);
+                ink += pixel != MemorySurface::kWhite ? 1 : 0;
+                blends += pixel != MemorySurface::kWhite && pixel != RGB(0, 0, 0) ? 1 : 0;
+            }
+        EXPECT_GT(ink, 100);
+        if (quality == NONANTIALIASED_QUALITY)
+            EXPECT_EQ(blends, 0);
+        else
+            EXPECT_GT(blends, 0);
+    }
 }

@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "browser/ReadableColour.h"
 #include "platform/surface/CClientDC.h"
 #include "platform/docview/CCreateContext.h"
 #include "platform/testing/FrameworkTesting.h"
 #include "shell/CCommandView.h"
 #include "tests/support/CTestDocument.h"
+#include "tests/support/GlyphCores.h"
 
 namespace {
 
@@ -152,4 +155,35 @@ TEST_F(CommandPaneTest, RepaintingDrawsTheSamePicture)
                 *picture += std::to_string(AfxGetWindowPixel(m_pView, x, y)) + ",";
     }
     EXPECT_EQ(before, after);
+}
+
+// With readable names on, every glyph of the menu has a core that stands
+// out 4.5:1 from the dark blue on the pixels drawn (the blue words reach
+// only 1.8:1 otherwise); turned off again, the picture is the one before.
+TEST_F(CommandPaneTest, ReadableNamesMakeEveryGlyphStandOutAndOffKeepsThePicture)
+{
+    const auto picture = [this] {
+        m_pView->Invalidate(TRUE);
+        m_pView->UpdateWindow();
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                pixels.push_back(AfxGetWindowPixel(m_pView, x, y));
+        return pixels;
+    };
+    const auto cores = [this] {
+        return MeasureGlyphCores(
+            RECT{0, 0, kWidth, kHeight}, [this](int x, int y) { return AfxGetWindowPixel(m_pView, x, y); },
+            [](int, int) { return kDarkBlue; });
+    };
+    const std::vector<std::uint32_t> off = picture();
+    EXPECT_LT(cores().worst, 4.5);
+
+    g_readableNames = TRUE;
+    picture();
+    const GlyphCores readable = cores();
+    g_readableNames = FALSE;
+    EXPECT_GT(readable.groups, 100);
+    EXPECT_GE(readable.worst, 4.5);
+    EXPECT_TRUE(picture() == off);
 }

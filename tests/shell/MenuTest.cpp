@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "browser/CSkylarkView.h"
+#include "browser/ColumnFit.h"
 #include "browser/ReadableColour.h"
 #include "filelist/FileViewCommands.h"
+#include "platform/docview/Settings.h"
 #include "platform/frames/CMenu.h"
 #include "platform/testing/FrameworkTesting.h"
 #include "shell/ShellResources.h"
@@ -21,8 +25,9 @@ struct Enablement {
 };
 
 // Who carries each command out decides where it can be chosen: the print
-// commands belong to the browser, the list types to the file list, and
-// nobody takes the Edit commands.
+// commands belong to the browser, the list types to the file list; Copy
+// is the browser's (its directory) and the file list's while files are
+// selected (none is here), and nobody takes the other Edit commands.
 const Enablement kDocumentMenu[] = {
     {ID_FILE_NEW, true, true, true},
     {ID_FILE_OPEN, true, true, true},
@@ -35,7 +40,7 @@ const Enablement kDocumentMenu[] = {
     {ID_APP_EXIT, true, true, true},
     {ID_EDIT_UNDO, false, false, false},
     {ID_EDIT_CUT, false, false, false},
-    {ID_EDIT_COPY, false, false, false},
+    {ID_EDIT_COPY, true, false, false},
     {ID_EDIT_PASTE, false, false, false},
     {ID_VIEW_TOOLBAR, true, true, true},
     {ID_VIEW_STATUS_BAR, true, true, true},
@@ -44,6 +49,7 @@ const Enablement kDocumentMenu[] = {
     {ID_VIEW_LIST, false, true, false},
     {ID_VIEW_DETAILS, false, true, false},
     {ID_VIEW_READABLE_NAMES, true, true, true},
+    {ID_VIEW_FIT_LONG_COLUMNS, true, true, true},
     {ID_WINDOW_NEW, true, true, true},
     {ID_WINDOW_CASCADE, true, true, true},
     {ID_WINDOW_TILE_HORZ, true, true, true},
@@ -144,31 +150,80 @@ TEST_F(ShellTest, EditAcceleratorsDoNothing)
     EXPECT_EQ(ActiveChild()->GetActiveView(), pBrowser);
 }
 
-// View > Readable Names is checked while on, and the next start finds it as
-// it was left.
-TEST_F(ShellTest, ReadableNamesIsCheckedWhileOnAndKeptInTheSettings)
+// The picture's settings in the View menu (Readable Names, Fit Long
+// Columns) are each checked while on, off at the first start, and the next
+// start finds each as it was left.
+TEST_F(ShellTest, PictureSettingsAreCheckedWhileOnAndKeptInTheSettings)
 {
-    const auto checked = [this] {
-        CMenu* pView = MainFrame()->GetMenu()->GetSubMenu(2);
-        MainFrame()->OnInitMenuPopup(pView, 2, FALSE);
-        return (pView->GetMenuState(ID_VIEW_READABLE_NAMES, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    struct Setting {
+        UINT nID;
+        BOOL* pFlag;
     };
-    const auto restart = [this] {
-        m_app->m_pMainWnd->SendMessage(WM_CLOSE);
-        AfxPumpMessages();
-        g_readableNames = FALSE;
-        return Start();
-    };
+    for (const Setting setting :
+         {Setting{ID_VIEW_READABLE_NAMES, &g_readableNames}, Setting{ID_VIEW_FIT_LONG_COLUMNS, &g_fitLongColumns}}) {
+        SCOPED_TRACE(setting.nID);
+        const auto checked = [this, &setting] {
+            CMenu* pView = MainFrame()->GetMenu()->GetSubMenu(2);
+            MainFrame()->OnInitMenuPopup(pView, 2, FALSE);
+            return (pView->GetMenuState(setting.nID, MF_BYCOMMAND) & MF_CHECKED) != 0;
+        };
+        const auto restart = [this, &setting] {
+            m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+            AfxPumpMessages();
+            *setting.pFlag = FALSE;
+            return Start();
+        };
+        ASSERT_TRUE(Start());
+        EXPECT_FALSE(checked());
+        Command(setting.nID);
+        EXPECT_TRUE(*setting.pFlag);
+        EXPECT_TRUE(checked());
+        ASSERT_TRUE(restart());
+        EXPECT_TRUE(*setting.pFlag);
+        EXPECT_TRUE(checked());
+        Command(setting.nID);
+        EXPECT_FALSE(checked());
+        ASSERT_TRUE(restart());
+        EXPECT_FALSE(*setting.pFlag);
+        Stop();
+    }
+}
+
+// Turning readable names on repaints the command panes too: their blue
+// words turn white.
+TEST_F(ShellTest, ReadableNamesRepaintTheCommandPane)
+{
     ASSERT_TRUE(Start());
-    EXPECT_FALSE(checked());
+    CView* pPane = PaneView(ActiveChild(), Pane::Command);
+    const auto whitePixels = [pPane] {
+        AfxPumpMessages();
+        CRect client;
+        pPane->GetClientRect(&client);
+        int count = 0;
+        for (int y = 0; y < client.Height(); ++y)
+            for (int x = 0; x < client.Width(); ++x)
+                count += AfxGetWindowPixel(pPane, x, y) == 0xFFFFFFu ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(whitePixels(), 0);
     Command(ID_VIEW_READABLE_NAMES);
-    EXPECT_TRUE(g_readableNames);
-    EXPECT_TRUE(checked());
-    ASSERT_TRUE(restart());
-    EXPECT_TRUE(g_readableNames);
-    EXPECT_TRUE(checked());
+    EXPECT_GT(whitePixels(), 100);
     Command(ID_VIEW_READABLE_NAMES);
-    EXPECT_FALSE(checked());
-    ASSERT_TRUE(restart());
+    EXPECT_EQ(whitePixels(), 0);
+}
+
+// A choice that cannot be kept (here a read-only settings file) still takes
+// effect, and the status bar says why it was not saved.
+TEST_F(ShellTest, ReadableNamesThatCannotBeSavedSaysSoInTheStatusBar)
+{
+    ASSERT_TRUE(Start());
+    const std::string store = static_cast<LPCTSTR>(m_app->GetSettingsPath());
+    Command(ID_VIEW_READABLE_NAMES);
+    ASSERT_EQ(::chmod(store.c_str(), 0444), 0);
+    Command(ID_VIEW_READABLE_NAMES);
     EXPECT_FALSE(g_readableNames);
+    const std::string message = static_cast<LPCTSTR>(MainFrame()->GetMessageText());
+    EXPECT_NE(message.find("The settings were not saved to " + store), std::string::npos) << message;
+    EXPECT_NE(message.find("read-only"), std::string::npos) << message;
+    EXPECT_EQ(AfxReadSettingsInt(store.c_str(), "Settings", "ReadableNames", -1), 1u);
 }

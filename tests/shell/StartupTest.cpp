@@ -200,10 +200,12 @@ TEST_F(ShellTest, ToolbarButtonsFollowTheirCommands)
     };
     EXPECT_TRUE(enabled(ID_FILE_PRINT));
     EXPECT_TRUE(enabled(ID_FILE_SAVE));
-    for (UINT nID : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
+    for (UINT nID : {ID_EDIT_CUT, ID_EDIT_PASTE})
         EXPECT_FALSE(enabled(nID)) << nID;
+    EXPECT_TRUE(enabled(ID_EDIT_COPY));
     Activate(Pane::FileList);
     EXPECT_FALSE(enabled(ID_FILE_PRINT));
+    EXPECT_FALSE(enabled(ID_EDIT_COPY));
     Command(ID_FILE_CLOSE);
     EXPECT_EQ(MainFrame()->MDIGetActive(), nullptr);
     EXPECT_FALSE(enabled(ID_FILE_SAVE));

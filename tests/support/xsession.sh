@@ -2,8 +2,8 @@
 # xdotool; sourced by the end-to-end suites (tests/e2e, tests/e2e_proof).
 # Expects SKYLARK (the binary) and WORK (the directory for screenshots,
 # the program's stderr, $WORK/stderr.txt, and its settings) to be set.
-# Every piece is safe under `set -euo pipefail`. SK_SETTLE is how long a key
-# is given to be handled and painted (animations included), in seconds.
+# Every piece is safe under `set -euo pipefail`, and every
+# step waits for what it checks (see sk_wait_until and sk_settle).
 
 SK_PID=
 SK_WIN=
@@ -12,6 +12,10 @@ SK_WIN=
 # directory.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_CONFIG_HOME=$WORK/config
+# The program's texts in English, whatever the developer's own language
+# (a test of another language sets LANG itself).
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 sk_fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -26,45 +30,101 @@ sk_stop() {
   if [ -n "$SK_PID" ]; then kill "$SK_PID" 2>/dev/null || true; fi
 }
 
-sk_settle() { sleep "${SK_SETTLE:-1}"; }
+# Every wait of the suites is for a condition, polled; none waits for a
+# fixed time. How long a condition may take before the test fails is its
+# base time scaled by SK_WAIT_SCALE: higher under Valgrind (the suites that
+# run it set it) and on slow machines (fewer than four processors double it).
+if [ -z "${SK_WAIT_SCALE:-}" ]; then
+  SK_WAIT_SCALE=1
+  [ "$(nproc)" -ge 4 ] || SK_WAIT_SCALE=2
+fi
 
-# The id of the first shown window whose name matches, waiting up to 30 s;
-# fails at once when the program has ended.
+# Seconds a condition with base time $1 may take.
+sk_timeout() { echo $(($1 * SK_WAIT_SCALE)); }
+
+# Polls the command until it succeeds; fails the test, naming what it waited
+# for ($1), once the scaled time $2 (seconds, default 30) has passed.
+sk_wait_until() {
+  local what=$1 base=$2
+  shift 2
+  local deadline=$((SECONDS + $(sk_timeout "$base")))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || sk_fail "timed out after $(sk_timeout "$base") s waiting for $what"
+    sleep 0.05
+  done
+}
+
+# Nanoseconds every thread of the program has run so far: it grows as soon
+# as the program takes an event, however little work that is.
+sk_run_ns() {
+  cat "/proc/$SK_PID"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { print n + 0 }'
+}
+
+sk_picture() { import -window root -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-32; }
+
+# Waits until the screen's picture has stopped changing: two captures alike,
+# with the program using no processor time between them (a transition that
+# runs inside one paint uses it all the while).
+sk_settle() {
+  local deadline=$((SECONDS + $(sk_timeout 30))) picture previous= ticks previous_ticks=
+  while :; do
+    kill -0 "$SK_PID" 2>/dev/null || sk_fail "the program ended while the test waited for its picture"
+    ticks=$(sk_cpu_ticks)
+    picture=$(sk_picture)
+    if [ "$picture" = "$previous" ] && [ "$ticks" = "$previous_ticks" ] && [ "$ticks" = "$(sk_cpu_ticks)" ]; then
+      return 0
+    fi
+    previous=$picture
+    previous_ticks=$ticks
+    [ "$SECONDS" -lt "$deadline" ] || sk_fail "the picture did not settle within $(sk_timeout 30) s"
+    sleep 0.05
+  done
+}
+
+# The id of the first shown window whose name matches; fails at once when the
+# program has ended, and after the scaled 30 s when no such window came.
 sk_find_window() {
-  local id
-  for _ in $(seq 150); do
+  local id deadline=$((SECONDS + $(sk_timeout 30)))
+  while :; do
     if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ]; then
       echo "$id"
       return 0
     fi
     kill -0 "$SK_PID" 2>/dev/null || return 1
-    sleep 0.2
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
   done
-  return 1
+}
+
+sk_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+sk_give_focus() {
+  timeout 2 xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true
+  sk_has_focus "$1"
 }
 
 # Waits for the main window (name matching $1, by default any caption
-# starting with "Skylark") and gives it the keyboard focus, which no window
-# manager gives here; sets SK_WIN.
+# starting with "Skylark"), gives it the keyboard focus, which no window
+# manager gives here, and waits until it is drawn; sets SK_WIN.
 sk_wait_window() {
   local pattern=${1:-^Skylark}
   if ! SK_WIN=$(sk_find_window "$pattern"); then
     kill -0 "$SK_PID" 2>/dev/null || sk_fail "the program ended before it showed a window"
     sk_fail "no window named '$pattern' appeared"
   fi
-  sleep 1
-  for _ in $(seq 10); do
-    xdotool windowfocus --sync "$SK_WIN" 2>/dev/null && break
-    sleep 0.3
-  done
+  sk_wait_until "the keyboard focus on window '$pattern'" 30 sk_give_focus "$SK_WIN"
   sk_settle
 }
 
-# Keys to the focused window, then time for the paint.
+# Keys to the focused window; waits until the program has taken them and
+# its picture has settled.
 sk_key() {
+  local before
+  before=$(sk_run_ns)
   xdotool key --clearmodifiers --delay 80 "$@"
+  sk_wait_until "the program to take the keys $*" 30 sk_ran_since "$before"
   sk_settle
 }
+sk_ran_since() { [ "$(sk_run_ns)" != "$1" ]; }
 
 sk_shot() { import -window root "$WORK/$1.png"; }
 
@@ -90,20 +150,24 @@ sk_ticks_during() {
 # sanitizers reported nothing.
 sk_exit_cleanly() {
   xdotool windowfocus --sync "$SK_WIN" 2>/dev/null || true
+  local before
+  before=$(sk_popups)
   xdotool key --clearmodifiers alt+f
-  sleep 0.5
+  sk_wait_until "the File menu to open" 30 sk_popup_opened "$before"
   xdotool key --clearmodifiers x
   sk_wait_clean_end "File Exit"
 }
 
-# Waits up to 30 s for the program to end after $1 asked it to, and checks
-# the exit status and that the sanitizers reported nothing.
+# How many windows the program shows (a menu that opens is one more).
+sk_popups() { xdotool search --onlyvisible --pid "$SK_PID" 2>/dev/null | wc -l; }
+sk_popup_opened() { [ "$(sk_popups)" -gt "$1" ]; }
+sk_ended() { ! kill -0 "$SK_PID" 2>/dev/null; }
+
+# Waits (scaled 30 s) for the program to end after $1 asked it to, and
+# checks the exit status and that the sanitizers reported nothing.
 sk_wait_clean_end() {
-  local status=0
-  for _ in $(seq 150); do
-    kill -0 "$SK_PID" 2>/dev/null || break
-    sleep 0.2
-  done
+  local status=0 deadline=$((SECONDS + $(sk_timeout 30)))
+  until sk_ended || [ "$SECONDS" -ge "$deadline" ]; do sleep 0.05; done
   if kill -0 "$SK_PID" 2>/dev/null; then
     kill "$SK_PID"
     sk_fail "$1 did not end the program"

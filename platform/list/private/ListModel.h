@@ -46,6 +46,16 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // What a drag of the rows carries: the paths the provider names when
+    // the drag begins (no drag without a provider). Only copying is
+    // offered, so no drop can take the rows away.
+    void SetDragPaths(std::function<std::vector<std::string>()> provider) { m_dragPaths = std::move(provider); }
+    bool CanDrag() const { return static_cast<bool>(m_dragPaths); }
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
+    Qt::DropActions supportedDropActions() const override { return Qt::IgnoreAction; }
+
     // Columns.
     int InsertColumn(int nCol, const Column& column);
     bool DeleteColumn(int nCol);
@@ -107,6 +117,7 @@ private:
     bool m_bCommitPending = false;
     bool m_bResetPending = false; // emptied since the last batch went out
     std::function<void(NMLVDISPINFO&)> m_provider;
+    std::function<std::vector<std::string>()> m_dragPaths;
     std::shared_ptr<AfxImageListData> m_normalImages;
     std::shared_ptr<AfxImageListData> m_smallImages;
     bool m_bLargeImages = false;

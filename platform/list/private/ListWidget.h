@@ -7,7 +7,10 @@
 // other keeps the model and selection so that switching loses neither.
 
 #include <functional>
+#include <string>
+#include <vector>
 
+#include <QPoint>
 #include <QSize>
 #include <QWidget>
 
@@ -44,8 +47,15 @@ public:
     // the toolkit handles the press (the owner activates its view).
     void SetActivateHandler(std::function<void()> handler) { m_onActivate = std::move(handler); }
 
+    // Lets the rows be dragged out, carrying the paths the provider names
+    // (see ListModel::SetDragPaths).
+    void EnableDrag(std::function<std::vector<std::string>()> provider);
+
 signals:
     void columnClicked(int nColumn);
+    // A right-click, the Menu key or Shift+F10 asks for the context menu,
+    // at this point of the screen (under the focused item for a key).
+    void contextMenuRequested(QPoint screenPoint);
     // A double-click on an item, or Enter while an item is focused.
     void itemActivated(int nItem);
 
@@ -58,6 +68,9 @@ private:
     // Lays the rows out now, once, after the model changed them in a batch.
     void LayOutRows();
     void UpdateSelectionPalette(QAbstractItemView* pView);
+    // Where a key's context menu opens: under the focused item, or at the
+    // view's top-left corner when no item is focused.
+    QPoint KeyMenuPoint(const QAbstractItemView* pView) const;
 
     ListModel* m_pModel;
     QTreeView* m_pTree;

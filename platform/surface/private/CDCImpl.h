@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/surface/private/GdiHandle.h"
+#include "platform/surface/private/GlyphStamp.h"
 #include "platform/surface/private/PixelRaster.h"
 #include "platform/surface/private/DeviceScale.h"
 
@@ -148,4 +149,7 @@ private:
     const FontMeasures& Measures() const;
     mutable std::optional<FontMeasures> m_metrics;
     mutable std::shared_ptr<AfxTextCache> m_texts; // with m_metrics: the current font's measured and shaped texts
+    // Memory surfaces: what the texts stamped one over another have shown;
+    // forgotten at any other drawing into the picture.
+    AfxStampMemo m_stampMemo;
 };

@@ -1,4 +1,4 @@
-#include "platform/docview/CArchive.h"
+#include "platform/core/CArchive.h"
 
 #include <cerrno>
 #include <fcntl.h>

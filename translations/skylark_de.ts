@@ -1,0 +1,659 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>Skylark</name>
+    <message>
+        <source>
+Wren
+Wren
+
+
+Skylark.Document
+Wren Document</source>
+        <translation>
+Wren
+Wren
+
+
+Skylark.Document
+Wren-Dokument</translation>
+    </message>
+    <message>
+        <source>&amp;About Skylark...</source>
+        <translation>&amp;Info über Skylark...</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation>&amp;Symbole anordnen</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>Ü&amp;berlappend</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Kopieren	Strg+C</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;More Windows...</source>
+        <translation>&amp;Weitere Fenster...</translation>
+    </message>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Neu	Strg+N</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Neues Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>Ö&amp;ffnen...	Strg+O</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Einfügen	Strg+V</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>&amp;Drucken...	Strg+P</translation>
+    </message>
+    <message>
+        <source>&amp;Readable Names</source>
+        <translation>&amp;Lesbare Namen</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh	F5</source>
+        <translation>A&amp;ktualisieren	F5</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Speichern	Strg+S</translation>
+    </message>
+    <message>
+        <source>&amp;Select Window:</source>
+        <translation>Fenster &amp;auswählen:</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Status&amp;leiste</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Nebeneinander</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Symbolleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Rückgängig	Strg+Z</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>About Skylark</source>
+        <translation>Info über Skylark</translation>
+    </message>
+    <message>
+        <source>Activate the task list</source>
+        <translation>Aktiviert die Aufgabenliste</translation>
+    </message>
+    <message>
+        <source>Activate this window</source>
+        <translation>Aktiviert dieses Fenster</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Arrange icons at the bottom of the window
+Arrange Icons</source>
+        <translation>Ordnet die Symbole am unteren Fensterrand an
+Symbole anordnen</translation>
+    </message>
+    <message>
+        <source>Arrange windows as non-overlapping tiles
+Tile Windows</source>
+        <translation>Ordnet die Fenster nebeneinander an, ohne dass sie sich überlappen
+Nebeneinander</translation>
+    </message>
+    <message>
+        <source>Arrange windows side by side as non-overlapping tiles
+Tile Windows</source>
+        <translation>Ordnet die Fenster Seite an Seite an, ohne dass sie sich überlappen
+Nebeneinander</translation>
+    </message>
+    <message>
+        <source>Arrange windows so they overlap
+Cascade Windows</source>
+        <translation>Ordnet die Fenster überlappend an
+Überlappend</translation>
+    </message>
+    <message>
+        <source>Available bytes</source>
+        <translation>Freie Bytes</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>GROSS</translation>
+    </message>
+    <message>
+        <source>Change the page layout and margins
+Page Setup</source>
+        <translation>Ändert das Seitenlayout und die Ränder
+Seite einrichten</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options
+Print Setup</source>
+        <translation>Ändert den Drucker und die Druckoptionen
+Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>Change the window position</source>
+        <translation>Ändert die Fensterposition</translation>
+    </message>
+    <message>
+        <source>Change the window size</source>
+        <translation>Ändert die Fenstergröße</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close print preview mode
+Cancel Preview</source>
+        <translation>Schließt die Seitenansicht
+Seitenansicht beenden</translation>
+    </message>
+    <message>
+        <source>Close the active document
+Close</source>
+        <translation>Schließt das aktive Dokument
+Schließen</translation>
+    </message>
+    <message>
+        <source>Close the active window and prompt to save the documents</source>
+        <translation>Schließt das aktive Fenster und fragt, ob die Dokumente gespeichert werden sollen</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard
+Copy</source>
+        <translation>Kopiert die Markierung in die Zwischenablage
+Kopieren</translation>
+    </message>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>Erstellt ein neues Dokument
+Neu</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>&amp;Ausschneiden	Strg+X</translation>
+    </message>
+    <message>
+        <source>Current Directory</source>
+        <translation>Aktuelles Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the Clipboard
+Cut</source>
+        <translation>Schneidet die Markierung aus und legt sie in die Zwischenablage
+Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Disk %c:</source>
+        <translation>Laufwerk %c:</translation>
+    </message>
+    <message>
+        <source>Display detailed information about each item
+Details</source>
+        <translation>Zeigt genaue Angaben zu jedem Eintrag an
+Details</translation>
+    </message>
+    <message>
+        <source>Display full pages
+Print Preview</source>
+        <translation>Zeigt ganze Seiten an
+Seitenansicht</translation>
+    </message>
+    <message>
+        <source>Display items by using small icons
+Small Icons</source>
+        <translation>Zeigt die Einträge mit kleinen Symbolen an
+Kleine Symbole</translation>
+    </message>
+    <message>
+        <source>Display items in a list
+List</source>
+        <translation>Zeigt die Einträge in einer Liste an
+Liste</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Zeigt Programminformationen, Versionsnummer und Copyright an
+Info</translation>
+    </message>
+    <message>
+        <source>Draw names and status values in black or white where their own colours are hard to read
+Readable Names</source>
+        <translation>Zeichnet Namen und Statuswerte schwarz oder weiß, wo ihre eigenen Farben schwer zu lesen sind
+Lesbare Namen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>EXT</source>
+        <translation>ERW</translation>
+    </message>
+    <message>
+        <source>Enlarge the window to full size</source>
+        <translation>Vergrößert das Fenster auf volle Größe</translation>
+    </message>
+    <message>
+        <source>Erase everything
+Erase All</source>
+        <translation>Löscht alles
+Alles löschen</translation>
+    </message>
+    <message>
+        <source>Erase the selection
+Erase</source>
+        <translation>Löscht die Markierung
+Löschen</translation>
+    </message>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>Das leere Dokument konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>Das Dokument konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>Das Dokument konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Failed to start printing to %1.</source>
+        <translation>Der Druck auf %1 konnte nicht beginnen.</translation>
+    </message>
+    <message>
+        <source>Failed to start printing: no printer or file to print to.</source>
+        <translation>Der Druck konnte nicht beginnen: kein Drucker und keine Datei zum Drucken.</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Find the specified text
+Find</source>
+        <translation>Sucht den angegebenen Text
+Suchen</translation>
+    </message>
+    <message>
+        <source>Insert Clipboard contents
+Paste</source>
+        <translation>Fügt den Inhalt der Zwischenablage ein
+Einfügen</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Zuletzt geändert</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>No application could open "%1".</source>
+        <translation>Keine Anwendung konnte „%1“ öffnen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OVR</source>
+        <translation>ÜB</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Öffnet ein vorhandenes Dokument
+Öffnen</translation>
+    </message>
+    <message>
+        <source>Open another window for the active document
+New Window</source>
+        <translation>Öffnet ein weiteres Fenster für das aktive Dokument
+Neues Fenster</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Öffnet dieses Dokument</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>Druck&amp;ereinrichtung...</translation>
+    </message>
+    <message>
+        <source>Parent directory</source>
+        <translation>Übergeordnetes Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Pre-release version: please report comments and problems on the project's issue tracker.</source>
+        <translation>Vorabversion: Anmerkungen und Fehler bitte im Issue-Tracker des Projekts melden.</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Seitenansicht</translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <translation>Druckt das aktive Dokument
+Drucken</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Beendet die Anwendung; fragt, ob Dokumente gespeichert werden sollen
+Beenden</translation>
+    </message>
+    <message>
+        <source>REC</source>
+        <translation>MAK</translation>
+    </message>
+    <message>
+        <source>Read the window's directories again
+Refresh</source>
+        <translation>Liest die Verzeichnisse des Fensters neu ein
+Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>Stellt die zuletzt rückgängig gemachte Aktion wieder her
+Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Reduce the window to an icon</source>
+        <translation>Verkleinert das Fenster zu einem Symbol</translation>
+    </message>
+    <message>
+        <source>Repeat the last action
+Repeat</source>
+        <translation>Wiederholt die letzte Aktion
+Wiederholen</translation>
+    </message>
+    <message>
+        <source>Replace specific text with different text
+Replace</source>
+        <translation>Ersetzt einen Text durch einen anderen
+Ersetzen</translation>
+    </message>
+    <message>
+        <source>Restore the window to normal size</source>
+        <translation>Stellt die normale Fenstergröße wieder her</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>ROLLEN</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>Speichert das aktive Dokument
+Speichern</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>Speichert das aktive Dokument unter einem neuen Namen
+Speichern unter</translation>
+    </message>
+    <message>
+        <source>Select Window</source>
+        <translation>Fenster auswählen</translation>
+    </message>
+    <message>
+        <source>Select the entire document
+Select All</source>
+        <translation>Markiert das ganze Dokument
+Alles markieren</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Blendet die Statusleiste ein oder aus
+Statusleiste ein/aus</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>Blendet die Symbolleiste ein oder aus
+Symbolleiste ein/aus</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Skylark</source>
+        <translation>Skylark</translation>
+    </message>
+    <message>
+        <source>Skylark Version 1.0</source>
+        <translation>Skylark Version 1.0</translation>
+    </message>
+    <message>
+        <source>Split the active window into panes
+Split</source>
+        <translation>Teilt das aktive Fenster in Ausschnitte
+Teilen</translation>
+    </message>
+    <message>
+        <source>Subdirectories</source>
+        <translation>Unterverzeichnisse</translation>
+    </message>
+    <message>
+        <source>Switch back to the previous window pane
+Previous Pane</source>
+        <translation>Wechselt zurück zum vorherigen Fensterausschnitt
+Vorheriger Ausschnitt</translation>
+    </message>
+    <message>
+        <source>Switch to the next document window</source>
+        <translation>Wechselt zum nächsten Dokumentfenster</translation>
+    </message>
+    <message>
+        <source>Switch to the next window pane
+Next Pane</source>
+        <translation>Wechselt zum nächsten Fensterausschnitt
+Nächster Ausschnitt</translation>
+    </message>
+    <message>
+        <source>Switch to the previous document window</source>
+        <translation>Wechselt zum vorherigen Dokumentfenster</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Macht die letzte Aktion rückgängig
+Rückgängig</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Usage: %s [--help] [--version] [--] [FILE]
+Browse the directories of drive C:.
+  FILE       open FILE as a document (nothing is read from it)
+  --help     show this text and exit
+  --version  show the product name and version and exit
+Qt's standard options (-style NAME, -platform NAME, -reverse, -display NAME,
+...) work as in every Qt program; see skylark(1) and qt6options(7).
+</source>
+        <translation>Aufruf: %s [--help] [--version] [--] [DATEI]
+Durchsucht die Verzeichnisse des Laufwerks C:.
+  DATEI      öffnet DATEI als Dokument (aus ihr wird nichts gelesen)
+  --help     zeigt diesen Text an und endet
+  --version  zeigt den Produktnamen und die Version an und endet
+Die Standardoptionen von Qt (-style NAME, -platform NAME, -reverse, -display NAME,
+...) gelten wie in jedem Qt-Programm; siehe skylark(1) und qt6options(7).
+</translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>View Large Icons</source>
+        <translation>Große Symbole</translation>
+    </message>
+    <message>
+        <source>View List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>View Small Icons</source>
+        <translation>Kleine Symbole</translation>
+    </message>
+    <message>
+        <source>Give one command of the command menu by its key
+Commands</source>
+        <translation>Gibt einen Befehl des Befehlsmenüs mit seiner Taste
+Befehle</translation>
+    </message>
+    <message>
+        <source>List every key and mouse action
+Keys</source>
+        <translation>Listet jede Taste und jede Mausaktion auf
+Tasten</translation>
+    </message>
+    <message>
+        <source>View the selected file, following the selection
+Autoview</source>
+        <translation>Zeigt die ausgewählte Datei und folgt der Auswahl
+Autoview</translation>
+    </message>
+    <message>
+        <source>Open another window for the active document and tile the windows
+Split</source>
+        <translation>Öffnet ein weiteres Fenster für das aktive Dokument und ordnet die Fenster untereinander an
+Teilen</translation>
+    </message>
+    <message>
+        <source>Open the menu bar
+Menu</source>
+        <translation>Öffnet die Menüleiste
+Menü</translation>
+    </message>
+    <message>
+        <source>List only the files that match a pattern
+Filespec</source>
+        <translation>Listet nur die Dateien auf, die zu einem Muster passen
+Dateimuster</translation>
+    </message>
+    <message>
+        <source>Tag the selected files
+Tag</source>
+        <translation>Markiert die ausgewählten Dateien
+Markieren</translation>
+    </message>
+    <message>
+        <source>Untag the selected files
+Untag</source>
+        <translation>Hebt die Markierung der ausgewählten Dateien auf
+Markierung aufheben</translation>
+    </message>
+    <message>
+        <source>Turn every listed file's tag over
+Invert</source>
+        <translation>Kehrt die Markierung jeder aufgelisteten Datei um
+Umkehren</translation>
+    </message>
+    <message>
+        <source>Open the selected file with its application
+Execute</source>
+        <translation>Öffnet die ausgewählte Datei mit ihrer Anwendung
+Ausführen</translation>
+    </message>
+    <message>
+        <source>List every file of the directory and of all directories below it
+Branch</source>
+        <translation>Listet jede Datei des Verzeichnisses und aller Verzeichnisse darunter auf
+Zweig</translation>
+    </message>
+    <message>
+        <source>List every file of drive C:
+Showall</source>
+        <translation>Listet jede Datei von Laufwerk C: auf
+Alle zeigen</translation>
+    </message>
+    <message>
+        <source>Print the file list
+Print List</source>
+        <translation>Druckt die Dateiliste
+Liste drucken</translation>
+    </message>
+</context>
+</TS>
