@@ -4,13 +4,11 @@
 #include <map>
 
 #include <QAccessible>
-#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QPointer>
 
 #include "platform/windows/CWnd.h"
 #include "platform/windows/private/CWndWidget.h"
-#include "platform/list/private/ListWidget.h"
 
 namespace {
 
@@ -287,34 +285,10 @@ QString PartAccessible::attributes(int, int* startOffset, int* endOffset) const
     return QString();
 }
 
-// A list control shows one toolkit view at a time (the other keeps the
-// model for a switch of view type); only the shown one is exposed, so that
-// the list is read once.
-class ListControlAccessible : public QAccessibleWidget
-{
-public:
-    explicit ListControlAccessible(ListWidget* pList) : QAccessibleWidget(pList, QAccessible::Client) {}
-
-    int childCount() const override { return ShownView() != nullptr ? 1 : 0; }
-    QAccessibleInterface* child(int index) const override
-    {
-        return index == 0 && ShownView() != nullptr ? QAccessible::queryAccessibleInterface(ShownView()) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* pChild) const override
-    {
-        return pChild != nullptr && ShownView() != nullptr && pChild->object() == ShownView() ? 0 : -1;
-    }
-
-private:
-    QObject* ShownView() const { return static_cast<ListWidget*>(widget())->CurrentView(); }
-};
-
 QAccessibleInterface* Factory(const QString&, QObject* object)
 {
     if (auto* window = dynamic_cast<CWndWidget*>(object))
         return new WindowAccessible(window);
-    if (auto* list = qobject_cast<ListWidget*>(object))
-        return new ListControlAccessible(list);
     return nullptr;
 }
 
@@ -336,8 +310,8 @@ const std::string* CurrentItem(const CAccessibleList& list)
                : nullptr;
 }
 
-// Tells the screen reader what changed: the structure, every changed text,
-// and for each list whose current item is another (or another name) that
+// Tells the screen reader what changed: the structure, every changed text
+// and list name, and for each list whose current item is another (or another name) that
 // item, selected and, when the window has the focus, focused.
 void Announce(CWndWidget* pWindow, const CAccessibleContent& before, const CAccessibleContent& after)
 {
@@ -354,6 +328,14 @@ void Announce(CWndWidget* pWindow, const CAccessibleContent& before, const CAcce
         if (QAccessibleInterface* part = owner->Part(PartKey{-1, -1, static_cast<int>(t)})) {
             QAccessibleEvent changed(part, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&changed);
+        }
+    }
+    for (std::size_t l = 0; l < after.lists.size(); ++l) {
+        if (l < before.lists.size() && before.lists[l].name == after.lists[l].name)
+            continue;
+        if (QAccessibleInterface* part = owner->Part(PartKey{static_cast<int>(l), -1, -1})) {
+            QAccessibleEvent renamed(part, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
         }
     }
     for (std::size_t l = 0; l < after.lists.size(); ++l) {

@@ -42,10 +42,12 @@ def find_app():
 def problems(app, drive):
     found = []
     every = list(nodes(app))
-    lists = {a.name: a for a in every if a.getRole() == pyatspi.ROLE_LIST and a.name}
-    parent, subs = lists.get("Parent directory"), lists.get("Subdirectories")
+    parent, subs = left_column(app), right_column(app)
     if parent is None or subs is None:
-        return ["the browser's two columns are not exposed as lists"]
+        names = [a.name for a in every if a.getRole() == pyatspi.ROLE_LIST]
+        return [f"the browser's two columns are not exposed as lists named by their directories: {names}"]
+    if parent.name != "Directories in C:":
+        found.append(f"left column named {parent.name!r}, expected 'Directories in C:'")
     names = [parent.getChildAtIndex(i).name for i in range(parent.childCount)]
     if sorted(names) != sorted(drive):
         found.append(f"left column {names}, expected the drive's directories {sorted(drive)}")
@@ -56,6 +58,8 @@ def problems(app, drive):
     current = marked[0].name
     if not has(marked[0], pyatspi.STATE_FOCUSED):
         found.append(f"the current directory {current} is not focused")
+    if subs.name != "Subdirectories of C:\\" + current:
+        found.append(f"right column named {subs.name!r}, expected the subdirectories of C:\\{current}")
     sub_names = [subs.getChildAtIndex(i).name for i in range(subs.childCount)]
     if sorted(sub_names) != sorted(drive.get(current, ([], ""))[0]):
         found.append(f"right column {sub_names} for {current}")
@@ -81,7 +85,35 @@ def problems(app, drive):
         cells = [a.name for a in nodes(views[0]) if a is not views[0]]
         if drive.get(current, ([], ""))[1] not in cells:
             found.append(f"the file list's cells {cells} lack {drive.get(current)}")
+        found += row_problems(views[0], drive.get(current, ([], ""))[1])
     return found
+
+
+def row_problems(view, file):
+    """The file list's items are rows (named by the file) holding their
+    cells, the file's name first."""
+    rows = [view.getChildAtIndex(i) for i in range(view.childCount)]
+    if not rows or any(r.getRole() != pyatspi.ROLE_TABLE_ROW for r in rows):
+        return [f"the file list's children are not rows: {[r.getRoleName() for r in rows]}"]
+    named = [r for r in rows if r.name == file]
+    if len(named) != 1:
+        return [f"no one row named {file!r} among {[r.name for r in rows]}"]
+    cells = [named[0].getChildAtIndex(i) for i in range(named[0].childCount)]
+    if len(cells) != 3 or cells[0].name != file or any(c.getRole() != pyatspi.ROLE_TABLE_CELL for c in cells):
+        return [f"the row of {file} holds {[(c.getRoleName(), c.name) for c in cells]}"]
+    return []
+
+
+def column(app, prefix):
+    return next((a for a in nodes(app) if a.getRole() == pyatspi.ROLE_LIST and a.name.startswith(prefix)), None)
+
+
+def left_column(app):
+    return column(app, "Directories in ") or column(app, "Drives")
+
+
+def right_column(app):
+    return column(app, "Subdirectories of ")
 
 
 ANNOUNCEMENTS = ("object:state-changed:focused", "object:state-changed:selected")
@@ -118,7 +150,7 @@ def dump(acc):
 def check_announcement(app, drive):
     """Down moves to the other directory of the drive's root: it is
     announced as focused and as selected."""
-    parent = next(a for a in nodes(app) if a.getRole() == pyatspi.ROLE_LIST and a.name == "Parent directory")
+    parent = left_column(app)
     current = next(parent.getChildAtIndex(i).name for i in range(parent.childCount)
                    if has(parent.getChildAtIndex(i), pyatspi.STATE_SELECTED))
     names = [parent.getChildAtIndex(i).name for i in range(parent.childCount)]
