@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "platform/list/private/ListWidget.h"
+#include "platform/windows/private/AccessibleParts.h"
 
 namespace {
 
@@ -16,21 +17,19 @@ class ReportAccessible;
 // One row of the report view (column -1) or one cell of a row. It reads
 // the model at every question, so it never shows a stale text; a row the
 // model no longer has is invalid until it has it again.
-class ReportPartAccessible : public QAccessibleInterface
+class ReportPartAccessible : public AfxAccessiblePart<ListReportView>
 {
 public:
-    ReportPartAccessible(ListReportView* pView, int row, int column) : m_view(pView), m_row(row), m_column(column) {}
+    ReportPartAccessible(ListReportView* pView, int row, int column)
+        : AfxAccessiblePart(pView), m_row(row), m_column(column)
+    {}
 
-    bool isValid() const override { return m_view && m_view->model() != nullptr && m_row < RowCount(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
+    bool isValid() const override { return m_widget && m_widget->model() != nullptr && m_row < RowCount(); }
     QAccessibleInterface* parent() const override;
-    int childCount() const override { return m_column < 0 && isValid() ? m_view->model()->columnCount() : 0; }
+    int childCount() const override { return m_column < 0 && isValid() ? m_widget->model()->columnCount() : 0; }
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* pChild) const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return m_column < 0 ? QAccessible::Row : QAccessible::Cell; }
     QAccessible::State state() const override;
@@ -39,12 +38,11 @@ public:
     int Column() const { return m_column; }
 
 private:
-    int RowCount() const { return m_view->model()->rowCount(); }
+    int RowCount() const { return m_widget->model()->rowCount(); }
     QString CellText(int column) const;
     QString Heading(int column) const;
-    ReportAccessible* Owner() const;
+    ReportAccessible* Owner() const { return OwnerAs<ReportAccessible>(); }
 
-    QPointer<ListReportView> m_view;
     int m_row;
     int m_column;
 };
@@ -54,11 +52,6 @@ class ReportAccessible : public QAccessibleWidget
 {
 public:
     explicit ReportAccessible(ListReportView* pView) : QAccessibleWidget(pView, QAccessible::Table) {}
-    ~ReportAccessible() override
-    {
-        for (const auto& [key, id] : m_parts)
-            QAccessible::deleteAccessibleInterface(id);
-    }
 
     int childCount() const override { return View()->model() != nullptr ? View()->model()->rowCount() : 0; }
     QAccessibleInterface* child(int index) const override
@@ -76,29 +69,18 @@ public:
         return View()->hasFocus() && current.isValid() ? Part(current.row(), -1) : nullptr;
     }
 
-    // The interface of one row or cell, made the first time it is asked
-    // for and kept (in the toolkit's registry) while the view lives.
+    // The interface of one row (column -1) or cell, kept while the view
+    // lives.
     QAccessibleInterface* Part(int row, int column) const
     {
-        auto found = m_parts.find({row, column});
-        if (found == m_parts.end()) {
-            auto* part = new ReportPartAccessible(View(), row, column);
-            found = m_parts.emplace(std::pair{row, column}, QAccessible::registerAccessibleInterface(part)).first;
-        }
-        QAccessibleInterface* part = QAccessible::accessibleInterface(found->second);
-        return part != nullptr && part->isValid() ? part : nullptr;
+        return m_parts.Get({row, column}, [&] { return new ReportPartAccessible(View(), row, column); });
     }
 
 private:
     ListReportView* View() const { return static_cast<ListReportView*>(widget()); }
 
-    mutable std::map<std::pair<int, int>, QAccessible::Id> m_parts;
+    mutable AfxAccessibleParts<std::pair<int, int>> m_parts;
 };
-
-ReportAccessible* ReportPartAccessible::Owner() const
-{
-    return m_view ? dynamic_cast<ReportAccessible*>(QAccessible::queryAccessibleInterface(m_view.data())) : nullptr;
-}
 
 QAccessibleInterface* ReportPartAccessible::parent() const
 {
@@ -124,12 +106,12 @@ int ReportPartAccessible::indexOfChild(const QAccessibleInterface* pChild) const
 
 QString ReportPartAccessible::CellText(int column) const
 {
-    return m_view->model()->index(m_row, column).data(Qt::DisplayRole).toString();
+    return m_widget->model()->index(m_row, column).data(Qt::DisplayRole).toString();
 }
 
 QString ReportPartAccessible::Heading(int column) const
 {
-    return m_view->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return m_widget->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
 // A row is named by its first cell (a file list's row by the file's name)
@@ -162,28 +144,25 @@ QRect ReportPartAccessible::rect() const
 {
     if (!isValid())
         return QRect();
-    const QModelIndex first = m_view->model()->index(m_row, m_column < 0 ? 0 : m_column);
-    QRect box = m_view->visualRect(first);
+    const QModelIndex first = m_widget->model()->index(m_row, m_column < 0 ? 0 : m_column);
+    QRect box = m_widget->visualRect(first);
     if (m_column < 0)
-        box = QRect(0, box.top(), m_view->viewport()->width(), box.height());
-    return QRect(m_view->viewport()->mapToGlobal(box.topLeft()), box.size());
+        box = QRect(0, box.top(), m_widget->viewport()->width(), box.height());
+    return QRect(m_widget->viewport()->mapToGlobal(box.topLeft()), box.size());
 }
 
 QAccessible::State ReportPartAccessible::state() const
 {
-    QAccessible::State state;
-    if (!isValid()) {
-        state.invalid = true;
+    QAccessible::State state = CommonState();
+    if (state.invalid)
         return state;
-    }
-    state.invisible = !m_view->isVisible();
     state.readOnly = true;
     if (m_column >= 0)
         return state;
     state.selectable = true;
     state.focusable = true;
-    state.selected = m_view->selectionModel() != nullptr && m_view->selectionModel()->isRowSelected(m_row);
-    state.focused = m_view->hasFocus() && m_view->currentIndex().row() == m_row;
+    state.selected = m_widget->selectionModel() != nullptr && m_widget->selectionModel()->isRowSelected(m_row);
+    state.focused = m_widget->hasFocus() && m_widget->currentIndex().row() == m_row;
     return state;
 }
 
@@ -222,11 +201,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
 
 void AfxInstallListAccessibleFactory()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(Factory);
-        return true;
-    }();
-    (void)installed;
+    AfxInstallAccessibleFactoryOnce<Factory>();
 }
 
 // The tree view's own handlers would announce the item as a cell by its
