@@ -69,8 +69,17 @@ public:
         return View()->hasFocus() && current.isValid() ? Part(current.row(), -1) : nullptr;
     }
 
+    // The rows and cells are read anew: their interfaces go, and the view's
+    // children are told to have changed.
+    void ForgetParts()
+    {
+        m_parts.Clear();
+        QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reorder);
+    }
+
     // The interface of one row (column -1) or cell, kept while the view
-    // lives.
+    // lives or until the rows change.
     QAccessibleInterface* Part(int row, int column) const
     {
         return m_parts.Get({row, column}, [&] { return new ReportPartAccessible(View(), row, column); });
@@ -240,4 +249,43 @@ void ListReportView::AnnounceRow(const QModelIndex& index, QAccessible::Event ev
         QAccessibleEvent announcement(row, event);
         QAccessible::updateAccessibility(&announcement);
     }
+}
+
+void ListReportView::setModel(QAbstractItemModel* pModel)
+{
+    QTreeView::setModel(pModel);
+    if (pModel == nullptr)
+        return;
+    const auto changed = [this] { RowsChanged(); };
+    connect(pModel, &QAbstractItemModel::modelReset, this, changed);
+    connect(pModel, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(pModel, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(pModel, &QAbstractItemModel::layoutChanged, this, changed);
+    connect(pModel, &QAbstractItemModel::dataChanged, this, changed);
+}
+
+// A screen reader keeps what it read of a row; rows that now hold other
+// items are new rows to it.
+void ListReportView::RowsChanged()
+{
+    if (!QAccessible::isActive())
+        return;
+    if (auto* owner = dynamic_cast<ReportAccessible*>(QAccessible::queryAccessibleInterface(this)))
+        owner->ForgetParts();
+}
+
+void ListIconView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (isVisible())
+        QListView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+void ListIconView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    if (isVisible())
+        QListView::selectionChanged(selected, deselected);
+    else
+        QAbstractItemView::selectionChanged(selected, deselected);
 }

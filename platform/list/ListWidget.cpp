@@ -22,8 +22,8 @@ constexpr int kIconChars = 12;
 } // namespace
 
 ListWidget::ListWidget(QWidget* pParent)
-    : QWidget(pParent), m_pModel(new ListModel(this)), m_pTree(new ListReportView(this)), m_pList(new QListView(this)),
-      m_pStack(new QStackedLayout(this))
+    : QWidget(pParent), m_pModel(new ListModel(this)), m_pTree(new ListReportView(this)),
+      m_pList(new ListIconView(this)), m_pStack(new QStackedLayout(this))
 {
     AfxInstallListAccessibleFactory();
     m_pStack->setContentsMargins(0, 0, 0, 0);

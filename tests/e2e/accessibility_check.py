@@ -3,7 +3,8 @@ after a Right from the drive's root: usage accessibility_check.py FILE_OF
 where FILE_OF maps each top-level directory to its subdirectories and its
 one file, as "dir:sub,sub:file;dir:sub:file". Waits up to 30 s for the tree
 to show the move; prints the tree and fails when it never does. Then
-presses Down and checks that the new current directory is announced."""
+presses Down and checks that the new current directory is announced, and F6
+and checks that the file list's current file is announced as a row."""
 
 import subprocess
 import sys
@@ -119,22 +120,21 @@ def right_column(app):
 ANNOUNCEMENTS = ("object:state-changed:focused", "object:state-changed:selected")
 
 
-def announced_after_down(expected):
-    """Presses Down in the program and answers the (event, name) pairs of the
-    focus and selection events heard, until both came for the expected name
-    or 10 s passed."""
+def announced_after(key, expected, kinds=ANNOUNCEMENTS):
+    """Presses the key in the program and answers the (event, name, role)
+    triples of the events of the given kinds heard, until each came for the
+    expected name or 10 s passed."""
     heard = []
 
     def listen(event):
         if event.detail1 == 1 and event.source is not None:
-            heard.append((event.type, event.source.name))
-            if all((kind, expected) in heard for kind in ANNOUNCEMENTS):
+            heard.append((event.type, event.source.name, event.source.getRole()))
+            if all(any(h[:2] == (kind, expected) for h in heard) for kind in kinds):
                 pyatspi.Registry.stop()
 
-    kinds = ANNOUNCEMENTS
     for kind in kinds:
         pyatspi.Registry.registerEventListener(listen, kind)
-    GLib.timeout_add(500, lambda: subprocess.call(["xdotool", "key", "--clearmodifiers", "Down"]) and False)
+    GLib.timeout_add(500, lambda: subprocess.call(["xdotool", "key", "--clearmodifiers", key]) and False)
     GLib.timeout_add(10000, lambda: pyatspi.Registry.stop() or False)
     pyatspi.Registry.start()
     for kind in kinds:
@@ -155,12 +155,29 @@ def check_announcement(app, drive):
                    if has(parent.getChildAtIndex(i), pyatspi.STATE_SELECTED))
     names = [parent.getChildAtIndex(i).name for i in range(parent.childCount)]
     following = names[(names.index(current) + 1) % len(names)]
-    heard = announced_after_down(following)
+    heard = announced_after("Down", following)
     for kind in ANNOUNCEMENTS:
-        if (kind, following) not in heard:
+        if not any(h[:2] == (kind, following) for h in heard):
             print(f"FAIL: Down announced {heard}, not {kind} for {following}", file=sys.stderr)
             return 1
     print(f"accessibility: Down announced {following}")
+    return check_file_row_focus(drive[following][1])
+
+
+def check_file_row_focus(file):
+    """F6 takes the focus to the file list: its current file is announced as
+    a focused row, by the name it has now (the list was refilled since the
+    screen reader last read its rows)."""
+    focused = "object:state-changed:focused"
+    heard = announced_after("F6", file, (focused,))
+    if (focused, file, pyatspi.ROLE_TABLE_ROW) not in heard:
+        print(f"FAIL: F6 announced {heard}, not the row of {file} focused", file=sys.stderr)
+        return 1
+    # The list control's hidden view says nothing.
+    if any(h[:2] == (focused, file) and h[2] != pyatspi.ROLE_TABLE_ROW for h in heard):
+        print(f"FAIL: F6 announced {file} as something else than its row too: {heard}", file=sys.stderr)
+        return 1
+    print(f"accessibility: F6 announced the row of {file}")
     return 0
 
 

@@ -67,11 +67,7 @@ class AfxAccessibleParts
 {
 public:
     AfxAccessibleParts() = default;
-    ~AfxAccessibleParts()
-    {
-        for (const auto& [key, id] : m_ids)
-            QAccessible::deleteAccessibleInterface(id);
-    }
+    ~AfxAccessibleParts() { Clear(); }
     AfxAccessibleParts(const AfxAccessibleParts&) = delete;
     AfxAccessibleParts& operator=(const AfxAccessibleParts&) = delete;
 
@@ -85,6 +81,14 @@ public:
             found = m_ids.emplace(key, QAccessible::registerAccessibleInterface(make())).first;
         QAccessibleInterface* part = QAccessible::accessibleInterface(found->second);
         return part != nullptr && part->isValid() ? part : nullptr;
+    }
+
+    // Deletes every part's interface; parts asked for later are made anew.
+    void Clear()
+    {
+        for (const auto& [key, id] : m_ids)
+            QAccessible::deleteAccessibleInterface(id);
+        m_ids.clear();
     }
 
 private:
