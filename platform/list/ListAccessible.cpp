@@ -51,7 +51,10 @@ private:
 class ReportAccessible : public QAccessibleWidget
 {
 public:
-    explicit ReportAccessible(ListReportView* pView) : QAccessibleWidget(pView, QAccessible::Table) {}
+    explicit ReportAccessible(ListReportView* pView) : QAccessibleWidget(pView, QAccessible::Table)
+    {
+        pView->MarkAccessibleMade();
+    }
 
     int childCount() const override { return View()->model() != nullptr ? View()->model()->rowCount() : 0; }
     QAccessibleInterface* child(int index) const override
@@ -265,10 +268,12 @@ void ListReportView::setModel(QAbstractItemModel* pModel)
 }
 
 // A screen reader keeps what it read of a row; rows that now hold other
-// items are new rows to it.
+// items are new rows to it. Before the view's interface was made nothing
+// was read, and the toolkit's accessibility is left unstarted. (The
+// interface lives as long as the view.)
 void ListReportView::RowsChanged()
 {
-    if (!QAccessible::isActive())
+    if (!m_accessibleMade)
         return;
     if (auto* owner = dynamic_cast<ReportAccessible*>(QAccessible::queryAccessibleInterface(this)))
         owner->ForgetParts();

@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QTreeView>
 
+#include <functional>
+
 #include "platform/list/private/ListWidget.h"
 #include "platform/testing/FrameworkTesting.h"
 #include "tests/platform_list/ListFixture.h"
@@ -68,6 +70,49 @@ TEST_F(ListViewTest, ReportViewExposesItsItemsAsRowsOfCells)
     EXPECT_EQ(view->childCount(), 2);
     EXPECT_EQ(view->child(2), nullptr);
     EXPECT_EQ(Name(view->child(1)), "r2c0");
+    pView->DestroyWindow();
+}
+
+// Rows that hold other items after a refill or a sort are new objects to
+// a screen reader (which keeps what it read of the old ones); the ones
+// before them are gone.
+TEST_F(ListViewTest, RowsAreMadeAnewWhenTheRowsChange)
+{
+    CTestListView* pView = CreateView();
+    CListCtrl& list = pView->GetListCtrl();
+    pView->AddItems(3);
+    AfxPumpMessages();
+    auto* pWidget = static_cast<ListWidget*>(list.GetSafeWidget());
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(pWidget->ReportView());
+    ASSERT_NE(view, nullptr);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        const char* first;
+    };
+    const Change changes[] = {
+        {"refill",
+         [&] {
+             list.DeleteAllItems();
+             pView->m_fixedText = "again";
+             pView->AddItems(2);
+         },
+         "again"},
+        {"new text", [&] { list.SetItemText(0, 0, "named"); }, "named"},
+        {"row removed", [&] { list.DeleteItem(0); }, "again"},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        const QAccessible::Id before = QAccessible::uniqueId(view->child(0));
+        const QAccessible::Id cell = QAccessible::uniqueId(view->child(0)->child(0));
+        change.make();
+        AfxPumpMessages();
+        EXPECT_EQ(QAccessible::accessibleInterface(before), nullptr);
+        EXPECT_EQ(QAccessible::accessibleInterface(cell), nullptr);
+        ASSERT_NE(view->child(0), nullptr);
+        EXPECT_NE(QAccessible::uniqueId(view->child(0)), before);
+        EXPECT_EQ(Name(view->child(0)), change.first);
+    }
     pView->DestroyWindow();
 }
 

@@ -26,6 +26,8 @@ public:
     explicit ListReportView(QWidget* pParent) : QTreeView(pParent) {}
 
     void setModel(QAbstractItemModel* pModel) override;
+    // Its interface was made: a screen reader (or a test) has asked for it.
+    void MarkAccessibleMade() { m_accessibleMade = true; }
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -35,6 +37,8 @@ private:
     void UpdateRow(const QModelIndex& index);
     void AnnounceRow(const QModelIndex& index, QAccessible::Event event);
     void RowsChanged();
+
+    bool m_accessibleMade = false;
 };
 
 // The list, small-icon and icon views of a list control. While hidden (the
