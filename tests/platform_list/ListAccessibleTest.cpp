@@ -18,15 +18,22 @@ QString Name(QAccessibleInterface* pPart)
     return pPart != nullptr ? pPart->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 
+// The view's list control given `rows` items (r<n>c<column> unless the
+// view's fixed text says otherwise), laid out.
+ListWidget* Filled(CTestListView* pView, int rows)
+{
+    pView->AddItems(rows);
+    AfxPumpMessages();
+    return static_cast<ListWidget*>(pView->GetListCtrl().GetSafeWidget());
+}
+
 } // namespace
 
 TEST_F(ListViewTest, ReportViewExposesItsItemsAsRowsOfCells)
 {
     CTestListView* pView = CreateView();
     CListCtrl& list = pView->GetListCtrl();
-    pView->AddItems(3);
-    AfxPumpMessages();
-    auto* pWidget = static_cast<ListWidget*>(list.GetSafeWidget());
+    ListWidget* pWidget = Filled(pView, 3);
     QAccessibleInterface* control = QAccessible::queryAccessibleInterface(pWidget);
     ASSERT_NE(control, nullptr);
     ASSERT_EQ(control->childCount(), 1);
@@ -80,10 +87,7 @@ TEST_F(ListViewTest, RowsAreMadeAnewWhenTheRowsChange)
 {
     CTestListView* pView = CreateView();
     CListCtrl& list = pView->GetListCtrl();
-    pView->AddItems(3);
-    AfxPumpMessages();
-    auto* pWidget = static_cast<ListWidget*>(list.GetSafeWidget());
-    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(pWidget->ReportView());
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(Filled(pView, 3)->ReportView());
     ASSERT_NE(view, nullptr);
     struct Change {
         const char* what;
@@ -121,11 +125,8 @@ TEST_F(ListViewTest, RowsAreMadeAnewWhenTheRowsChange)
 TEST_F(ListViewTest, OtherViewTypesExposeTheShownViewOnly)
 {
     CTestListView* pView = CreateView();
-    CListCtrl& list = pView->GetListCtrl();
-    pView->AddItems(2);
-    list.ModifyStyle(LVS_TYPEMASK, LVS_ICON);
-    AfxPumpMessages();
-    auto* pWidget = static_cast<ListWidget*>(list.GetSafeWidget());
+    pView->GetListCtrl().ModifyStyle(LVS_TYPEMASK, LVS_ICON);
+    ListWidget* pWidget = Filled(pView, 2);
     QAccessibleInterface* control = QAccessible::queryAccessibleInterface(pWidget);
     ASSERT_EQ(control->childCount(), 1);
     EXPECT_EQ(control->child(0)->object(), pWidget->CurrentView());
