@@ -266,12 +266,17 @@ LRESULT CFileView::OnRefillDue(WPARAM, LPARAM)
     m_bRefillPosted = FALSE;
     if (!m_bRefillDue)
         return 0;
+    RefillNow();
+    return 0;
+}
+
+void CFileView::RefillNow()
+{
     m_bRefillDue = FALSE;
     if (m_branch != BranchScope::None)
         StartBranch(m_branch);
     else if (m_bListed)
         Refill(m_listedPath);
-    return 0;
 }
 
 // A branch's list is not read again for a change of its top directory alone.
@@ -495,7 +500,7 @@ CString CFileView::PathOf(const CFileItem& record) const
 void CFileView::SetFilespec(const CFilespec& filespec)
 {
     m_filespec = filespec;
-    RefreshList();
+    RefillNow(); // the caller tells what the pattern leaves at once
 }
 
 int CFileView::GetFileCount()

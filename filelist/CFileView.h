@@ -49,6 +49,8 @@ public:
     // Reads the directory listed again (View > Refresh), from the event
     // loop: the refreshes and change notices that come before it are one.
     void RefreshList();
+    // Reads the directory listed (or the branch) again at once.
+    void RefillNow();
 
     // The pattern the listed files must match; setting one lists the
     // directory again through it.

@@ -176,6 +176,7 @@ TEST_F(CommandKeysTest, TagUntagAndInvertCountTheTaggedFiles)
     EXPECT_STREQ(Status(), "2 tagged files, 11 bytes") << "readme.txt (5) and code.c (6)";
 
     FileList()->RefreshList();
+    AfxPumpMessages(); // the refill it posts
     EXPECT_EQ(FileList()->GetTagFigures().nFiles, 2) << "tags last while the files stay listed";
 
     Select("code.c");
