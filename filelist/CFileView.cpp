@@ -397,7 +397,7 @@ std::vector<std::string> CFileView::PathsToCopy() const
     std::vector<std::string> paths;
     const CListCtrl& list = GetListCtrl();
     const BOOL bTagged = HasTaggedFiles();
-    const UINT nWhich = bTagged ? LVNI_ALL : LVNI_SELECTED;
+    const int nWhich = static_cast<int>(bTagged ? LVNI_ALL : LVNI_SELECTED);
     for (int nItem = list.GetNextItem(-1, nWhich); nItem >= 0; nItem = list.GetNextItem(nItem, nWhich)) {
         const auto* pRecord = reinterpret_cast<const CFileItem*>(list.GetItemData(nItem));
         if (pRecord == nullptr || (bTagged && !pRecord->m_tagged))

@@ -1,5 +1,5 @@
-# Configures and builds the release program (no tests, no sanitizers) in a
-# build folder of its own: cmake -DSOURCE=.. -DBINARY=.. -DGENERATOR=.. -P build_release.cmake
+# Configures and builds the release program (no tests, no sanitizers), with
+# all that its package installs, in a build folder of its own: cmake -DSOURCE=.. -DBINARY=.. -DGENERATOR=.. -P build_release.cmake
 foreach(var SOURCE BINARY GENERATOR)
   if(NOT ${var})
     message(FATAL_ERROR "build_release.cmake: ${var} not given")
@@ -17,7 +17,7 @@ set(jobs 2)
 if(DEFINED ENV{SKYLARK_JOBS})
   set(jobs $ENV{SKYLARK_JOBS})
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY} --target skylark --parallel ${jobs} RESULT_VARIABLE result)
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY} --parallel ${jobs} RESULT_VARIABLE result)
 if(result)
   message(FATAL_ERROR "building the release program failed")
 endif()

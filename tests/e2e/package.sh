@@ -10,7 +10,7 @@ work=${2:?usage: package.sh release-build-dir artefact-dir}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 rm -rf "$work"
 mkdir -p "$work"
-# Two jobs, as the release build's fixture: other tests run beside it.
+# Nothing is left to build after the fixture; this only makes sure.
 cmake --build "$build" --parallel 2 >"$work/build.txt" || fail "building: $(tail -20 "$work/build.txt")"
 (cd "$build" && cpack -G DEB -B "$work/cpack") >"$work/cpack.txt" || fail "cpack: $(tail -20 "$work/cpack.txt")"
 deb=$(ls "$work"/cpack/skylark_*.deb)
