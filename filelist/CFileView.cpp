@@ -341,11 +341,11 @@ void CFileView::OnContextMenu(CWnd*, CPoint point)
     const UINT nFileOnly = pRecord != nullptr ? MF_ENABLED : MF_GRAYED;
     CMenu menu;
     menu.CreatePopupMenu();
-    menu.AppendMenu(MF_STRING | nFileOnly, ID_ENTRY_OPEN, "&Open\tEnter");
-    menu.AppendMenu(MF_STRING | nFileOnly, ID_EDIT_COPY, "&Copy Path\tCtrl+C");
+    menu.AppendMenu(MF_STRING | nFileOnly, ID_ENTRY_OPEN, AfxTranslateText("&Open\tEnter"));
+    menu.AppendMenu(MF_STRING | nFileOnly, ID_EDIT_COPY, AfxTranslateText("&Copy Path\tCtrl+C"));
     menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, ID_ENTRY_TERMINAL, "Open &Terminal Here");
-    menu.AppendMenu(MF_STRING, ID_ENTRY_PROPERTIES, "P&roperties...");
+    menu.AppendMenu(MF_STRING, ID_ENTRY_TERMINAL, AfxTranslateText("Open &Terminal Here"));
+    menu.AppendMenu(MF_STRING, ID_ENTRY_PROPERTIES, AfxTranslateText("P&roperties..."));
     menu.TrackViewMenu(this, point.x, point.y);
 }
 

@@ -20,6 +20,26 @@ Skylark.Document
 Wren-Dokument</translation>
     </message>
     <message>
+        <source>%s %d more</source>
+        <translation>%s %d weitere</translation>
+    </message>
+    <message>
+        <source>%s and %s</source>
+        <translation>%s und %s</translation>
+    </message>
+    <message>
+        <source>%s below could not be read</source>
+        <translation>darunter nicht lesbar: %s</translation>
+    </message>
+    <message>
+        <source>%s for group id %u</source>
+        <translation>%s für Gruppenkennung %u</translation>
+    </message>
+    <message>
+        <source>%s for user id %u</source>
+        <translation>%s für Benutzerkennung %u</translation>
+    </message>
+    <message>
         <source>&amp;About Skylark...</source>
         <translation>&amp;Info über Skylark...</translation>
     </message>
@@ -40,6 +60,18 @@ Wren-Dokument</translation>
         <translation>&amp;Kopieren	Strg+C</translation>
     </message>
     <message>
+        <source>&amp;Copy Path</source>
+        <translation>Pfad &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Path	Ctrl+C</source>
+        <translation>Pfad &amp;kopieren	Strg+C</translation>
+    </message>
+    <message>
+        <source>&amp;Directory:</source>
+        <translation>&amp;Verzeichnis:</translation>
+    </message>
+    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
@@ -48,8 +80,16 @@ Wren-Dokument</translation>
         <translation>&amp;Datei</translation>
     </message>
     <message>
+        <source>&amp;Go To Directory...	Ctrl+L</source>
+        <translation>Zu Verzeichnis &amp;wechseln...	Strg+L</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Hidden Entries	Ctrl+H</source>
+        <translation>&amp;Versteckte Einträge	Strg+H</translation>
     </message>
     <message>
         <source>&amp;More Windows...</source>
@@ -64,6 +104,10 @@ Wren-Dokument</translation>
         <translation>&amp;Neues Fenster</translation>
     </message>
     <message>
+        <source>&amp;Open	Enter</source>
+        <translation>&amp;Öffnen	Eingabe</translation>
+    </message>
+    <message>
         <source>&amp;Open...	Ctrl+O</source>
         <translation>Ö&amp;ffnen...	Strg+O</translation>
     </message>
@@ -74,10 +118,6 @@ Wren-Dokument</translation>
     <message>
         <source>&amp;Print...	Ctrl+P</source>
         <translation>&amp;Drucken...	Strg+P</translation>
-    </message>
-    <message>
-        <source>&amp;Readable Names</source>
-        <translation>&amp;Lesbare Namen</translation>
     </message>
     <message>
         <source>&amp;Refresh	F5</source>
@@ -160,6 +200,22 @@ Cascade Windows</source>
         <translation>Freie Bytes</translation>
     </message>
     <message>
+        <source>Block device %u, %u</source>
+        <translation>Blockgerät %u, %u</translation>
+    </message>
+    <message>
+        <source>Branch bytes</source>
+        <translation>Bytes im Zweig</translation>
+    </message>
+    <message>
+        <source>Branch files</source>
+        <translation>Dateien im Zweig</translation>
+    </message>
+    <message>
+        <source>Branch subdirectories</source>
+        <translation>Unterverzeichnisse im Zweig</translation>
+    </message>
+    <message>
         <source>Bytes</source>
         <translation>Bytes</translation>
     </message>
@@ -188,6 +244,10 @@ Druckereinrichtung</translation>
         <translation>Ändert die Fenstergröße</translation>
     </message>
     <message>
+        <source>Character device %u, %u</source>
+        <translation>Zeichengerät %u, %u</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -208,10 +268,28 @@ Schließen</translation>
         <translation>Schließt das aktive Fenster und fragt, ob die Dokumente gespeichert werden sollen</translation>
     </message>
     <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Copy the directory's path to the Clipboard
+Copy Path</source>
+        <translation>Kopiert den Pfad des Verzeichnisses in die Zwischenablage
+Pfad kopieren</translation>
+    </message>
+    <message>
         <source>Copy the selection and put it on the Clipboard
 Copy</source>
         <translation>Kopiert die Markierung in die Zwischenablage
 Kopieren</translation>
+    </message>
+    <message>
+        <source>Counted: %s</source>
+        <translation>Gezählt: %s</translation>
+    </message>
+    <message>
+        <source>Counting... %s so far</source>
+        <translation>Zählt... bisher %s</translation>
     </message>
     <message>
         <source>Create a new document
@@ -228,10 +306,26 @@ Neu</translation>
         <translation>Aktuelles Verzeichnis</translation>
     </message>
     <message>
+        <source>Current directory</source>
+        <translation>Aktuelles Verzeichnis</translation>
+    </message>
+    <message>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
         <translation>Schneidet die Markierung aus und legt sie in die Zwischenablage
 Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Directory Statistics</source>
+        <translation>Verzeichnisstatistik</translation>
     </message>
     <message>
         <source>Disk</source>
@@ -278,6 +372,18 @@ Readable Names</source>
 Lesbare Namen</translation>
     </message>
     <message>
+        <source>Drive C:</source>
+        <translation>Laufwerk C:</translation>
+    </message>
+    <message>
+        <source>Drive C: (%s) cannot be read: %s.</source>
+        <translation>Laufwerk C: (%s) kann nicht gelesen werden: %s.</translation>
+    </message>
+    <message>
+        <source>Drive Figures</source>
+        <translation>Laufwerkszahlen</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -300,6 +406,10 @@ Alles löschen</translation>
 Erase</source>
         <translation>Löscht die Markierung
 Löschen</translation>
+    </message>
+    <message>
+        <source>FIFO (named pipe)</source>
+        <translation>FIFO (benannte Pipe)</translation>
     </message>
     <message>
         <source>Failed to create empty document.</source>
@@ -326,10 +436,46 @@ Löschen</translation>
         <translation>Dateiname</translation>
     </message>
     <message>
+        <source>File system</source>
+        <translation>Dateisystem</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
         <source>Find the specified text
 Find</source>
         <translation>Sucht den angegebenen Text
 Suchen</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Long Columns</source>
+        <translation>Lange Spalten ein&amp;passen</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Go To Directory</source>
+        <translation>Zu Verzeichnis wechseln</translation>
+    </message>
+    <message>
+        <source>Go back to the directory the browser stood in before
+Back</source>
+        <translation>Geht zurück in das Verzeichnis, in dem der Browser zuvor stand
+Zurück</translation>
+    </message>
+    <message>
+        <source>Go forward again to the directory left by going back
+Forward</source>
+        <translation>Geht wieder vor in das Verzeichnis, das mit Zurück verlassen wurde
+Vor</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Insert Clipboard contents
@@ -342,12 +488,46 @@ Einfügen</translation>
         <translation>Zuletzt geändert</translation>
     </message>
     <message>
+        <source>Last accessed</source>
+        <translation>Letzter Zugriff</translation>
+    </message>
+    <message>
+        <source>Last modified</source>
+        <translation>Zuletzt geändert</translation>
+    </message>
+    <message>
+        <source>Mount point</source>
+        <translation>Einhängepunkt</translation>
+    </message>
+    <message>
+        <source>Move the browser to a directory whose path you type
+Go To Directory</source>
+        <translation>Führt den Browser in ein Verzeichnis, dessen Pfad Sie eingeben
+Zu Verzeichnis wechseln</translation>
+    </message>
+    <message>
         <source>NUM</source>
         <translation>NUM</translation>
     </message>
     <message>
         <source>No application could open "%1".</source>
         <translation>Keine Anwendung konnte „%1“ öffnen.</translation>
+    </message>
+    <message>
+        <source>No directory named</source>
+        <translation>Kein Verzeichnis angegeben</translation>
+    </message>
+    <message>
+        <source>No such directory on drive C:</source>
+        <translation>Kein solches Verzeichnis auf Laufwerk C:</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>No terminal was found: %1, and x-terminal-emulator is not installed.</source>
+        <translation>Kein Terminal gefunden: %1, und x-terminal-emulator ist nicht installiert.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -362,6 +542,16 @@ Einfügen</translation>
         <translation>Öffnen</translation>
     </message>
     <message>
+        <source>Open &amp;Terminal Here</source>
+        <translation>&amp;Terminal hier öffnen</translation>
+    </message>
+    <message>
+        <source>Open a terminal in this directory
+Open Terminal Here</source>
+        <translation>Öffnet ein Terminal in diesem Verzeichnis
+Terminal hier öffnen</translation>
+    </message>
+    <message>
         <source>Open an existing document
 Open</source>
         <translation>Öffnet ein vorhandenes Dokument
@@ -374,16 +564,42 @@ New Window</source>
 Neues Fenster</translation>
     </message>
     <message>
+        <source>Open the file with its application
+Open</source>
+        <translation>Öffnet die Datei mit ihrer Anwendung
+Öffnen</translation>
+    </message>
+    <message>
         <source>Open this document</source>
         <translation>Öffnet dieses Dokument</translation>
+    </message>
+    <message>
+        <source>Outside drive C: (%s)</source>
+        <translation>Außerhalb von Laufwerk C: (%s)</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Besitzer</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
         <translation>Druck&amp;ereinrichtung...</translation>
     </message>
     <message>
+        <source>P&amp;roperties...</source>
+        <translation>&amp;Eigenschaften...</translation>
+    </message>
+    <message>
         <source>Parent directory</source>
         <translation>Übergeordnetes Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Berechtigungen</translation>
     </message>
     <message>
         <source>Pre-release version: please report comments and problems on the project's issue tracker.</source>
@@ -398,6 +614,10 @@ Neues Fenster</translation>
 Print</source>
         <translation>Druckt das aktive Dokument
 Drucken</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
@@ -416,6 +636,14 @@ Refresh</source>
 Aktualisieren</translation>
     </message>
     <message>
+        <source>Read-only</source>
+        <translation>Schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Readable &amp;Names</source>
+        <translation>Lesbare &amp;Namen</translation>
+    </message>
+    <message>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
@@ -428,6 +656,10 @@ Wiederherstellen</translation>
     <message>
         <source>Reduce the window to an icon</source>
         <translation>Verkleinert das Fenster zu einem Symbol</translation>
+    </message>
+    <message>
+        <source>Regular file</source>
+        <translation>Reguläre Datei</translation>
     </message>
     <message>
         <source>Repeat the last action
@@ -480,6 +712,12 @@ Select All</source>
 Alles markieren</translation>
     </message>
     <message>
+        <source>Show a long column as the names that fit at one line each, with a count of the others
+Fit Long Columns</source>
+        <translation>Zeigt eine lange Spalte als die Namen, die je auf eine Zeile passen, mit der Zahl der übrigen
+Lange Spalten einpassen</translation>
+    </message>
+    <message>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
         <translation>Blendet die Statusleiste ein oder aus
@@ -490,6 +728,18 @@ Statusleiste ein/aus</translation>
 Toggle ToolBar</source>
         <translation>Blendet die Symbolleiste ein oder aus
 Symbolleiste ein/aus</translation>
+    </message>
+    <message>
+        <source>Show or leave out the entries whose names start with a dot
+Hidden Entries</source>
+        <translation>Zeigt die Einträge, deren Namen mit einem Punkt beginnen, oder lässt sie weg
+Versteckte Einträge</translation>
+    </message>
+    <message>
+        <source>Show the entry's path, type, size, owner, permissions and times
+Properties</source>
+        <translation>Zeigt Pfad, Typ, Größe, Besitzer, Berechtigungen und Zeiten des Eintrags
+Eigenschaften</translation>
     </message>
     <message>
         <source>Size</source>
@@ -504,10 +754,22 @@ Symbolleiste ein/aus</translation>
         <translation>Skylark Version 1.0</translation>
     </message>
     <message>
+        <source>Socket</source>
+        <translation>Socket</translation>
+    </message>
+    <message>
         <source>Split the active window into panes
 Split</source>
         <translation>Teilt das aktive Fenster in Ausschnitte
 Teilen</translation>
+    </message>
+    <message>
+        <source>Status changed</source>
+        <translation>Status geändert</translation>
+    </message>
+    <message>
+        <source>Stopped: %s counted before Cancel</source>
+        <translation>Angehalten: %s vor dem Abbrechen gezählt</translation>
     </message>
     <message>
         <source>Subdirectories</source>
@@ -534,48 +796,186 @@ Nächster Ausschnitt</translation>
         <translation>Wechselt zum vorherigen Dokumentfenster</translation>
     </message>
     <message>
+        <source>Symbolic link</source>
+        <translation>Symbolischer Link</translation>
+    </message>
+    <message>
+        <source>Symbolic link to %s</source>
+        <translation>Symbolischer Link auf %s</translation>
+    </message>
+    <message>
+        <source>TERMINAL is not set</source>
+        <translation>TERMINAL ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>TERMINAL names "%1", which cannot be run</source>
+        <translation>TERMINAL nennt „%1“, das sich nicht ausführen lässt</translation>
+    </message>
+    <message>
+        <source>The directory cannot be read</source>
+        <translation>Das Verzeichnis kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The settings were not saved to %s: %s.</source>
+        <translation>Die Einstellungen wurden nicht in %s gespeichert: %s.</translation>
+    </message>
+    <message>
+        <source>The terminal "%1" could not be started.</source>
+        <translation>Das Terminal „%1“ konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>This file already holds data. Save the document under another name.</source>
+        <translation>Diese Datei enthält bereits Daten. Speichern Sie das Dokument unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation>Gesamtgröße</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
         <source>Undo the last action
 Undo</source>
         <translation>Macht die letzte Aktion rückgängig
 Rückgängig</translation>
     </message>
     <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <source>Usage: %s [--help] [--version] [--] [FILE]
+        <source>Usage: %s [--help] [--version] [--] [FILE]... [DIRECTORY]...
 Browse the directories of drive C:.
+  DIRECTORY  open a window standing in DIRECTORY
   FILE       open FILE as a document (nothing is read from it)
   --help     show this text and exit
   --version  show the product name and version and exit
 Qt's standard options (-style NAME, -platform NAME, -reverse, -display NAME,
 ...) work as in every Qt program; see skylark(1) and qt6options(7).
 </source>
-        <translation>Aufruf: %s [--help] [--version] [--] [DATEI]
+        <translation>Aufruf: %s [--help] [--version] [--] [DATEI]... [VERZEICHNIS]...
 Durchsucht die Verzeichnisse des Laufwerks C:.
-  DATEI      öffnet DATEI als Dokument (aus ihr wird nichts gelesen)
-  --help     zeigt diesen Text an und endet
-  --version  zeigt den Produktnamen und die Version an und endet
+  VERZEICHNIS  öffnet ein Fenster, das in VERZEICHNIS steht
+  DATEI        öffnet DATEI als Dokument (aus ihr wird nichts gelesen)
+  --help       zeigt diesen Text an und endet
+  --version    zeigt den Produktnamen und die Version an und endet
 Die Standardoptionen von Qt (-style NAME, -platform NAME, -reverse, -display NAME,
 ...) gelten wie in jedem Qt-Programm; siehe skylark(1) und qt6options(7).
 </translation>
     </message>
     <message>
-        <source>View Details</source>
-        <translation>Details</translation>
+        <source>Used</source>
+        <translation>Belegt</translation>
     </message>
     <message>
-        <source>View Large Icons</source>
-        <translation>Große Symbole</translation>
+        <source>View &amp;Details</source>
+        <translation>&amp;Details</translation>
     </message>
     <message>
-        <source>View List</source>
-        <translation>Liste</translation>
+        <source>View L&amp;ist</source>
+        <translation>L&amp;iste</translation>
     </message>
     <message>
-        <source>View Small Icons</source>
-        <translation>Kleine Symbole</translation>
+        <source>View Larg&amp;e Icons</source>
+        <translation>&amp;Große Symbole</translation>
+    </message>
+    <message>
+        <source>View S&amp;mall Icons</source>
+        <translation>Kl&amp;eine Symbole</translation>
+    </message>
+    <message>
+        <source>another program keeps it locked</source>
+        <translation>ein anderes Programm hält sie gesperrt</translation>
+    </message>
+    <message>
+        <source>directories</source>
+        <translation>Verzeichnisse</translation>
+    </message>
+    <message>
+        <source>directory</source>
+        <translation>Verzeichnis</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>sie gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>it cannot be read whole or is larger than 64 KiB</source>
+        <translation>sie lässt sich nicht ganz lesen oder ist größer als 64 KiB</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link into a directory that does not exist</source>
+        <translation>sie ist ein symbolischer Link in ein Verzeichnis, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that cannot be read</source>
+        <translation>sie ist ein symbolischer Link, der sich nicht lesen lässt</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads nowhere</source>
+        <translation>sie ist ein symbolischer Link, der ins Leere führt</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>sie ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>sie ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>no group name</source>
+        <translation>kein Gruppenname</translation>
+    </message>
+    <message>
+        <source>no user name</source>
+        <translation>kein Benutzername</translation>
+    </message>
+    <message>
+        <source>not found in /proc/self/mountinfo</source>
+        <translation>nicht in /proc/self/mountinfo gefunden</translation>
+    </message>
+    <message>
+        <source>not on drive C:</source>
+        <translation>nicht auf Laufwerk C:</translation>
+    </message>
+    <message>
+        <source>target: %s</source>
+        <translation>Ziel: %s</translation>
+    </message>
+    <message>
+        <source>there is no place for them</source>
+        <translation>es ist kein Platz für sie da</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,11 @@
 
 namespace {
 
+QString Translated(LPCTSTR lpszText)
+{
+    return QString::fromUtf8(AfxTranslateText(lpszText));
+}
+
 // The Linux path of a file named by a path of drive C:; empty when the
 // path names no file there.
 std::string LinuxFileOf(LPCTSTR lpFile)
@@ -34,8 +39,8 @@ void ReportNotOpened(const QString& fileName)
 {
     if (QCoreApplication::closingDown())
         return;
-    const QString text = QString::fromUtf8(AfxTranslateText("No application could open \"%1\".")).arg(fileName);
-    AfxMessageBox(text.toUtf8().constData(), MB_OK | MB_ICONWARNING);
+    AfxMessageBox(Translated("No application could open \"%1\".").arg(fileName).toUtf8().constData(),
+                  MB_OK | MB_ICONWARNING);
 }
 
 // The terminal program to start: $TERMINAL's when it names one that can be
@@ -65,14 +70,13 @@ BOOL AfxOpenTerminal(LPCTSTR lpszDirectory)
         QProcess::startDetached(program, {}, QString::fromLocal8Bit(lpszDirectory)))
         return TRUE;
     const QString named = qEnvironmentVariable("TERMINAL");
-    const std::string text =
+    const QString text =
         program.isEmpty()
-            ? "No terminal was found: " +
-                  (named.isEmpty() ? std::string("TERMINAL is not set")
-                                   : "TERMINAL names \"" + named.toStdString() + "\", which cannot be run") +
-                  ", and x-terminal-emulator is not installed."
-            : "The terminal \"" + program.toStdString() + "\" could not be started.";
-    AfxMessageBox(text.c_str(), MB_OK | MB_ICONWARNING);
+            ? Translated("No terminal was found: %1, and x-terminal-emulator is not installed.")
+                  .arg(named.isEmpty() ? Translated("TERMINAL is not set")
+                                       : Translated("TERMINAL names \"%1\", which cannot be run").arg(named))
+            : Translated("The terminal \"%1\" could not be started.").arg(program);
+    AfxMessageBox(text.toUtf8().constData(), MB_OK | MB_ICONWARNING);
     return FALSE;
 }
 

@@ -13,6 +13,7 @@
 #include <QTranslator>
 
 #include "platform/docview/Resources.h"
+#include "shell/FigureDialogs.h"
 #include "shell/ShellResources.h"
 
 namespace {
@@ -67,6 +68,92 @@ const char* const kCodeTexts[] = {
     "Select Window",
     "&Select Window:",
     "&More Windows...",
+    // Code-built context menus, the long columns' counts, the path prompt.
+    "&Open\tEnter",
+    "&Copy Path\tCtrl+C",
+    "&Copy Path",
+    "Open &Terminal Here",
+    "P&roperties...",
+    "%s %d more",
+    "Go To Directory",
+    "&Directory:",
+    "No directory named",
+    "No such directory on drive C:",
+    "No such file or directory",
+    "Outside drive C: (%s)",
+    "Drive C: (%s) cannot be read: %s.",
+    // Messages.
+    "No terminal was found: %1, and x-terminal-emulator is not installed.",
+    "TERMINAL is not set",
+    "TERMINAL names \"%1\", which cannot be run",
+    "The terminal \"%1\" could not be started.",
+    "This file already holds data. Save the document under another name.",
+    "The settings were not saved to %s: %s.",
+    "it is not a regular file",
+    "it cannot be read whole or is larger than 64 KiB",
+    "it is damaged",
+    "it is a symbolic link that cannot be read",
+    "it is a symbolic link that leads nowhere",
+    "it is a symbolic link into a directory that does not exist",
+    "another program keeps it locked",
+    "there is no place for them",
+    "it belongs to another user",
+    "it is read-only",
+    // The facts windows: captions, labels, values and reasons.
+    "Properties",
+    "Directory Statistics",
+    "Drive Figures",
+    "Contents",
+    "Total size",
+    "Files",
+    "Branch subdirectories",
+    "Branch files",
+    "Branch bytes",
+    "Directory",
+    "Drive C:",
+    "Current directory",
+    "not on drive C:",
+    "file",
+    "files",
+    "directory",
+    "directories",
+    "%s below could not be read",
+    "%s and %s",
+    "Counting... %s so far",
+    "Stopped: %s counted before Cancel",
+    "The directory cannot be read",
+    "Counted: %s",
+    "Path",
+    "Type",
+    "Owner",
+    "Group",
+    "Permissions",
+    "Last modified",
+    "Last accessed",
+    "Status changed",
+    "Total",
+    "Used",
+    "Free",
+    "File system",
+    "Mount point",
+    "Device",
+    "Read-only",
+    "Regular file",
+    "FIFO (named pipe)",
+    "Socket",
+    "Character device %u, %u",
+    "Block device %u, %u",
+    "Symbolic link",
+    "Symbolic link to %s",
+    "target: %s",
+    "Unknown",
+    "%s for user id %u",
+    "no user name",
+    "%s for group id %u",
+    "no group name",
+    "not found in /proc/self/mountinfo",
+    "yes",
+    "no",
 };
 
 class TranslationTest : public ::testing::Test
@@ -92,6 +179,29 @@ TEST_F(TranslationTest, EveryTextHasAGermanText)
         EXPECT_EQ(german.contains(QLatin1Char('\t')), source.contains(QLatin1Char('\t'))) << text;
         EXPECT_EQ(german.contains(QStringLiteral("%")), source.contains(QStringLiteral("%"))) << text;
     }
+}
+
+// The catalogue's lookup, as the program installs it for a German locale.
+std::string FromCatalogue(LPCTSTR lpszText)
+{
+    return QCoreApplication::translate("Skylark", lpszText).toUtf8().toStdString();
+}
+
+TEST_F(TranslationTest, ComposedTextsSpeakGermanAroundTheirFigures)
+{
+    QCoreApplication::installTranslator(&m_german);
+    AfxSetTextCatalogue(FromCatalogue);
+    BranchProgress progress;
+    progress.branch = {1, 1, 2048, 3};
+    EXPECT_EQ(CountProgressLine(progress), "Zählt... bisher 1 Datei und 1 Verzeichnis");
+    const std::vector<EntryFact> contents = ContentsFacts(progress);
+    ASSERT_EQ(contents.size(), 2u);
+    EXPECT_EQ(contents[0].value, "1 Datei, 1 Verzeichnis");
+    EXPECT_EQ(contents[0].reason, "darunter nicht lesbar: 3 Verzeichnisse");
+    // Byte figures keep their form in every language.
+    EXPECT_EQ(contents[1].value, "2048 bytes (2.0 KiB)");
+    AfxSetTextCatalogue(nullptr);
+    QCoreApplication::removeTranslator(&m_german);
 }
 
 } // namespace
