@@ -34,7 +34,8 @@ test: deps
 # The long soak: 20,000 random keys in the sanitizer build (`make test`
 # runs the same test with 2,000), then a storm of 20,000 window and pane
 # keys at the real program beside a changing tree (`make test` sends
-# 1,000); several minutes.
+# 1,000), and the in-process storm of 100,000 keys after which the program
+# must be idle with its memory back (`make test`: 5,000); several minutes.
 SOAK_KEYS ?= 20000
 soak: deps
 	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSKYLARK_SANITIZE=ON -DSKYLARK_TESTS=ON -DSKYLARK_BENCH=OFF
@@ -42,6 +43,11 @@ soak: deps
 	cd $(TEST_DIR)/tests && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  SKYLARK_SOAK_KEYS=$(SOAK_KEYS) ./tests_proof --gtest_filter='Soak.*'
+	@# The storm's memory is measured: the sanitizer's quarantine of freed
+	@# memory (256 MiB by default) would read as growth, so it is small here.
+	cd $(TEST_DIR)/tests && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1:quarantine_size_mb=8 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  SKYLARK_STORM_KEYS=100000 ./tests_proof --gtest_filter='Storm.*'
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  STORM_KEYS=$(SOAK_KEYS) scripts/with-xvfb.sh tests/e2e/storm.sh $(TEST_DIR)/skylark $(TEST_DIR)/soak-storm

@@ -5,6 +5,10 @@
 
 #include "browser/BrowserGlobals.h"
 #include "browser/BrowserResources.h"
+#include "browser/StripLastComponent.h"
+#include "platform/core/CString.h"
+#include "platform/core/FileApi.h"
+#include "platform/frames/CFrameWnd.h"
 #include "platform/surface/CDC.h"
 #include "platform/docview/Resources.h"
 
@@ -118,6 +122,8 @@ void CSkylarkView::WatchShownDirectories()
     m_currentWatch.Watch(this, WM_BROWSER_CURRENT_CHANGED, m_currentLevel.GetPath().GetText());
 }
 
+// The reading waits for the paint the invalidation asks for, so that any
+// number of refreshes before it (F5 held down, notices) cost one.
 void CSkylarkView::Refresh()
 {
     if (g_painting)
@@ -125,7 +131,33 @@ void CSkylarkView::Refresh()
     MarkParentStale();
     MarkCurrentStale();
     Invalidate(TRUE);
-    UpdateWindow();
+}
+
+// Another program removed the directory the user stands in, or one above
+// it, or put something else in its place. Whatever brought the browser to
+// read it again (a notice, F5, a key into a name that is no longer there)
+// leads here: the window goes to the nearest directory above that still
+// exists in one move, without a transition, and the status bar names both.
+// The drive's own directory has nothing above it: it stays, shown empty.
+void CSkylarkView::LeaveRemovedDirectory()
+{
+    const CText removed = m_currentLevel.GetPath();
+    if (!m_rescanCurrent || !AfxIsDirectoryRemoved(removed.GetText()))
+        return;
+    CText path = removed;
+    StripLastComponent(path);
+    while (path.GetLength() > 2 && AfxIsDirectoryRemoved(path.GetText()))
+        StripLastComponent(path);
+    if (path == g_emptyText)
+        return;
+    StandIn(path);
+    g_animateDescend = FALSE;
+    g_animateAscend = FALSE;
+    if (CFrameWnd* pFrame = GetParentFrame()) {
+        CString message;
+        message.Format("%s was removed; now at %s", removed.GetText(), path.GetText());
+        pFrame->SetMessageText(message);
+    }
 }
 
 // A notice that comes while a browser paints is dropped: the levels must

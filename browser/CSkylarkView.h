@@ -48,7 +48,8 @@ public:
     BOOL IsRescanParent() const { return m_rescanParent; }
     BOOL IsRescanCurrent() const { return m_rescanCurrent; }
 
-    // Reads both columns again and repaints at once (View > Refresh).
+    // Reads both columns again at the next paint, which it asks for
+    // (View > Refresh); refreshes until then are one.
     void Refresh();
 
     std::string GetMenuEntry() const override { return m_menuEntry; }
@@ -106,6 +107,13 @@ private:
     // Keys and the mouse (CSkylarkViewKeys.cpp).
     BOOL IsAtDrive() const;
     void GoToParent();
+    // Makes `path` the current directory and its parent the left column,
+    // both to be read at the next paint.
+    void StandIn(const CText& path);
+    // When the current directory is to be read again but is gone, moves at
+    // once to the nearest directory above it that is still there and says
+    // so in the status bar (CSkylarkView.cpp).
+    void LeaveRemovedDirectory();
     void GoToSibling(int delta);
     // Makes the left column's entry at `index` current, as Up and Down do;
     // nothing when it is current already.

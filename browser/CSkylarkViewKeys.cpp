@@ -233,23 +233,27 @@ void CSkylarkView::TakeSnapshots()
 void CSkylarkView::GoToParent()
 {
     TakeSnapshots();
+    CText currentPath = m_currentLevel.GetPath();
+    StripLastComponent(currentPath);
+    StandIn(currentPath);
+    g_animateAscend = TRUE;
+    Invalidate(TRUE);
+}
+
+// The left column always lists the directory above the current one, so
+// the current path alone gives both; above C: stands the drive level.
+void CSkylarkView::StandIn(const CText& path)
+{
     m_parentLevel.Clear();
     m_currentLevel.Clear();
-
-    CText parentPath = m_parentLevel.GetPath();
+    CText parentPath = path;
     StripLastComponent(parentPath);
     m_parentLevel.SetPath(parentPath);
     if (parentPath == g_emptyText)
         AddDriveEntry(m_parentLevel);
-
-    CText currentPath = m_currentLevel.GetPath();
-    StripLastComponent(currentPath);
-    m_currentLevel.SetPath(currentPath);
-
+    m_currentLevel.SetPath(path);
     m_rescanCurrent = TRUE;
     m_rescanParent = TRUE;
-    g_animateAscend = TRUE;
-    Invalidate(TRUE);
 }
 
 void CSkylarkView::GoToSibling(int delta)

@@ -38,6 +38,7 @@ void CSkylarkView::OnDraw(CDC* pDC)
     DrawBackground(&surface, client);
     surface.SetBkMode(TRANSPARENT);
 
+    LeaveRemovedDirectory();
     ScanParentLevel();
     LayoutParentLevel(&surface, client);
     // After the layout: when the rescan made another entry current first,

@@ -23,6 +23,8 @@ namespace {
 
 // What the watch of the listed directory posts when it changed on disk.
 constexpr UINT WM_FILELIST_DIRECTORY_CHANGED = WM_USER + 0x110;
+// What the list posts itself when a refill is due.
+constexpr UINT WM_FILELIST_REFILL = WM_USER + 0x113;
 
 } // namespace
 
@@ -30,6 +32,7 @@ BEGIN_MESSAGE_MAP(CFileView, CListView)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_MESSAGE(WM_FILELIST_DIRECTORY_CHANGED, OnDirectoryChanged)
+    ON_MESSAGE(WM_FILELIST_REFILL, OnRefillDue)
     ON_NOTIFY_REFLECT(LVN_GETDISPINFO, OnGetDispInfo)
     ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
     ON_NOTIFY_REFLECT(LVN_ITEMACTIVATE, OnItemActivate)
@@ -156,6 +159,7 @@ void CFileView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
 
 void CFileView::Refill(const CString& path)
 {
+    m_bRefillDue = FALSE;
     g_totalBytes = 0;
     FreeFileItems();
     GetListCtrl().DeleteAllItems();
@@ -168,10 +172,23 @@ void CFileView::Refill(const CString& path)
         GetListCtrl().SortItems(CompareFileItems, static_cast<DWORD_PTR>(m_nSortColumn));
 }
 
+// One message at most is on its way; a refill for another reason before it
+// arrives (the browser moved) leaves it nothing to do.
 void CFileView::RefreshList()
 {
-    if (m_bListed)
+    if (!m_bListed)
+        return;
+    m_bRefillDue = TRUE;
+    if (!m_bRefillPosted)
+        m_bRefillPosted = PostMessage(WM_FILELIST_REFILL, 0, 0);
+}
+
+LRESULT CFileView::OnRefillDue(WPARAM, LPARAM)
+{
+    m_bRefillPosted = FALSE;
+    if (m_bRefillDue && m_bListed)
         Refill(m_listedPath);
+    return 0;
 }
 
 LRESULT CFileView::OnDirectoryChanged(WPARAM, LPARAM)

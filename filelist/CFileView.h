@@ -35,7 +35,8 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
-    // Reads the directory listed again (View > Refresh).
+    // Reads the directory listed again (View > Refresh), from the event
+    // loop: the refreshes and change notices that come before it are one.
     void RefreshList();
 
     // The Linux paths that Copy and a drag hand out: the selected files',
@@ -66,6 +67,7 @@ protected:
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg LRESULT OnDirectoryChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRefillDue(WPARAM wParam, LPARAM lParam);
     afx_msg void OnDestroy();
     afx_msg void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult);
@@ -97,7 +99,9 @@ private:
     BOOL m_bListed = FALSE;
     CString m_listedPath;
     ULONGLONG m_listedBytes = 0;
-    int m_nSortColumn = -1; // the heading clicked last in this directory; -1 for none
+    int m_nSortColumn = -1;       // the heading clicked last in this directory; -1 for none
+    BOOL m_bRefillDue = FALSE;    // a refresh asked for that no refill has met yet
+    BOOL m_bRefillPosted = FALSE; // its message is on its way
     CDirectoryWatch m_watch;
     std::string m_menuEntry;
 

@@ -34,7 +34,7 @@ xvfb_pid=$!
 # The server writes its number once it accepts connections; it may take long
 # on a loaded machine, so the wait ends only when the number is there or the
 # server has died.
-until [ -s "$scratch/display" ] && grep -q $'\n' "$scratch/display"; do
+until [ "$(wc -l <"$scratch/display")" -ge 1 ]; do
   if ! kill -0 "$xvfb_pid" 2>/dev/null; then
     echo "with-xvfb.sh: Xvfb did not start: $(cat "$scratch/xvfb.log")" >&2
     exit 1

@@ -86,6 +86,13 @@ int CChildFrame::BrowserWidthFor(int cxFrame) const
     return std::min(m_sizeBrowserPane.cx, cxFrame - cxFrame / 4);
 }
 
+int CChildFrame::TopRowHeightFor(int cyFrame)
+{
+    const int top = std::max(cyFrame - kCommandRowHeight, cyFrame - cyFrame / 2);
+    const int commandShare = cyFrame - top - (CSplitterWnd::kBarThickness + 2 * CSplitterWnd::kBorder);
+    return commandShare < kMinRowHeight ? cyFrame : top;
+}
+
 // Every size event, whatever its type, sets both rows and the browser's
 // column again: a dragged bar holds only until the window's size changes.
 void CChildFrame::OnSize(UINT nType, int cx, int cy)
@@ -93,7 +100,7 @@ void CChildFrame::OnSize(UINT nType, int cx, int cy)
     CMDIChildWnd::OnSize(nType, cx, cy);
     if (!m_bPanesCreated)
         return;
-    m_wndOuterSplitter.SetRowInfo(0, cy - kCommandRowHeight, kMinRowHeight);
+    m_wndOuterSplitter.SetRowInfo(0, TopRowHeightFor(cy), kMinRowHeight);
     m_wndOuterSplitter.SetRowInfo(1, kCommandRowHeight, kMinRowHeight);
     m_wndInnerSplitter.SetColumnInfo(0, BrowserWidthFor(cx), 0);
     m_wndOuterSplitter.RecalcLayout();

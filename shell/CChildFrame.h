@@ -9,7 +9,8 @@ class CSkylarkView;
 // pane along the bottom, and in its top pane an inner splitter with the
 // browser on the left and the file list on the right. The pane sizes come
 // from the screen's size; every size event puts the command row back to
-// its fixed height, and gives the browser three quarters of the screen's
+// its fixed height (less in a window too short for it beside at least half
+// of the height for the other two), and gives the browser three quarters of the screen's
 // width or, in a frame narrower than the screen, of the frame's, so that
 // the file list keeps the rest.
 class CChildFrame : public CMDIChildWnd
@@ -42,6 +43,12 @@ protected:
 
     // The browser's width in a frame whose client area is cxFrame wide.
     int BrowserWidthFor(int cxFrame) const;
+    // The top row's height in a frame whose client area is cyFrame high:
+    // the command row keeps its fixed height as long as the browser and
+    // the file list keep at least half of the height; in a shorter frame
+    // the command row gives way, and once what is left to it is below the
+    // smallest row it is hidden and the top row takes everything.
+    static int TopRowHeightFor(int cyFrame);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);

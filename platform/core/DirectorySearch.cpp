@@ -248,9 +248,11 @@ DirectorySearch::Known DirectorySearch::ReadStatus(const char* name, unsigned ch
     const int fd = ::dirfd(m_directory);
     if (::fstatat(fd, name, &status, StatFlags(type)) == 0)
         return Known::Status;
-    // A broken link: report the link itself.
+    // A link that points nowhere (or into what cannot be entered) is there,
+    // but what it stands for has no size or time: its own are the link's,
+    // not the file's, so none are told.
     if (type != DT_REG && type != DT_DIR && ::fstatat(fd, name, &status, AT_NO_AUTOMOUNT | AT_SYMLINK_NOFOLLOW) == 0)
-        return Known::Status;
+        return Known::TypeOnly;
     return errno == ENOENT ? Known::Gone : Known::TypeOnly;
 }
 

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -108,6 +109,17 @@ BOOL AfxCheckDriveC(LPSTR pszReason, int cchReason)
                       static_cast<LPCTSTR>(AfxFormatTranslated("Drive C: (%s) cannot be read: %s.", root.c_str(),
                                                                std::strerror(error))));
     return FALSE;
+}
+
+BOOL AfxIsDirectoryRemoved(LPCSTR path)
+{
+    std::string linuxPath;
+    if (path == nullptr || !DrivePath::ResolveDirectory(path, linuxPath))
+        return FALSE;
+    struct stat status;
+    if (::fstatat(AT_FDCWD, linuxPath.c_str(), &status, AT_NO_AUTOMOUNT) == 0)
+        return S_ISDIR(status.st_mode) ? FALSE : TRUE;
+    return errno == ENOENT || errno == ENOTDIR ? TRUE : FALSE;
 }
 
 BOOL GetDiskFreeSpaceA(LPCSTR root, DWORD* sectorsPerCluster, DWORD* bytesPerSector, DWORD* freeClusters,

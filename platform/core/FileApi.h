@@ -41,7 +41,8 @@ struct WIN32_FIND_DATAA {
 typedef WIN32_FIND_DATAA WIN32_FIND_DATA;
 // dwReserved1 of a reported entry holds FIND_DATA_NO_DETAILS when the
 // entry's status was not read (it could not be, as in a directory that may
-// be read but not entered, or a directories-only search did not need it):
+// be read but not entered, or for a link that points nowhere, or a
+// directories-only search did not need it):
 // its size and times are then unknown, not 0. Otherwise it is 0.
 #define FIND_DATA_NO_DETAILS 0x1u
 typedef WIN32_FIND_DATAA* LPWIN32_FIND_DATAA;
@@ -109,6 +110,12 @@ HANDLE FindFirstFileExA(LPCSTR pattern, FINDEX_INFO_LEVELS infoLevel, LPVOID dat
 // C: (/srv/x) cannot be read: No such file or directory."), in a buffer of
 // cchReason characters, cut to fit. Checked afresh on every call.
 BOOL AfxCheckDriveC(LPSTR pszReason, int cchReason);
+
+// Whether a directory path on drive C: ("C:\dir\sub") names no directory
+// any more: the path, or a directory on the way to it, is missing or is
+// something else now. A directory that is there but cannot be entered or
+// read is not removed, nor is a path that cannot name anything on drive C:.
+BOOL AfxIsDirectoryRemoved(LPCSTR path);
 
 // The four counts of the drive's file system (statvfs of its directory): a
 // cluster is one fragment, told as 512-byte sectors where it divides evenly;

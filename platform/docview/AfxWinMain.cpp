@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include <malloc.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -24,6 +25,14 @@
 #include "platform/docview/private/ToolkitStart.h"
 
 namespace {
+
+// Blocks of this size and more go straight to the system and back to it
+// when freed. The C library would otherwise raise the limit each time such
+// a block is freed, and serve the next ones (window pictures, whole
+// directory listings) from its heap, where the freed room stays with the
+// process: a storm of windows opened and closed left a hundred megabytes
+// behind.
+constexpr int kOwnMappingBytes = 128 * 1024;
 
 // Whether something listens on the local socket at path (in the abstract
 // namespace when abstract).
@@ -147,6 +156,7 @@ int AfxWinMain(int argc, char** argv)
         std::fputs("skylark: cannot open a display; set DISPLAY or run under Xvfb\n", stderr);
         return 1;
     }
+    ::mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     int qtArgc = argc;
     AfxToolkitStart start;
     AfxApplication application(qtArgc, argv);

@@ -9,7 +9,8 @@
 // program. When the opener cannot be started, or ends reporting that it
 // could not open the file (no application for the file's type, say), the
 // shell says so in a message box of its own, later, from the event loop,
-// as the desktop platform's shell does.
+// as the desktop platform's shell does; so it does, with the system's
+// reason, for a file that is not there, is no file or may not be read.
 
 #include "platform/windows/CWnd.h"
 
@@ -18,7 +19,8 @@ enum : int { SE_ERR_FNF = 2, SE_ERR_ACCESSDENIED = 5, SE_ERR_NOASSOC = 31, SE_SH
 
 // Opens lpFile, a path of drive C: naming a file, with lpOperation "open"
 // (or null). SE_SHELL_STARTED when the opener was started; SE_ERR_FNF when
-// the path names no file of drive C:, SE_ERR_NOASSOC for another verb.
+// the path names no file of drive C:, SE_ERR_ACCESSDENIED for a file that
+// may not be read, SE_ERR_NOASSOC for another verb.
 // The other arguments are taken for the desktop platform's shape only.
 INT_PTR ShellExecute(HWND hwnd, LPCTSTR lpOperation, LPCTSTR lpFile, LPCTSTR lpParameters, LPCTSTR lpDirectory,
                      int nShowCmd);

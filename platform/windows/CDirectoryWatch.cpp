@@ -3,6 +3,7 @@
 #include "platform/windows/CWnd.h"
 #include "platform/core/ChangeNotices.h"
 #include "platform/core/DrivePath.h"
+#include "platform/frames/CFrameWnd.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -11,6 +12,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <set>
 #include <sys/inotify.h>
@@ -40,10 +43,13 @@ public:
 
     // The kernel's watch number for the Linux directory, shared with every
     // other watch on it; -1 when it cannot be watched.
+    // -1 when it cannot be watched, with errno telling why.
     int Add(CDirectoryWatch* pWatch, const std::string& linuxPath)
     {
-        if (m_fd < 0)
+        if (m_fd < 0) {
+            errno = m_initError;
             return -1;
+        }
         const int wd = ::inotify_add_watch(m_fd, linuxPath.c_str(), kWatchedEvents);
         if (wd < 0)
             return -1;
@@ -70,6 +76,9 @@ public:
     // A watch that has lost its kernel watch may still have a notice due.
     void Forget(CDirectoryWatch* pWatch) { m_pending.erase(pWatch); }
 
+    // Whether the process has no inotify instance of its own.
+    bool HasNoInstance() const { return m_fd < 0; }
+
 private:
     static QPointer<WatchHub>& Pointer()
     {
@@ -77,7 +86,8 @@ private:
         return s_hub;
     }
 
-    explicit WatchHub(QObject* parent) : QObject(parent), m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    explicit WatchHub(QObject* parent)
+        : QObject(parent), m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_initError(m_fd < 0 ? errno : 0)
     {
         m_timer.setSingleShot(true);
         m_timer.setInterval(CDirectoryWatch::kCoalesceMs);
@@ -142,11 +152,47 @@ private:
     }
 
     int m_fd;
+    int m_initError;
     QSocketNotifier* m_notifier = nullptr;
     QTimer m_timer;
     std::map<int, std::vector<CDirectoryWatch*>> m_watchers;
     std::set<CDirectoryWatch*> m_pending;
 };
+
+// The kernel refuses a watch or an instance for want of room (a limit of
+// the user's, or memory), not because of the directory: a directory that
+// is gone or may not be read is simply not followed, as it shows empty.
+bool IsRefusal(int error)
+{
+    return error == ENOSPC || error == ENOMEM || error == EMFILE || error == ENFILE;
+}
+
+std::string RefusalText(int error, bool instance)
+{
+    const char* cause = nullptr;
+    if (error == ENOSPC)
+        cause = "the limit of inotify watches is reached";
+    else if (error == EMFILE && instance)
+        cause = "the limit of inotify instances or of open files is reached";
+    else
+        cause = instance ? "the kernel refused an inotify instance" : "the kernel refused to watch a directory";
+    return std::string("Changes on disk are not followed: ") + cause + " (" + std::strerror(error) +
+           "). F5 reads the directories again.";
+}
+
+// Said once in the process, in the status bar of the first window that
+// finds its frame; watches go on being tried at every Watch, so that they
+// start again once the kernel has room.
+void TellRefusalOnce(CWnd* pWnd, int error, bool instance)
+{
+    static bool s_told = false;
+    if (s_told || pWnd == nullptr)
+        return;
+    if (CFrameWnd* pFrame = pWnd->GetParentFrame()) {
+        s_told = true;
+        pFrame->SetMessageText(RefusalText(error, instance).c_str());
+    }
+}
 
 } // namespace
 
@@ -169,6 +215,8 @@ void CDirectoryWatch::Watch(CWnd* pWnd, UINT message, const char* path)
     if (pHub == nullptr || wanted.empty() || !DrivePath::ResolveDirectory(wanted.c_str(), linuxPath))
         return;
     m_wd = pHub->Add(this, linuxPath);
+    if (const int error = errno; m_wd < 0 && IsRefusal(error))
+        TellRefusalOnce(pWnd, error, pHub->HasNoInstance());
 }
 
 void CDirectoryWatch::Release()

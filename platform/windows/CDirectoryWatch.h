@@ -29,7 +29,10 @@ public:
     // which gets `message` with wParam and lParam 0. The same path again
     // keeps the watch (or makes it anew when its directory went away);
     // another path lets go of the old one first. A null or empty path, or
-    // one that cannot be watched, leaves nothing watched.
+    // one that cannot be watched, leaves nothing watched. When the kernel
+    // refuses for want of room (the user's limit of inotify watches or
+    // instances), the status bar of pWnd's frame says once in the process
+    // that changes on disk are not followed, and why.
     void Watch(CWnd* pWnd, UINT message, const char* path);
     // Lets go of the directory; no message is posted for it afterwards.
     void Release();

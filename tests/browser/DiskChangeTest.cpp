@@ -6,6 +6,7 @@
 #include "tests/browser/BrowserTestFixture.h"
 #include "platform/core/FileApi.h"
 #include "tests/support/KernelWatches.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/DirectoryReads.h"
 #include "platform/testing/FrameworkTesting.h"
 
@@ -15,20 +16,10 @@
 
 namespace {
 
-// Pumps messages until the condition holds; false when it still does not
-// after a long while (notices come a fraction of a second late).
-template <class F>
-bool PaintUntil(CBrowserHost& host, F done)
+// Pumps messages and paints until the condition holds.
+bool PaintUntil(CBrowserHost& host, const std::function<bool()>& done)
 {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > giveUp)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        AfxPumpMessages();
-        host.View().UpdateWindow();
-    }
-    return true;
+    return PumpUntil(done, [&] { host.View().UpdateWindow(); });
 }
 
 bool Holds(const CDirLevel& level, const std::string& name)
@@ -67,7 +58,9 @@ TEST_F(BrowserTest, DirectoriesMadeAndRemovedElsewhereShowWithoutAKey)
     }
 }
 
-TEST_F(BrowserTest, RefreshReadsBothColumnsAndRepaintsAtOnce)
+// Refresh asks for the paint that reads both columns; refreshes that come
+// before that paint (F5 held down, a storm of them) are one reading.
+TEST_F(BrowserTest, RefreshesBeforeThePaintReadBothColumnsOnce)
 {
     MakeTwoBranches();
     CBrowserHost host(m_document, 320, 240);
@@ -77,7 +70,11 @@ TEST_F(BrowserTest, RefreshReadsBothColumnsAndRepaintsAtOnce)
     m_tree.Dir("A/W");
     m_tree.Dir("C");
     DirectoryReads reads(m_tree.Root());
-    host.View().Refresh();
+    for (int i = 0; i < 3; ++i)
+        host.View().Refresh();
+    CRect pending;
+    EXPECT_TRUE(host.View().GetUpdateRect(&pending)) << "no paint asked for";
+    AfxPumpMessages();
     EXPECT_EQ(reads.Count(), 2);
     EXPECT_TRUE(Holds(host.View().GetCurrentLevel(), "W"));
     EXPECT_TRUE(Holds(host.View().GetParentLevel(), "C"));

@@ -19,7 +19,7 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display.txt" 2>"$
 XVFB_PID=$!
 xvfb_ready() {
   kill -0 "$XVFB_PID" 2>/dev/null || sk_fail "Xvfb did not start: $(cat "$WORK/xvfb.txt")"
-  grep -q $'\n' "$WORK/display.txt"
+  [ "$(wc -l <"$WORK/display.txt")" -ge 1 ]
 }
 sk_wait_until "Xvfb to start" 30 xvfb_ready
 export DISPLAY=:$(head -1 "$WORK/display.txt")

@@ -19,7 +19,9 @@
 #include "platform/docview/CCreateContext.h"
 #include "platform/testing/FrameworkTesting.h"
 #include "tests/filelist/FileListFixture.h"
+#include "tests/support/DirectoryReads.h"
 #include "tests/support/KernelWatches.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/Unprivileged.h"
 
 namespace {
@@ -66,20 +68,6 @@ public:
     CFrameWnd* m_pFrame = nullptr; // deletes itself with its window
     CView* m_pView = nullptr;
 };
-
-// Pumps messages until the condition holds; false when it still does not
-// after a long while (the change notices come a fraction of a second late).
-bool PumpUntil(const std::function<bool()>& done)
-{
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > giveUp)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        AfxPumpMessages();
-    }
-    return true;
-}
 
 std::vector<int> SelectedItems(CListCtrl& list)
 {
@@ -202,6 +190,26 @@ TEST_F(FileListTest, FilesWhoseDetailsCannotBeReadShowBlankCells)
     EXPECT_EQ(result, UnprivilegedResult::Passed) << "a file without details showed values or counted";
 }
 
+// A link that points nowhere is listed, as any entry whose details cannot be
+// read: blank Size and Last Modified, nothing added to the total.
+TEST_F(FileListTest, ALinkThatPointsNowhereShowsBlankCellsAndAddsNothing)
+{
+    m_tree.File("D/three.txt", "abc");
+    m_tree.Symlink("D/dangling", "nowhere-at-all");
+    m_tree.Activate();
+    CFileView* pView = CreateView();
+    Announce("C:\\D");
+    CListCtrl& list = pView->GetListCtrl();
+    ASSERT_EQ(list.GetItemCount(), 2);
+    EXPECT_EQ(g_totalBytes, 3u);
+    for (int i = 0; i < list.GetItemCount(); ++i) {
+        const bool dangling = list.GetItemText(i, 0) == "dangling";
+        SCOPED_TRACE(static_cast<LPCSTR>(list.GetItemText(i, 0)));
+        EXPECT_EQ(list.GetItemText(i, 1).IsEmpty(), dangling);
+        EXPECT_EQ(list.GetItemText(i, 2).IsEmpty(), dangling);
+    }
+}
+
 TEST_F(FileListTest, HintZeroRepaintsAndKeepsTheItems)
 {
     m_tree.File("a.txt", "abc");
@@ -300,11 +308,38 @@ TEST_F(FileListTest, TheDisksChangesAndRefreshRefillTheListAndKeepItsSort)
     EXPECT_TRUE(PumpUntil([&] { return Names(pView).size() == 2; })) << "the removed file stayed";
     EXPECT_EQ(g_totalBytes, 2u);
 
-    // A change the notice has not brought yet is read at once by Refresh.
+    // A change the notice has not brought yet is read by Refresh, from the
+    // event loop.
     m_tree.File("D/dddd.txt", "dddd");
     pView->RefreshList();
+    AfxPumpMessages();
     EXPECT_EQ(Names(pView), (std::vector<std::string>{"c.txt", "b.txt", "dddd.txt"}));
     EXPECT_EQ(g_totalBytes, 6u);
+}
+
+// Refreshes that come before the event loop gets to the first are one
+// reading of the directory; a refill for the browser's move before then
+// leaves them nothing to do.
+TEST_F(FileListTest, RefreshesBeforeTheRefillAreOne)
+{
+    m_tree.File("D/d.txt", "d");
+    m_tree.File("E/e.txt", "e");
+    m_tree.Activate();
+    CFileView* pView = CreateView();
+    Announce("C:\\D");
+    {
+        DirectoryReads reads(m_tree.Root());
+        for (int i = 0; i < 5; ++i)
+            pView->RefreshList();
+        AfxPumpMessages();
+        EXPECT_EQ(reads.Count(), 1);
+    }
+    DirectoryReads reads(m_tree.Root());
+    pView->RefreshList();
+    Announce("C:\\E");
+    AfxPumpMessages();
+    EXPECT_EQ(reads.Count(), 1);
+    EXPECT_EQ(Names(pView), std::vector<std::string>{"e.txt"});
 }
 
 TEST_F(FileListTest, OnlyTheListedDirectoryIsWatched)

@@ -19,6 +19,7 @@
 #include "platform/frames/ShellExecute.h"
 #include "tests/support/FixtureTree.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ TEST(ShellExecute, StartsTheOpenerAndReportsWhatItCouldNotOpen)
     FixtureTree tree;
     tree.File("doc.txt", "text");
     tree.Dir("empty");
+    tree.Fifo("pipe");
     tree.File("bin/xdg-open", "#!/bin/sh\n"
                               "printf '%s' \"$1\" > \"$SKYLARK_TEST_OPENED\"\n"
                               "[ \"$SKYLARK_TEST_EXIT\" = hang ] && exec /bin/sleep 60\n"
@@ -80,17 +82,23 @@ TEST(ShellExecute, StartsTheOpenerAndReportsWhatItCouldNotOpen)
         const char* exit;
         INT_PTR result;
         bool runs;
-        bool message;
+        std::string message; // empty for none
     };
+    const std::string noApplication = "No application could open \"doc.txt\".";
     const Case cases[] = {
-        {"opened", "C:\\doc.txt", tree.PathOf("bin"), "0", SE_SHELL_STARTED, true, false},
-        {"no application", "C:\\doc.txt", tree.PathOf("bin"), "3", SE_SHELL_STARTED, true, true},
-        {"no opener", "C:\\doc.txt", tree.PathOf("empty"), "0", SE_SHELL_STARTED, false, true},
-        {"no such file", "C:\\missing.txt", tree.PathOf("bin"), "0", SE_ERR_FNF, false, false},
-        {"a directory", "C:\\bin", tree.PathOf("bin"), "0", SE_ERR_FNF, false, false},
-        {"outside the drive", "C:\\..\\doc.txt", tree.PathOf("bin"), "0", SE_ERR_FNF, false, false},
+        {"opened", "C:\\doc.txt", tree.PathOf("bin"), "0", SE_SHELL_STARTED, true, ""},
+        {"no application", "C:\\doc.txt", tree.PathOf("bin"), "3", SE_SHELL_STARTED, true, noApplication},
+        {"no opener", "C:\\doc.txt", tree.PathOf("empty"), "0", SE_SHELL_STARTED, false, noApplication},
+        {"no such file", "C:\\missing.txt", tree.PathOf("bin"), "0", SE_ERR_FNF, false,
+         "\"missing.txt\" cannot be opened: No such file or directory."},
+        {"a directory", "C:\\bin", tree.PathOf("bin"), "0", SE_ERR_FNF, false,
+         "\"bin\" cannot be opened: it is a directory."},
+        {"a FIFO", "C:\\pipe", tree.PathOf("bin"), "0", SE_ERR_FNF, false,
+         "\"pipe\" cannot be opened: it is not a regular file."},
+        {"outside the drive", "C:\\..\\doc.txt", tree.PathOf("bin"), "0", SE_ERR_FNF, false,
+         "\"C:\\..\\doc.txt\" cannot be opened: it names nothing on drive C:."},
         // Last: the opener never ends, and the call has come back anyway.
-        {"opener hangs", "C:\\doc.txt", tree.PathOf("bin"), "hang", SE_SHELL_STARTED, true, false},
+        {"opener hangs", "C:\\doc.txt", tree.PathOf("bin"), "hang", SE_SHELL_STARTED, true, ""},
     };
     for (const Case& c : cases) {
         tree.Remove("opened");
@@ -104,12 +112,39 @@ TEST(ShellExecute, StartsTheOpenerAndReportsWhatItCouldNotOpen)
         if (std::string(c.exit) != "hang") {
             ASSERT_TRUE(RunUntil(NoOpenerLeft)) << c.name;
         }
+        if (!c.message.empty()) {
+            ASSERT_TRUE(RunUntil([] { return !g_messages.empty(); })) << c.name;
+        }
+        QCoreApplication::processEvents();
         EXPECT_EQ(ContentOf(opened), c.runs ? tree.PathOf("doc.txt") : "") << c.name;
-        ASSERT_EQ(g_messages.size(), c.message ? 1u : 0u) << c.name;
-        if (c.message) {
-            EXPECT_NE(g_messages[0].find("doc.txt"), std::string::npos) << g_messages[0];
+        ASSERT_EQ(g_messages.size(), c.message.empty() ? 0u : 1u) << c.name;
+        if (!c.message.empty()) {
+            EXPECT_EQ(g_messages[0], c.message) << c.name;
         }
     }
     EXPECT_EQ(ShellExecute(nullptr, "print", "C:\\doc.txt", nullptr, nullptr, SW_SHOWNORMAL), SE_ERR_NOASSOC);
     AfxSetMessageBoxHook(previous);
+}
+
+// A file the user may not read is not handed to the opener; the message
+// says why.
+TEST(ShellExecute, AFileThatMayNotBeReadSaysWhy)
+{
+    FixtureTree tree;
+    tree.File("secret.txt", "text");
+    tree.Chmod("secret.txt", 0600);
+    tree.Chmod("", 0755);
+    tree.Activate();
+    const AfxMessageBoxHook previous = AfxSetMessageBoxHook(RecordMessage);
+    const UnprivilegedResult result = RunUnprivileged([] {
+        g_messages.clear();
+        const INT_PTR refused = ShellExecute(nullptr, "open", "C:\\secret.txt", nullptr, nullptr, SW_SHOWNORMAL);
+        RunUntil([] { return !g_messages.empty(); });
+        return refused == SE_ERR_ACCESSDENIED &&
+               g_messages == std::vector<std::string>{"\"secret.txt\" cannot be opened: Permission denied."};
+    });
+    AfxSetMessageBoxHook(previous);
+    if (result == UnprivilegedResult::CannotDropPrivileges)
+        GTEST_SKIP() << "cannot drop privileges to uid/gid 65534";
+    EXPECT_EQ(result, UnprivilegedResult::Passed);
 }

@@ -307,6 +307,23 @@ TEST_F(FileSearch, ReportsFullSixtyFourBitSizes)
     }
 }
 
+// Which entries tell their size and times: a link tells its target's, a
+// link that points nowhere none at all (not its own length and time).
+TEST_F(FileSearch, ALinkThatPointsNowhereTellsNoDetails)
+{
+    const Found found = Search("C:\\*.*");
+    for (const auto& [name, details] : {std::pair{"broken", false}, {"linkfile", true}, {"plain", true}}) {
+        SCOPED_TRACE(name);
+        const WIN32_FIND_DATAA* item = found.Item(name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ((item->dwReserved1 & FIND_DATA_NO_DETAILS) == 0, details);
+        if (!details) {
+            EXPECT_EQ(item->nFileSizeLow, 0u);
+            EXPECT_EQ(item->ftLastWriteTime.dwHighDateTime, 0u);
+        }
+    }
+}
+
 TEST_F(FileSearch, RootFormsAndDrivesOtherThanC)
 {
     const std::vector<std::string> root = Search("C:\\*.*").Names();

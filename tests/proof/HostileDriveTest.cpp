@@ -358,8 +358,9 @@ TEST_F(HostileDrive, UnreadableDirectoriesShowEmptyForAnOrdinaryUser)
 }
 
 // A directory taken away while it is shown, and one replaced by a file:
-// the next keys find empty levels, nothing crashes, and once the browser
-// is back where the directories exist its invariants hold again.
+// the next key into it finds it gone and the browser stands, in that one
+// move, in the nearest directory that still exists, its invariants holding
+// and its list showing that directory's files; nothing crashes.
 TEST(MovingDrive, DirectoryRemovedOrReplacedByAFileWhileShown)
 {
     const Watchdog watchdog(120);
@@ -379,13 +380,11 @@ TEST(MovingDrive, DirectoryRemovedOrReplacedByAFileWhileShown)
         if (victim == "to-file")
             tree.File("moving/" + victim, "now a file");
         PressKey(pWindow, VK_RIGHT); // into sub, which is gone
-        EXPECT_EQ(browser.GetCurrentLevel().GetCount(), 0) << victim;
-        EXPECT_EQ(browser.GetParentLevel().GetCount(), 0) << victim;
-        EXPECT_EQ(FileListOf(pWindow).GetListCtrl().GetItemCount(), 0) << victim;
-        for (UINT key : {VK_UP, VK_DOWN, VK_RIGHT, VK_LEFT, VK_LEFT})
-            PressKey(pWindow, key);
         EXPECT_EQ(PathOf(browser.GetCurrentLevel()), "C:\\moving") << victim;
         EXPECT_EQ(BrowserInvariantFault(browser), "") << victim;
+        EXPECT_EQ(RecordNames(FileListOf(pWindow)),
+                  victim == "to-file" ? std::vector<std::string>{"to-file"} : std::vector<std::string>{})
+            << victim;
         PressKey(pWindow, VK_LEFT);
         EXPECT_EQ(PathOf(browser.GetCurrentLevel()), "C:");
     }

@@ -12,70 +12,12 @@
 #include <random>
 
 #include "tests/support/KernelWatches.h"
+#include "tests/proof/ChangingTree.h"
 #include "tests/proof/ProofChecks.h"
 #include "tests/proof/ProofSession.h"
 #include "tests/support/FixtureTree.h"
 
 namespace {
-
-// 2,000 keys by default; `make soak` asks for 20,000. The seed is printed
-// so that a failing run can be repeated with SKYLARK_SOAK_SEED.
-unsigned long FromEnvironment(const char* name, unsigned long fallback)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? std::strtoul(value, nullptr, 10) : fallback;
-}
-
-// Three levels of fixed directories, with files in each, so that every key
-// has somewhere to go.
-std::vector<std::string> MakeSoakTree(FixtureTree& tree)
-{
-    std::vector<std::string> directories;
-    for (const char* a : {"alpha", "beta", "gamma"}) {
-        directories.push_back(a);
-        tree.File(std::string(a) + "/file-" + a, a);
-        for (const char* b : {"one", "two", "three"}) {
-            const std::string middle = std::string(a) + "/" + b;
-            directories.push_back(middle);
-            tree.File(middle + "/file-" + b, b);
-            for (const char* c : {"x", "y"}) {
-                tree.Dir(middle + "/" + c);
-                directories.push_back(middle + "/" + c);
-            }
-        }
-    }
-    tree.File("file-root", "root");
-    return directories;
-}
-
-// Another process that keeps creating and removing directories under the
-// fixed ones (and under its own) until it is killed. A name is never used
-// twice, so a directory that exists now has existed ever since a scan
-// could have seen it.
-pid_t StartMutator(const std::string& drive, const std::vector<std::string>& fixed, unsigned seed)
-{
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child != 0)
-        return child;
-    std::mt19937 random(seed);
-    std::vector<std::string> own;
-    for (unsigned long n = 0;; ++n) {
-        if (own.size() < 40 && (own.empty() || random() % 3 != 0)) {
-            const bool nested = !own.empty() && random() % 4 == 0;
-            const std::string& parent =
-                nested ? own[random() % own.size()] : drive + "/" + fixed[random() % fixed.size()];
-            const std::string path = parent + "/v" + std::to_string(n);
-            if (::mkdir(path.c_str(), 0755) == 0)
-                own.push_back(path);
-        } else if (!own.empty()) {
-            const std::size_t victim = random() % own.size();
-            if (::rmdir(own[victim].c_str()) == 0 || !IsLinuxDirectory(own[victim]))
-                own.erase(own.begin() + static_cast<std::ptrdiff_t>(victim));
-        }
-        ::usleep(500);
-    }
-}
 
 std::vector<std::string> FixedFiles(std::vector<std::string> names)
 {
@@ -94,6 +36,8 @@ std::vector<std::string> FixedFiles(std::vector<std::string> names)
 // the whole run), and after every paint the browser's invariants hold in
 // every window whose paths still exist, and the list shows the files of
 // its browser's directory.
+// 2,000 keys by default; `make soak` asks for 20,000. The seed is printed
+// so that a failing run can be repeated with SKYLARK_SOAK_SEED.
 TEST(Soak, RandomArrowKeysInOneAndTwoWindowsWhileTheTreeChanges)
 {
     const unsigned long keys = FromEnvironment("SKYLARK_SOAK_KEYS", 2000);

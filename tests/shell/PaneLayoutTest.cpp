@@ -81,27 +81,34 @@ protected:
     }
 };
 
-TEST_F(RowHeightTest, CommandRowKeepsEightyPixelsAndTheTopRowHidesBelowItsMinimum)
+// The command row keeps its 80 pixels while the browser and the file list
+// keep at least half of the height; in a shorter window (many tiled ones)
+// the command row gives way first, down to the smallest row, and is then
+// hidden. Only a window too short for any row shows the command pane alone.
+TEST_F(RowHeightTest, CommandRowKeepsEightyPixelsUntilTheTopRowWouldHaveLessThanHalf)
 {
     ASSERT_TRUE(Start());
     const int barAndBorders = CSplitterWnd::kBarThickness + 2 * CSplitterWnd::kBorder;
+    const int borders = 2 * CSplitterWnd::kBorder;
     struct Case {
         int clientHeight;
         int topRow;
         int commandRow;
     };
     const Case cases[] = {
-        {500, 420, 80 - barAndBorders},
-        {90, 10, 80 - barAndBorders},
-        {89, 0, 89 - 2 * CSplitterWnd::kBorder},
-        {600, 520, 80 - barAndBorders},
+        {500, 420, 80 - barAndBorders}, {600, 520, 80 - barAndBorders},
+        {160, 80, 80 - barAndBorders},  {159, 80, 79 - barAndBorders},
+        {90, 45, 45 - barAndBorders},   {89, 45, 44 - barAndBorders},
+        {40, 20, 20 - barAndBorders},   {39, 39 - borders, 0},
+        {12, 12 - borders, 0},          {9, 0, 9 - borders},
     };
     for (const Case& c : cases) {
         SetChildClientHeight(c.clientHeight);
         EXPECT_EQ(RowHeight(0), c.topRow) << c.clientHeight;
         EXPECT_EQ(RowHeight(1), c.commandRow) << c.clientHeight;
-        EXPECT_EQ(PaneView(ActiveChild(), Pane::Command)->IsWindowVisible(), TRUE) << c.clientHeight;
+        EXPECT_EQ(PaneView(ActiveChild(), Pane::Command)->IsWindowVisible(), c.commandRow > 0) << c.clientHeight;
         EXPECT_EQ(PaneView(ActiveChild(), Pane::Browser)->IsWindowVisible(), c.topRow > 0) << c.clientHeight;
+        EXPECT_EQ(PaneView(ActiveChild(), Pane::FileList)->IsWindowVisible(), c.topRow > 0) << c.clientHeight;
     }
 }
 

@@ -3,7 +3,10 @@
 
 #include <QCoreApplication>
 
+#include <stdexcept>
+
 #include "platform/frames/CMenu.h"
+#include "platform/frames/CStatusBar.h"
 #include "platform/windows/CWnd.h"
 #include "platform/testing/FrameworkTesting.h"
 
@@ -102,4 +105,18 @@ BOOL ShellTest::IsMenuItemEnabled(UINT nID)
 std::vector<std::string> ShellTest::PopupTexts(int nPopup) const
 {
     return PopupTextsOf(MainFrame(), nPopup);
+}
+
+std::string ShellTest::StatusBarText() const
+{
+    auto* pStatus = dynamic_cast<CStatusBar*>(MainFrame()->GetControlBar(AFX_IDW_STATUS_BAR));
+    return pStatus != nullptr ? std::string(pStatus->GetPaneText(0)) : std::string();
+}
+
+CSkylarkView& ShellTest::ActiveBrowser() const
+{
+    auto* pBrowser = dynamic_cast<CSkylarkView*>(PaneView(ActiveChild(), Pane::Browser));
+    if (pBrowser == nullptr)
+        throw std::runtime_error("no active browser");
+    return *pBrowser;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/frames/CMDIChildWnd.h"
+#include "browser/CSkylarkView.h"
 #include "platform/docview/CView.h"
 #include "shell/CChildFrame.h"
 #include "shell/CMainFrame.h"
@@ -52,6 +53,10 @@ protected:
     // after its popup's update.
     BOOL IsMenuItemEnabled(UINT nID);
     std::vector<std::string> PopupTexts(int nPopup) const;
+    // What the main window's status bar shows now.
+    std::string StatusBarText() const;
+    // The browser of the active document window.
+    CSkylarkView& ActiveBrowser() const;
 
     FixtureTree m_drive;
     FixtureTree m_config;
