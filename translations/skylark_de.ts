@@ -20,6 +20,10 @@ Skylark.Document
 Wren-Dokument</translation>
     </message>
     <message>
+        <source>"%s" cannot be opened: %s.</source>
+        <translation>„%s“ kann nicht geöffnet werden: %s.</translation>
+    </message>
+    <message>
         <source>%s %d more</source>
         <translation>%s %d weitere</translation>
     </message>
@@ -38,6 +42,10 @@ Wren-Dokument</translation>
     <message>
         <source>%s for user id %u</source>
         <translation>%s für Benutzerkennung %u</translation>
+    </message>
+    <message>
+        <source>%s was removed; now at %s</source>
+        <translation>%s wurde entfernt; jetzt in %s</translation>
     </message>
     <message>
         <source>&amp;About Skylark...</source>
@@ -242,6 +250,10 @@ Druckereinrichtung</translation>
     <message>
         <source>Change the window size</source>
         <translation>Ändert die Fenstergröße</translation>
+    </message>
+    <message>
+        <source>Changes on disk are not followed: %s (%s). F5 reads the directories again.</source>
+        <translation>Änderungen auf der Platte werden nicht verfolgt: %s (%s). F5 liest die Verzeichnisse neu ein.</translation>
     </message>
     <message>
         <source>Character device %u, %u</source>
@@ -922,6 +934,10 @@ Die Standardoptionen von Qt (-style NAME, -platform NAME, -reverse, -display NAM
         <translation>sie lässt sich nicht ganz lesen oder ist größer als 64 KiB</translation>
     </message>
     <message>
+        <source>it is a directory</source>
+        <translation>sie ist ein Verzeichnis</translation>
+    </message>
+    <message>
         <source>it is a symbolic link into a directory that does not exist</source>
         <translation>sie ist ein symbolischer Link in ein Verzeichnis, das es nicht gibt</translation>
     </message>
@@ -946,6 +962,10 @@ Die Standardoptionen von Qt (-style NAME, -platform NAME, -reverse, -display NAM
         <translation>sie ist schreibgeschützt</translation>
     </message>
     <message>
+        <source>it names nothing on drive C:</source>
+        <translation>sie benennt nichts auf Laufwerk C:</translation>
+    </message>
+    <message>
         <source>no</source>
         <translation>nein</translation>
     </message>
@@ -968,6 +988,22 @@ Die Standardoptionen von Qt (-style NAME, -platform NAME, -reverse, -display NAM
     <message>
         <source>target: %s</source>
         <translation>Ziel: %s</translation>
+    </message>
+    <message>
+        <source>the kernel refused an inotify instance</source>
+        <translation>der Kernel hat eine inotify-Instanz verweigert</translation>
+    </message>
+    <message>
+        <source>the kernel refused to watch a directory</source>
+        <translation>der Kernel hat die Überwachung eines Verzeichnisses verweigert</translation>
+    </message>
+    <message>
+        <source>the limit of inotify instances or of open files is reached</source>
+        <translation>die Grenze der inotify-Instanzen oder der offenen Dateien ist erreicht</translation>
+    </message>
+    <message>
+        <source>the limit of inotify watches is reached</source>
+        <translation>die Grenze der inotify-Überwachungen ist erreicht</translation>
     </message>
     <message>
         <source>there is no place for them</source>

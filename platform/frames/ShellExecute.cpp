@@ -44,16 +44,16 @@ std::string WhyNotOpenable(const std::string& linuxPath, INT_PTR& result)
     result = SE_ERR_FNF;
     struct stat status;
     if (linuxPath.empty())
-        return "it names nothing on drive C:";
+        return AfxTranslateText("it names nothing on drive C:");
     if (::stat(linuxPath.c_str(), &status) != 0 || ::access(linuxPath.c_str(), R_OK) != 0) {
         const int error = errno;
         result = error == EACCES ? SE_ERR_ACCESSDENIED : SE_ERR_FNF;
         return std::strerror(error);
     }
     if (S_ISDIR(status.st_mode))
-        return "it is a directory";
+        return AfxTranslateText("it is a directory");
     if (!S_ISREG(status.st_mode))
-        return "it is not a regular file";
+        return AfxTranslateText("it is not a regular file");
     return std::string();
 }
 
@@ -61,7 +61,8 @@ std::string WhyNotOpenable(const std::string& linuxPath, INT_PTR& result)
 // call still comes back at once.
 void ReportCannotOpen(const std::string& name, const std::string& why)
 {
-    const std::string text = "\"" + name + "\" cannot be opened: " + why + ".";
+    const std::string text =
+        static_cast<LPCTSTR>(AfxFormatTranslated("\"%s\" cannot be opened: %s.", name.c_str(), why.c_str()));
     QTimer::singleShot(0, qApp, [text] { AfxMessageBox(text.c_str(), MB_OK | MB_ICONWARNING); });
 }
 
