@@ -135,10 +135,10 @@ int main(int argc, char** argv)
             // disk reads it; an announcement of it alone reads nothing.
             volatile unsigned long long sink = 0;
             const auto perFile = [files](double ns) { return ns / files; };
-            const auto refillNs = [&] { return perFile(TimeNs([&] { pView->RefreshList(); })); };
+            const auto refillNs = [&] { return perFile(TimeNs([&] { pView->RefillNow(); })); };
             const auto shownNs = [&] {
                 return perFile(TimeNs([&] {
-                    pView->RefreshList();
+                    pView->RefillNow();
                     AfxPumpMessages();
                 }));
             };

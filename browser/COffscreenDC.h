@@ -28,5 +28,6 @@ private:
     BOOL m_bMemDC = FALSE;           // TRUE while drawing goes into m_bitmap
 };
 
-// The surface of the browser paint in progress; meaningful only during one.
+// The surface of the browser paint in progress; null outside a paint (it is
+// reset when the paint ends, however it ends).
 extern COffscreenDC* g_offscreenDC;

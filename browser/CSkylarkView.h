@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "browser/BrowserKeys.h"
 #include "browser/BrowserResources.h"
 #include "browser/ColumnFit.h"
 #include "browser/CDirHistory.h"
@@ -106,6 +107,8 @@ private:
 
     // Keys and the mouse (CSkylarkViewKeys.cpp).
     BOOL IsAtDrive() const;
+    // One step of a key of the table, where the columns allow it.
+    void Move(BrowserMove move);
     void GoToParent();
     // Makes `path` the current directory and its parent the left column,
     // both to be read at the next paint.

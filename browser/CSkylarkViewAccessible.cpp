@@ -1,7 +1,8 @@
 // What a screen reader is told the browser shows: the two columns as lists
-// of directory names (the directory the user stands in current on the
-// left) and the status panel's labelled texts, declared with every final
-// picture so that every move is announced.
+// of directory names, each named by the directory whose entries it lists
+// (the directory the user stands in current on the left), and the status
+// panel's labelled texts, declared with every final picture so that every
+// move is announced.
 
 #include "browser/BrowserGlobals.h"
 #include "browser/CSkylarkView.h"
@@ -9,14 +10,27 @@
 
 namespace {
 
-CAccessibleList ListOf(const CDirLevel& level, const char* name, int current)
+CAccessibleList ListOf(const CDirLevel& level, std::string name, int current)
 {
     CAccessibleList list;
-    list.name = name;
+    list.name = std::move(name);
     list.description = level.GetPath().GetText();
     level.ForEachEntry([&](const CDirEntry& entry) { list.items.emplace_back(entry.GetName().GetText()); });
     list.current = current;
     return list;
+}
+
+// The left column holds the directory the user stands in and its
+// siblings: the entries of the level's directory, or at the top the drive.
+std::string LeftColumnName(const CDirLevel& level)
+{
+    const std::string path = level.GetPath().GetText();
+    return path.empty() ? std::string("Drives") : "Directories in " + path;
+}
+
+std::string RightColumnName(const CDirLevel& level)
+{
+    return std::string("Subdirectories of ") + level.GetPath().GetText();
 }
 
 } // namespace
@@ -27,9 +41,8 @@ void CSkylarkView::DeclareContent(std::vector<CAccessibleText> statusTexts)
 {
     SetAccessibleContent([this, texts = std::move(statusTexts)] {
         CAccessibleContent content;
-        content.lists.push_back(
-            ListOf(m_parentLevel, AfxTranslateText("Parent directory"), m_parentLevel.GetCurrent()));
-        content.lists.push_back(ListOf(m_currentLevel, AfxTranslateText("Subdirectories"), -1));
+        content.lists.push_back(ListOf(m_parentLevel, LeftColumnName(m_parentLevel), m_parentLevel.GetCurrent()));
+        content.lists.push_back(ListOf(m_currentLevel, RightColumnName(m_currentLevel), -1));
         content.texts = texts;
         return content;
     });

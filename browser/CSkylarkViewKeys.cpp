@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "browser/BrowserGlobals.h"
+#include "browser/BrowserKeys.h"
 #include "browser/CSkylarkView.h"
 #include "browser/ColumnGeometry.h"
 #include "browser/StripLastComponent.h"
@@ -58,43 +59,46 @@ int IndexOfChild(const CDirLevel& level, const CText& path)
 
 } // namespace
 
-// One key-down message moves one step, whatever its repeat count.
-// Backspace goes up as Left does and Enter down as Right does.
+// One key-down message moves one step, whatever its repeat count; the
+// keys and their moves are the table of BrowserKeys.h.
 void CSkylarkView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (!g_painting) {
-        switch (nChar) {
-        case VK_LEFT:
-        case VK_BACK:
-            if (IsAtDrive())
-                return;
-            GoToParent();
-            break;
-        case VK_UP:
-        case VK_DOWN:
-            if (m_parentLevel.GetCount() < 2)
-                return;
-            GoToSibling(nChar == VK_UP ? -1 : +1);
-            break;
-        case VK_HOME:
-        case VK_END:
-            if (m_parentLevel.GetCount() < 2)
-                return;
-            GoToSiblingAt(nChar == VK_HOME ? 0 : m_parentLevel.GetCount() - 1);
-            break;
-        case VK_RIGHT:
-        case VK_RETURN: GoIntoFirstSubdirectory(); break;
-        case VK_APPS: OnContextMenu(this, CPoint(-1, -1)); return;
-        case VK_F10:
-            if (GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0) {
-                OnContextMenu(this, CPoint(-1, -1));
-                return;
-            }
-            break;
-        default: break;
+    if (g_painting) {
+        CView::OnKeyDown(nChar, nRepCnt, nFlags);
+        return;
+    }
+    const BOOL bShiftOnly = GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0;
+    if (const BrowserKey* pKey = FindBrowserKey(nChar, bShiftOnly)) {
+        if (pKey->move == BrowserMove::ContextMenu) {
+            OnContextMenu(this, CPoint(-1, -1));
+            return;
         }
+        Move(pKey->move);
     }
     CView::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CSkylarkView::Move(BrowserMove move)
+{
+    const BOOL bSiblings = m_parentLevel.GetCount() >= 2;
+    switch (move) {
+    case BrowserMove::Parent:
+        if (!IsAtDrive())
+            GoToParent();
+        break;
+    case BrowserMove::PreviousSibling:
+    case BrowserMove::NextSibling:
+        if (bSiblings)
+            GoToSibling(move == BrowserMove::PreviousSibling ? -1 : +1);
+        break;
+    case BrowserMove::FirstSibling:
+    case BrowserMove::LastSibling:
+        if (bSiblings)
+            GoToSiblingAt(move == BrowserMove::FirstSibling ? 0 : m_parentLevel.GetCount() - 1);
+        break;
+    case BrowserMove::Into: GoIntoFirstSubdirectory(); break;
+    case BrowserMove::ContextMenu: break;
+    }
 }
 
 // Typed characters find a sibling by the beginning of its name; control

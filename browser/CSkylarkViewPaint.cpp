@@ -22,6 +22,18 @@ public:
     void Release() { g_painting = FALSE; }
 };
 
+// Names the paint's surface in g_offscreenDC for as long as the surface
+// lives and no longer: it is reset before the surface goes, on every way
+// out of the paint, so that the name never outlives what it points at.
+class CSurfaceInUse
+{
+public:
+    explicit CSurfaceInUse(COffscreenDC* pSurface) { g_offscreenDC = pSurface; }
+    ~CSurfaceInUse() { g_offscreenDC = nullptr; }
+    CSurfaceInUse(const CSurfaceInUse&) = delete;
+    CSurfaceInUse& operator=(const CSurfaceInUse&) = delete;
+};
+
 } // namespace
 
 void CSkylarkView::OnDraw(CDC* pDC)
@@ -33,7 +45,7 @@ void CSkylarkView::OnDraw(CDC* pDC)
     CRect client;
     GetClientRect(&client);
     COffscreenDC surface(pDC);
-    g_offscreenDC = &surface;
+    const CSurfaceInUse surfaceInUse(&surface);
 
     DrawBackground(&surface, client);
     surface.SetBkMode(TRANSPARENT);

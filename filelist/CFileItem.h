@@ -28,4 +28,10 @@ public:
     // FALSE when the file's status could not be read: its size and time
     // are unknown, shown blank, counted as nothing and sorted first.
     BOOL m_hasDetails;
+    // Tagged by the user (the command pane's Tag, Untag and Invert).
+    BOOL m_tagged = FALSE;
+    // In a list of a whole branch, the file's directory relative to the
+    // branch's root (text kept by the view, one copy per directory); null
+    // in the plain list of one directory.
+    const char* m_directory = nullptr;
 };

@@ -1,19 +1,30 @@
 #include "filelist/CFileView.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <new>
 
 #include "filelist/CFileItem.h"
 #include "filelist/FileImages.h"
 #include "filelist/FileItemCompare.h"
 #include "filelist/FileItemText.h"
+#include "filelist/FileViewerSources.h"
+#include "filelist/FileViewInput.h"
 #include "filelist/FileViewCommands.h"
 #include "model/HiddenEntries.h"
 #include "model/TotalBytes.h"
 #include "platform/core/DrivePath.h"
 #include "platform/core/PathTransfer.h"
+#include "platform/docview/CDocument.h"
 #include "platform/docview/Resources.h"
+#include "platform/frames/CFrameWnd.h"
 #include "platform/frames/CMenu.h"
+#include "platform/printing/CPrintInfo.h"
+#include "platform/surface/CDC.h"
+#include "platform/surface/CFont.h"
 #include "platform/frames/ShellExecute.h"
 #include "platform/windows/Clipboard.h"
 
@@ -25,6 +36,17 @@ namespace {
 constexpr UINT WM_FILELIST_DIRECTORY_CHANGED = WM_USER + 0x110;
 // What the list posts itself when a refill is due.
 constexpr UINT WM_FILELIST_REFILL = WM_USER + 0x113;
+// What the view posts itself when the selection changed while the viewer
+// is open: one message for a run of changes (a refill, a select-all).
+constexpr UINT WM_FILELIST_SELECTION_CHANGED = WM_USER + 0x111;
+// What the view posts itself to read the next slice of a branch.
+constexpr UINT WM_FILELIST_BRANCH_SLICE = WM_USER + 0x112;
+
+// Entries read per slice of a branch walk: a few milliseconds' work, so
+// that keys and paints come between slices.
+constexpr int kEntriesPerSlice = 2000;
+// A branch list stops growing here: a bound on its memory, whatever the drive holds.
+constexpr int kMaxBranchFiles = 2000000;
 
 } // namespace
 
@@ -33,6 +55,10 @@ BEGIN_MESSAGE_MAP(CFileView, CListView)
     ON_WM_DESTROY()
     ON_MESSAGE(WM_FILELIST_DIRECTORY_CHANGED, OnDirectoryChanged)
     ON_MESSAGE(WM_FILELIST_REFILL, OnRefillDue)
+    ON_MESSAGE(WM_FILELIST_SELECTION_CHANGED, OnSelectionChanged)
+    ON_MESSAGE(WM_FILELIST_BRANCH_SLICE, OnBranchSlice)
+    ON_WM_KEYDOWN()
+    ON_NOTIFY_REFLECT(LVN_ITEMCHANGED, OnItemChanged)
     ON_NOTIFY_REFLECT(LVN_GETDISPINFO, OnGetDispInfo)
     ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
     ON_NOTIFY_REFLECT(LVN_ITEMACTIVATE, OnItemActivate)
@@ -46,6 +72,28 @@ BEGIN_MESSAGE_MAP(CFileView, CListView)
 END_MESSAGE_MAP()
 
 namespace {
+
+// What the list answers to; the list control's own keys move the selection.
+constexpr FileViewInput kInputs[] = {
+    {"Up, Down, Page Up, Page Down", "move the selection (Shift and Ctrl widen it)"},
+    {"Enter, double-click", "open the file with the desktop's application for it"},
+    {"click on a column heading", "sort by that column"},
+    {"Esc", "stop reading a branch (Branch, Showall)"},
+};
+
+// What a tagged file's name is shown after.
+constexpr const char* kTagMark = "* ";
+
+// A cell's text as the list shows it; FALSE for a column the record has not.
+BOOL ShownText(const CFileItem& record, int nColumn, CString& text)
+{
+    if (!GetFileItemText(record, nColumn, text))
+        return FALSE;
+    if (record.m_tagged && nColumn == FILE_COLUMN_NAME)
+        text = kTagMark + text;
+    return TRUE;
+}
+
 // The view type of each View menu command, from ID_VIEW_LARGEICON on.
 constexpr DWORD kViewTypes[] = {LVS_ICON, LVS_SMALLICON, LVS_LIST, LVS_REPORT};
 constexpr UINT kViewTypeCount = sizeof kViewTypes / sizeof kViewTypes[0];
@@ -60,6 +108,24 @@ constexpr ColumnSpec kColumns[] = {
     {"Size", LVCFMT_RIGHT, 96},
     {"Last Modified", LVCFMT_CENTER, 128},
 };
+
+// A printed page: a title line, the headings, a blank, then the rows.
+constexpr int kPrintLinesPerPage = 64;
+constexpr int kPrintHeaderLines = 3;
+constexpr int kPrintRowsPerPage = kPrintLinesPerPage - kPrintHeaderLines;
+constexpr const char* kDirectoryHeading = "Directory";
+
+UINT PrintPageCount(int nRows)
+{
+    return nRows <= 0 ? 1 : static_cast<UINT>((nRows + kPrintRowsPerPage - 1) / kPrintRowsPerPage);
+}
+
+UINT CellFormat(int nColumn)
+{
+    const int format = nColumn < FILE_COLUMN_DIRECTORY ? kColumns[nColumn].format : LVCFMT_LEFT;
+    const UINT align = format == LVCFMT_RIGHT ? DT_RIGHT : (format == LVCFMT_CENTER ? DT_CENTER : DT_LEFT);
+    return align | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+}
 
 // Directories are the browser's; hidden files are left out while they are off.
 BOOL IsListedFile(const WIN32_FIND_DATA& findData)
@@ -99,6 +165,11 @@ CFileItem* MakeFileItem(const WIN32_FIND_DATA& findData)
 
 } // namespace
 
+std::span<const FileViewInput> FileViewInputs()
+{
+    return kInputs;
+}
+
 CFileView::CFileView() = default;
 
 CFileView::~CFileView() = default;
@@ -130,6 +201,8 @@ int CFileView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CFileView::OnDestroy()
 {
+    m_pWalk.reset();
+    m_viewer.Close();
     m_watch.Release();
     FreeFileItems();
     CListView::OnDestroy();
@@ -154,12 +227,15 @@ void CFileView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
         return;
     }
     m_nSortColumn = -1;
+    EndBranch();
     Refill(path);
 }
 
 void CFileView::Refill(const CString& path)
 {
     m_bRefillDue = FALSE;
+    const std::vector<std::string> tagged =
+        m_bListed && path == m_listedPath ? TaggedNames() : std::vector<std::string>();
     g_totalBytes = 0;
     FreeFileItems();
     GetListCtrl().DeleteAllItems();
@@ -170,13 +246,15 @@ void CFileView::Refill(const CString& path)
     m_watch.Watch(this, WM_FILELIST_DIRECTORY_CHANGED, path);
     if (m_nSortColumn >= 0)
         GetListCtrl().SortItems(CompareFileItems, static_cast<DWORD_PTR>(m_nSortColumn));
+    RetagNames(tagged);
 }
 
 // One message at most is on its way; a refill for another reason before it
-// arrives (the browser moved) leaves it nothing to do.
+// arrives (the browser moved) leaves it nothing to do. A branch is read
+// again from its start.
 void CFileView::RefreshList()
 {
-    if (!m_bListed)
+    if (!m_bListed && m_branch == BranchScope::None)
         return;
     m_bRefillDue = TRUE;
     if (!m_bRefillPosted)
@@ -186,14 +264,26 @@ void CFileView::RefreshList()
 LRESULT CFileView::OnRefillDue(WPARAM, LPARAM)
 {
     m_bRefillPosted = FALSE;
-    if (m_bRefillDue && m_bListed)
-        Refill(m_listedPath);
+    if (!m_bRefillDue)
+        return 0;
+    RefillNow();
     return 0;
 }
 
+void CFileView::RefillNow()
+{
+    m_bRefillDue = FALSE;
+    if (m_branch != BranchScope::None)
+        StartBranch(m_branch);
+    else if (m_bListed)
+        Refill(m_listedPath);
+}
+
+// A branch's list is not read again for a change of its top directory alone.
 LRESULT CFileView::OnDirectoryChanged(WPARAM, LPARAM)
 {
-    RefreshList();
+    if (m_branch == BranchScope::None)
+        RefreshList();
     return 0;
 }
 
@@ -206,10 +296,10 @@ void CFileView::FillFileList(LPCSTR lpszPath)
     int nItem = GetListCtrl().GetItemCount();
     // The first file goes on even when it cannot be listed; any later one
     // that cannot be ends the listing.
-    if (IsListedFile(findData) && AddFileItem(nItem, findData))
+    if (IsListedFile(findData) && m_filespec.Matches(findData.cFileName) && AddFileItem(nItem, findData))
         ++nItem;
     while (FindNextFileA(search.Get(), &findData)) {
-        if (!IsListedFile(findData))
+        if (!IsListedFile(findData) || !m_filespec.Matches(findData.cFileName))
             continue;
         if (!AddFileItem(nItem, findData))
             break;
@@ -217,11 +307,12 @@ void CFileView::FillFileList(LPCSTR lpszPath)
     }
 }
 
-BOOL CFileView::AddFileItem(int nItem, const WIN32_FIND_DATA& findData)
+BOOL CFileView::AddFileItem(int nItem, const WIN32_FIND_DATA& findData, const char* pszDirectory)
 {
     CFileItem* pRecord = MakeFileItem(findData);
     if (pRecord == nullptr)
         return FALSE;
+    pRecord->m_directory = pszDirectory;
     LVITEM item{};
     item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
     item.iItem = nItem;
@@ -259,11 +350,17 @@ void CFileView::OnGetDispInfo(NMHDR* pNMHDR, LRESULT*)
     if ((item.mask & LVIF_TEXT) == 0)
         return;
     const auto* pRecord = reinterpret_cast<const CFileItem*>(item.lParam);
-    if (pRecord == nullptr)
-        return;
     CString text;
-    if (GetFileItemText(*pRecord, item.iSubItem, text))
+    if (pRecord != nullptr && ShownText(*pRecord, item.iSubItem, text))
         CopyTextToBuffer(text, item.pszText, item.cchTextMax);
+}
+
+CString CFileView::GetCellText(int nItem, int nColumn)
+{
+    CString text;
+    if (const CFileItem* pRecord = RecordAt(nItem))
+        ShownText(*pRecord, nColumn, text);
+    return text;
 }
 
 void CFileView::OnColumnClick(NMHDR* pNMHDR, LRESULT*)
@@ -283,14 +380,13 @@ void CFileView::OnItemActivate(NMHDR* pNMHDR, LRESULT*)
 // no application opens.
 void CFileView::OpenRecord(const CFileItem& record)
 {
-    const CString path = ChildPathOf(m_listedPath, record.m_name.GetText());
-    ShellExecute(m_hWnd, "open", path, nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecute(m_hWnd, "open", PathOf(record), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 std::string CFileView::LinuxPathOf(const CFileItem& record) const
 {
     std::string linuxPath;
-    if (!m_bListed || !DrivePath::ResolveDirectory(ChildPathOf(m_listedPath, record.m_name.GetText()), linuxPath))
+    if (!m_bListed || !DrivePath::ResolveDirectory(PathOf(record), linuxPath))
         return std::string();
     return AbsolutePath(linuxPath);
 }
@@ -311,11 +407,19 @@ std::vector<std::string> CFileView::PathsToCopy() const
 
 const CFileItem* CFileView::ChosenRecord() const
 {
+    const int nItem = ChosenItem(FALSE);
+    return nItem >= 0 ? reinterpret_cast<const CFileItem*>(GetListCtrl().GetItemData(nItem)) : nullptr;
+}
+
+int CFileView::ChosenItem(BOOL bFirstWhenNone) const
+{
     const CListCtrl& list = GetListCtrl();
     int nItem = list.GetNextItem(-1, LVNI_FOCUSED);
     if (nItem < 0 || (list.GetItemState(nItem, LVIS_SELECTED) & LVIS_SELECTED) == 0)
         nItem = list.GetNextItem(-1, LVNI_SELECTED);
-    return nItem >= 0 ? reinterpret_cast<const CFileItem*>(list.GetItemData(nItem)) : nullptr;
+    if (nItem < 0 && bFirstWhenNone && list.GetItemCount() > 0)
+        nItem = 0;
+    return nItem;
 }
 
 void CFileView::OnEditCopy()
@@ -336,8 +440,7 @@ void CFileView::OnUpdateEditCopy(CCmdUI* pCmdUI)
 
 void CFileView::OnEntryOpen()
 {
-    if (const CFileItem* pRecord = ChosenRecord())
-        OpenRecord(*pRecord);
+    OpenSelectedFile();
 }
 
 void CFileView::OnUpdateEntryOpen(CCmdUI* pCmdUI)
@@ -378,4 +481,321 @@ void CFileView::OnUpdateViewType(CCmdUI* pCmdUI)
     const UINT nIndex = pCmdUI->m_nID - ID_VIEW_LARGEICON;
     if (nIndex < kViewTypeCount)
         pCmdUI->SetRadio((GetStyle() & LVS_TYPEMASK) == kViewTypes[nIndex]);
+}
+
+CFileItem* CFileView::RecordAt(int nItem)
+{
+    return reinterpret_cast<CFileItem*>(GetListCtrl().GetItemData(nItem));
+}
+
+// A file of a branch's list lies in its own directory below the branch's root.
+CString CFileView::PathOf(const CFileItem& record) const
+{
+    CString directory = m_branch == BranchScope::Drive ? CString("C:") : m_listedPath;
+    if (record.m_directory != nullptr && *record.m_directory != '\0')
+        directory = ChildPathOf(directory, record.m_directory);
+    return ChildPathOf(directory, record.m_name.GetText());
+}
+
+void CFileView::SetFilespec(const CFilespec& filespec)
+{
+    m_filespec = filespec;
+    RefillNow(); // the caller tells what the pattern leaves at once
+}
+
+int CFileView::GetFileCount()
+{
+    return GetListCtrl().GetItemCount();
+}
+
+CString CFileView::GetSelectedPath(BOOL bFirstWhenNone)
+{
+    const int nItem = ChosenItem(bFirstWhenNone);
+    const CFileItem* pRecord = nItem >= 0 ? RecordAt(nItem) : nullptr;
+    return pRecord != nullptr ? PathOf(*pRecord) : CString();
+}
+
+void CFileView::OpenSelectedFile()
+{
+    if (const CFileItem* pRecord = ChosenRecord())
+        OpenRecord(*pRecord);
+}
+
+void CFileView::RedrawRows()
+{
+    GetListCtrl().Invalidate(FALSE);
+}
+
+void CFileView::TagSelected(BOOL bTag)
+{
+    CListCtrl& list = GetListCtrl();
+    for (int nItem = list.GetNextItem(-1, LVNI_SELECTED); nItem >= 0; nItem = list.GetNextItem(nItem, LVNI_SELECTED))
+        if (CFileItem* pRecord = RecordAt(nItem))
+            pRecord->m_tagged = bTag;
+    RedrawRows();
+}
+
+void CFileView::InvertTags()
+{
+    const int nCount = GetListCtrl().GetItemCount();
+    for (int nItem = 0; nItem < nCount; ++nItem)
+        if (CFileItem* pRecord = RecordAt(nItem))
+            pRecord->m_tagged = !pRecord->m_tagged;
+    RedrawRows();
+}
+
+CFileView::TagFigures CFileView::GetTagFigures()
+{
+    TagFigures figures;
+    const int nCount = GetListCtrl().GetItemCount();
+    for (int nItem = 0; nItem < nCount; ++nItem) {
+        const CFileItem* pRecord = RecordAt(nItem);
+        if (pRecord == nullptr || !pRecord->m_tagged)
+            continue;
+        ++figures.nFiles;
+        if (pRecord->m_hasDetails)
+            figures.bytes += pRecord->m_size;
+    }
+    return figures;
+}
+
+std::vector<CString> CFileView::GetTaggedPaths()
+{
+    std::vector<CString> paths;
+    const int nCount = GetListCtrl().GetItemCount();
+    for (int nItem = 0; nItem < nCount; ++nItem)
+        if (const CFileItem* pRecord = RecordAt(nItem); pRecord != nullptr && pRecord->m_tagged)
+            paths.push_back(PathOf(*pRecord));
+    return paths;
+}
+
+std::vector<std::string> CFileView::TaggedNames()
+{
+    std::vector<std::string> names;
+    const int nCount = GetListCtrl().GetItemCount();
+    for (int nItem = 0; nItem < nCount; ++nItem)
+        if (const CFileItem* pRecord = RecordAt(nItem); pRecord != nullptr && pRecord->m_tagged)
+            names.emplace_back(pRecord->m_name.GetText());
+    return names;
+}
+
+// Names are told apart by their bytes: "a" and "A" are two files.
+void CFileView::RetagNames(const std::vector<std::string>& names)
+{
+    if (names.empty())
+        return;
+    const std::unordered_set<std::string> tagged(names.begin(), names.end());
+    const int nCount = GetListCtrl().GetItemCount();
+    for (int nItem = 0; nItem < nCount; ++nItem)
+        if (CFileItem* pRecord = RecordAt(nItem); pRecord != nullptr && tagged.contains(pRecord->m_name.GetText()))
+            pRecord->m_tagged = TRUE;
+}
+
+void CFileView::OpenAutoview()
+{
+    m_viewedPath = GetSelectedPath(TRUE);
+    CString title;
+    title.Format("Autoview - %s", m_viewedPath.IsEmpty() ? "no file" : static_cast<LPCTSTR>(m_viewedPath));
+    m_viewer.Show(this, title, MakeFileViewerSource(m_viewedPath));
+}
+
+void CFileView::OnItemChanged(NMHDR*, LRESULT*)
+{
+    if (!m_viewer.IsOpen() || m_bSelectionPosted)
+        return;
+    m_bSelectionPosted = TRUE;
+    PostMessage(WM_FILELIST_SELECTION_CHANGED);
+}
+
+// The viewer shows another file only when the selection names another.
+LRESULT CFileView::OnSelectionChanged(WPARAM, LPARAM)
+{
+    m_bSelectionPosted = FALSE;
+    if (m_viewer.IsOpen() && GetSelectedPath(TRUE) != m_viewedPath)
+        OpenAutoview();
+    return 0;
+}
+
+void CFileView::ToggleBranch(BranchScope scope)
+{
+    if (!m_bListed)
+        return;
+    if (scope == m_branch || scope == BranchScope::None) {
+        EndBranch();
+        Refill(m_listedPath);
+        if (CFrameWnd* pFrame = GetParentFrame())
+            pFrame->SetMessageText(static_cast<UINT>(AFX_IDS_IDLEMESSAGE));
+        return;
+    }
+    StartBranch(scope);
+}
+
+void CFileView::StartBranch(BranchScope scope)
+{
+    CListCtrl& list = GetListCtrl();
+    if (m_branch == BranchScope::None)
+        list.InsertColumn(FILE_COLUMN_DIRECTORY, kDirectoryHeading, LVCFMT_LEFT, 192);
+    m_branch = scope;
+    m_viewedPath.Empty();
+    FreeFileItems();
+    list.DeleteAllItems();
+    m_directories.clear();
+    m_listedBytes = 0;
+    m_nWalkedDirectories = 0;
+    g_totalBytes = 0;
+    m_pWalk = std::make_unique<CBranchWalk>(scope == BranchScope::Drive ? CString("C:") : m_listedPath);
+    ShowWalkProgress("so far (Esc stops)");
+    PostMessage(WM_FILELIST_BRANCH_SLICE);
+}
+
+void CFileView::EndBranch()
+{
+    if (m_branch == BranchScope::None)
+        return;
+    m_pWalk.reset();
+    FreeFileItems();
+    GetListCtrl().DeleteAllItems();
+    GetListCtrl().DeleteColumn(FILE_COLUMN_DIRECTORY);
+    m_directories.clear();
+    m_branch = BranchScope::None;
+}
+
+void CFileView::StopWalk()
+{
+    if (m_pWalk == nullptr)
+        return;
+    m_pWalk.reset();
+    ShowWalkProgress("(stopped)");
+}
+
+// Each directory's relative path is kept once; its files point to it.
+LRESULT CFileView::OnBranchSlice(WPARAM, LPARAM)
+{
+    if (m_pWalk == nullptr)
+        return 0;
+    CListCtrl& list = GetListCtrl();
+    int nItem = list.GetItemCount();
+    g_totalBytes = m_listedBytes;
+    BOOL bFull = FALSE;
+    const BOOL bMore = m_pWalk->Step(kEntriesPerSlice, [&](const WIN32_FIND_DATA& findData, const std::string& dir) {
+        if (bFull || !IsShownEntry(findData) || !m_filespec.Matches(findData.cFileName))
+            return;
+        if (m_directories.empty() || m_directories.back() != dir)
+            m_directories.push_back(dir);
+        if (AddFileItem(nItem, findData, m_directories.back().c_str()))
+            ++nItem;
+        bFull = nItem >= kMaxBranchFiles;
+    });
+    m_listedBytes = g_totalBytes;
+    m_nWalkedDirectories = m_pWalk->GetDirectoryCount();
+    if (bMore && !bFull) {
+        ShowWalkProgress("so far (Esc stops)");
+        PostMessage(WM_FILELIST_BRANCH_SLICE);
+        return 0;
+    }
+    m_pWalk.reset();
+    if (m_nSortColumn >= 0)
+        list.SortItems(CompareFileItems, static_cast<DWORD_PTR>(m_nSortColumn));
+    ShowWalkProgress(bFull ? "(the most a list holds)" : "");
+    // The browser's status panel shows the branch's total at its next paint.
+    if (CDocument* pDocument = GetDocument())
+        pDocument->UpdateAllViews(this, 0, nullptr);
+    return 0;
+}
+
+void CFileView::ShowWalkProgress(LPCTSTR lpszState)
+{
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pFrame == nullptr)
+        return;
+    CString message;
+    message.Format(
+        "%s of %s: %d files, %llu bytes, in %llu directories", m_branch == BranchScope::Drive ? "Showall" : "Branch",
+        m_branch == BranchScope::Drive ? "C:" : static_cast<LPCTSTR>(m_listedPath), GetListCtrl().GetItemCount(),
+        static_cast<unsigned long long>(m_listedBytes), static_cast<unsigned long long>(m_nWalkedDirectories));
+    if (lpszState != nullptr && *lpszState != '\0')
+        message += CString(" ") + lpszState;
+    pFrame->SetMessageText(message);
+}
+
+void CFileView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (nChar == VK_ESCAPE)
+        StopWalk();
+    CListView::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CFileView::PrintList()
+{
+    OnFilePrint();
+}
+
+CString CFileView::GetPrintTitle() const
+{
+    CString title;
+    if (m_branch == BranchScope::Drive)
+        title = "Showall of C:";
+    else if (m_branch == BranchScope::Branch)
+        title = "Branch of " + m_listedPath;
+    else
+        title = m_listedPath;
+    if (!m_filespec.IsAll())
+        title += " (" + m_filespec.GetText() + ")";
+    return title;
+}
+
+BOOL CFileView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    pInfo->SetMaxPage(PrintPageCount(GetListCtrl().GetItemCount()));
+    return DoPreparePrinting(pInfo);
+}
+
+// The columns share the page's width as they share the list's.
+void CFileView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
+{
+    CListCtrl& list = GetListCtrl();
+    const CRect page = pInfo->m_rectDraw;
+    const int lineHeight = std::max(1, page.Height() / kPrintLinesPerPage);
+    LOGFONT logFont{};
+    logFont.lfHeight = -std::max(1, lineHeight * 3 / 4);
+    std::strcpy(logFont.lfFaceName, "Sans");
+    CFont font;
+    font.CreateFontIndirect(&logFont);
+    CFont* pOldFont = pDC->SelectObject(&font);
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(RGB(0, 0, 0));
+
+    CRect line(page.left, page.top, page.right, page.top + lineHeight);
+    pDC->DrawText(GetPrintTitle(), line, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
+    CString pageText;
+    pageText.Format("Page %u of %u", pInfo->m_nCurPage, pInfo->GetMaxPage());
+    pDC->DrawText(pageText, line, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
+
+    const int nColumns = list.GetColumnCount();
+    int totalWidth = 0;
+    for (int nColumn = 0; nColumn < nColumns; ++nColumn)
+        totalWidth += std::max(1, list.GetColumnWidth(nColumn));
+    std::vector<int> edges{page.left};
+    for (int nColumn = 0; nColumn < nColumns; ++nColumn)
+        edges.push_back(edges.back() +
+                        static_cast<int>(static_cast<long long>(std::max(1, list.GetColumnWidth(nColumn))) *
+                                         page.Width() / totalWidth));
+    const auto drawRow = [&](int nLine, const auto& textOf) {
+        const int top = page.top + nLine * lineHeight;
+        for (int nColumn = 0; nColumn < nColumns; ++nColumn) {
+            CRect cell(edges[nColumn] + lineHeight / 4, top, edges[nColumn + 1] - lineHeight / 4, top + lineHeight);
+            pDC->DrawText(textOf(nColumn), cell, CellFormat(nColumn));
+        }
+    };
+    drawRow(1, [](int nColumn) {
+        return CString(nColumn < FILE_COLUMN_DIRECTORY ? kColumns[nColumn].heading : kDirectoryHeading);
+    });
+    pDC->MoveTo(page.left, page.top + 2 * lineHeight);
+    pDC->LineTo(page.right, page.top + 2 * lineHeight);
+
+    const int first = static_cast<int>(pInfo->m_nCurPage - 1) * kPrintRowsPerPage;
+    const int last = std::min(list.GetItemCount(), first + kPrintRowsPerPage);
+    for (int nItem = first; nItem < last; ++nItem)
+        drawRow(kPrintHeaderLines + nItem - first, [&](int nColumn) { return GetCellText(nItem, nColumn); });
+    pDC->SelectObject(pOldFont);
 }

@@ -17,6 +17,12 @@ int CompareFileItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
     case FILE_COLUMN_NAME: return CString::CompareNoCase(pFirst->m_name.GetText(), pSecond->m_name.GetText());
     case FILE_COLUMN_SIZE: return pFirst->m_size < pSecond->m_size ? -1 : (pFirst->m_size > pSecond->m_size ? 1 : 0);
     case FILE_COLUMN_MODIFIED: return CompareFileTime(&pFirst->m_lastWrite, &pSecond->m_lastWrite);
+    case FILE_COLUMN_DIRECTORY: {
+        const int byDirectory = CString::CompareNoCase(pFirst->m_directory != nullptr ? pFirst->m_directory : "",
+                                                       pSecond->m_directory != nullptr ? pSecond->m_directory : "");
+        return byDirectory != 0 ? byDirectory
+                                : CString::CompareNoCase(pFirst->m_name.GetText(), pSecond->m_name.GetText());
+    }
     default: return 0;
     }
 }

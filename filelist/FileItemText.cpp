@@ -48,6 +48,11 @@ BOOL GetFileItemText(const CFileItem& item, int nSubItem, CString& text)
     case FILE_COLUMN_NAME: text = item.m_name.GetText(); return TRUE;
     case FILE_COLUMN_SIZE: text = item.m_hasDetails ? BytesText(item.m_size) : CString(); return TRUE;
     case FILE_COLUMN_MODIFIED: text = item.m_hasDetails ? LastWriteText(item.m_lastWrite) : CString(); return TRUE;
+    case FILE_COLUMN_DIRECTORY:
+        if (item.m_directory == nullptr)
+            return FALSE;
+        text = item.m_directory;
+        return TRUE;
     default: return FALSE;
     }
 }

@@ -6,7 +6,8 @@
 #include "platform/core/CString.h"
 
 // The file list's columns, by sub-item number.
-enum : int { FILE_COLUMN_NAME = 0, FILE_COLUMN_SIZE = 1, FILE_COLUMN_MODIFIED = 2 };
+// The directory column is shown only while the list holds a whole branch.
+enum : int { FILE_COLUMN_NAME = 0, FILE_COLUMN_SIZE = 1, FILE_COLUMN_MODIFIED = 2, FILE_COLUMN_DIRECTORY = 3 };
 
 // The local date and time of a UTC file time, month first, two-digit year
 // and a 12-hour clock: "11/05/98 (3:07p)". Any time a file time can hold

@@ -175,6 +175,9 @@ int ReferenceOrder(const CFileItem& a, const CFileItem& b, int column)
     case FILE_COLUMN_SIZE: return a.m_size < b.m_size ? -1 : (a.m_size > b.m_size ? 1 : 0);
     case FILE_COLUMN_MODIFIED:
         return Units(a.m_lastWrite) < Units(b.m_lastWrite) ? -1 : (Units(a.m_lastWrite) > Units(b.m_lastWrite) ? 1 : 0);
+    // A branch's directory column; these records lie in no branch, so they
+    // sort by their names.
+    case FILE_COLUMN_DIRECTORY: return ReferenceOrder(a, b, FILE_COLUMN_NAME);
     default: return 0;
     }
 }

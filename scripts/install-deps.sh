@@ -16,6 +16,9 @@ packages=(
   librsvg2-bin dpkg-dev fakeroot file lintian desktop-file-utils appstream man-db
   # fonts the drawing resources ask for by name (Arial, Courier)
   fontconfig fonts-liberation fonts-dejavu-core
+  # fonts a desktop meets, for the pixel tests of the fast text path: a
+  # colour emoji font (bitmap glyphs in colour) and an outline one
+  fonts-noto-color-emoji fonts-symbola
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick poppler-utils valgrind libxdamage1

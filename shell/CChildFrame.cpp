@@ -5,10 +5,11 @@
 #include "browser/CSkylarkView.h"
 #include "filelist/CFileView.h"
 #include "filelist/FileViewCommands.h"
-#include "platform/frames/ShellExecute.h"
+#include "platform/frames/TextWindows.h"
 #include "shell/CCommandView.h"
-#include "shell/CGoToDlg.h"
 #include "shell/ShellResources.h"
+#include "platform/frames/ShellExecute.h"
+#include "shell/CGoToDlg.h"
 #include "shell/FigureDialogs.h"
 #include "model/EntryCommands.h"
 
@@ -21,6 +22,13 @@ BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_WM_CREATE()
     ON_WM_SIZE()
     ON_COMMAND(ID_VIEW_REFRESH, OnViewRefresh)
+    ON_COMMAND(ID_COMMAND_MODE, OnCommandMode)
+    ON_COMMAND(ID_FILE_EXECUTE, OnFileExecute)
+    ON_COMMAND(ID_VIEW_AUTOVIEW, OnViewAutoview)
+    ON_COMMAND_RANGE(ID_VIEW_BRANCH, ID_VIEW_SHOWALL, OnViewBranch)
+    ON_COMMAND(ID_FILE_PRINT_LIST, OnFilePrintList)
+    ON_COMMAND(ID_VIEW_FILESPEC, OnViewFilespec)
+    ON_COMMAND_RANGE(ID_EDIT_TAG, ID_EDIT_INVERT_TAGS, OnEditTags)
     ON_COMMAND(ID_ENTRY_TERMINAL, OnEntryTerminal)
     ON_COMMAND(ID_ENTRY_PROPERTIES, OnEntryProperties)
     ON_COMMAND(ID_VIEW_GOTO_DIRECTORY, OnViewGoToDirectory)
@@ -107,6 +115,24 @@ void CChildFrame::OnSize(UINT nType, int cx, int cy)
     m_wndInnerSplitter.RecalcLayout();
 }
 
+CFileView* CChildFrame::GetFileList() const
+{
+    return m_bPanesCreated ? dynamic_cast<CFileView*>(m_wndInnerSplitter.GetPane(0, 1)) : nullptr;
+}
+
+CCommandView* CChildFrame::GetCommandPane() const
+{
+    return m_bPanesCreated ? dynamic_cast<CCommandView*>(m_wndOuterSplitter.GetPane(1, 0)) : nullptr;
+}
+
+BOOL CChildFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
+{
+    if (nCode == CN_COMMAND && pHandlerInfo == nullptr && nID != ID_COMMAND_MODE)
+        if (CCommandView* pPane = GetCommandPane())
+            pPane->EndOneKey();
+    return CMDIChildWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
 CSkylarkView* CChildFrame::GetBrowser() const
 {
     if (!m_bPanesCreated)
@@ -118,10 +144,99 @@ void CChildFrame::RefreshPanes()
 {
     if (!m_bPanesCreated)
         return;
-    if (auto* pList = dynamic_cast<CFileView*>(m_wndInnerSplitter.GetPane(0, 1)))
+    if (CFileView* pList = GetFileList())
         pList->RefreshList();
     if (CSkylarkView* pBrowser = GetBrowser())
         pBrowser->Refresh();
+}
+
+// F10 again while the pane waits for its key only repeats the prompt.
+void CChildFrame::OnCommandMode()
+{
+    CCommandView* pPane = GetCommandPane();
+    if (pPane == nullptr)
+        return;
+    CView* pActive = GetActiveView();
+    pPane->BeginOneKey(pPane->IsWaitingForOneKey() ? nullptr : pActive);
+}
+
+void CChildFrame::OnFileExecute()
+{
+    if (CFileView* pList = GetFileList())
+        pList->OpenSelectedFile();
+}
+
+void CChildFrame::OnViewAutoview()
+{
+    if (CFileView* pList = GetFileList())
+        pList->OpenAutoview();
+}
+
+void CChildFrame::OnViewBranch(UINT nID)
+{
+    if (CFileView* pList = GetFileList())
+        pList->ToggleBranch(nID == ID_VIEW_SHOWALL ? CFileView::BranchScope::Drive : CFileView::BranchScope::Branch);
+}
+
+void CChildFrame::OnFilePrintList()
+{
+    if (CFileView* pList = GetFileList())
+        pList->PrintList();
+}
+
+BOOL CChildFrame::StopBranchWalk()
+{
+    CFileView* pList = GetFileList();
+    if (pList == nullptr || !pList->IsWalking())
+        return FALSE;
+    pList->StopWalk();
+    return TRUE;
+}
+
+void CChildFrame::OnViewFilespec()
+{
+    CFileView* pList = GetFileList();
+    if (pList == nullptr)
+        return;
+    CString pattern = pList->GetFilespec().GetText();
+    if (!AfxPromptForText(this, "Filespec",
+                          "Show only the files that match (e.g. *.c *.h; empty or * for all):", pattern))
+        return;
+    pList->SetFilespec(CFilespec(pattern));
+    // The browser's total follows the files now listed.
+    if (auto* pBrowser = dynamic_cast<CSkylarkView*>(m_wndInnerSplitter.GetPane(0, 0)))
+        pBrowser->Invalidate(FALSE);
+    CString message;
+    if (pList->GetFilespec().IsAll())
+        message.Format("Filespec: all files (%d)", pList->GetFileCount());
+    else
+        message.Format("Filespec %s: %d files match", static_cast<LPCTSTR>(pList->GetFilespec().GetText()),
+                       pList->GetFileCount());
+    SetMessageText(message);
+}
+
+void CChildFrame::OnEditTags(UINT nID)
+{
+    CFileView* pList = GetFileList();
+    if (pList == nullptr)
+        return;
+    if (nID == ID_EDIT_INVERT_TAGS)
+        pList->InvertTags();
+    else
+        pList->TagSelected(nID == ID_EDIT_TAG);
+    ShowTagFigures();
+}
+
+void CChildFrame::ShowTagFigures()
+{
+    CFileView* pList = GetFileList();
+    if (pList == nullptr)
+        return;
+    const CFileView::TagFigures figures = pList->GetTagFigures();
+    CString message;
+    message.Format("%d tagged %s, %llu bytes", figures.nFiles, figures.nFiles == 1 ? "file" : "files",
+                   static_cast<unsigned long long>(figures.bytes));
+    SetMessageText(message);
 }
 
 void CChildFrame::OnViewRefresh()

@@ -13,6 +13,13 @@ class CSkylarkView;
 // of the height for the other two), and gives the browser three quarters of the screen's
 // width or, in a frame narrower than the screen, of the frame's, so that
 // the file list keeps the rest.
+//
+// The command menu's commands that act on one document window are the
+// frame's: they find the file list and the command pane among its panes,
+// whichever pane is active.
+class CFileView;
+class CCommandView;
+
 class CChildFrame : public CMDIChildWnd
 {
     DECLARE_DYNCREATE(CChildFrame)
@@ -29,6 +36,18 @@ public:
     CSize GetCommandPaneSize() const { return m_sizeCommandPane; }
     CSplitterWnd& GetOuterSplitter() { return m_wndOuterSplitter; }
     CSplitterWnd& GetInnerSplitter() { return m_wndInnerSplitter; }
+    // The panes; null before they are made.
+    CFileView* GetFileList() const;
+    CCommandView* GetCommandPane() const;
+
+    // A command that runs while the command pane waits for one key (after
+    // F10) gives the focus back to the pane F10 came from first, so that it
+    // acts on that pane.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
+
+    // Esc stops the reading of a branch, whichever pane has the focus; FALSE
+    // when none is being read.
+    BOOL StopBranchWalk();
     // The browser pane; null before the panes exist.
     CSkylarkView* GetBrowser() const;
 
@@ -53,6 +72,15 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnViewRefresh();
+    afx_msg void OnCommandMode();
+    afx_msg void OnFileExecute();
+    afx_msg void OnViewAutoview();
+    afx_msg void OnViewBranch(UINT nID);
+    afx_msg void OnFilePrintList();
+    afx_msg void OnViewFilespec();
+    afx_msg void OnEditTags(UINT nID);
+    // The tagged files' count and bytes in the status bar.
+    void ShowTagFigures();
     // The context menus' commands that reach beyond the pane: each acts on
     // the entry the active pane's menu was opened on.
     afx_msg void OnEntryTerminal();

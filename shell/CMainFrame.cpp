@@ -1,11 +1,17 @@
 #include "shell/CMainFrame.h"
 
+#include "platform/frames/TextWindows.h"
+#include "shell/CChildFrame.h"
+#include "shell/KeysHelp.h"
 #include "shell/ShellResources.h"
 
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
+    ON_COMMAND(ID_HELP_KEYS, OnHelpKeys)
+    ON_COMMAND(ID_VIEW_MENU_BAR, OnViewMenuBar)
+    ON_COMMAND(ID_WINDOW_SPLIT_NEW, OnWindowSplitNew)
 END_MESSAGE_MAP()
 
 namespace {
@@ -41,4 +47,28 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
     return 0;
+}
+
+BOOL CMainFrame::PreTranslateMessage(AfxMessage* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE)
+        if (auto* pChild = dynamic_cast<CChildFrame*>(MDIGetActive()); pChild != nullptr && pChild->StopBranchWalk())
+            return TRUE;
+    return CMDIFrameWnd::PreTranslateMessage(pMsg);
+}
+
+void CMainFrame::OnHelpKeys()
+{
+    AfxShowTextWindow(this, "Skylark Keys", KeysHelpText());
+}
+
+void CMainFrame::OnViewMenuBar()
+{
+    OpenMenuBar();
+}
+
+void CMainFrame::OnWindowSplitNew()
+{
+    SendMessage(WM_COMMAND, MAKELONG(static_cast<WORD>(ID_WINDOW_NEW), 0), 0);
+    SendMessage(WM_COMMAND, MAKELONG(static_cast<WORD>(ID_WINDOW_TILE_HORZ), 0), 0);
 }

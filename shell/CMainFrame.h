@@ -15,9 +15,18 @@ public:
     CMainFrame() = default;
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // Esc stops a branch being read in the active document window, before
+    // any pane sees the key.
+    BOOL PreTranslateMessage(AfxMessage* pMsg) override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // The command menu's F-keys that act on the whole program: the keys'
+    // help (F1), the menu bar (F9), and Window, New Window then Window,
+    // Tile (F8).
+    afx_msg void OnHelpKeys();
+    afx_msg void OnViewMenuBar();
+    afx_msg void OnWindowSplitNew();
 
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;

@@ -16,6 +16,21 @@ enum : UINT {
     ID_VIEW_FORWARD = 32802,
     ID_VIEW_HIDDEN_ENTRIES = 32803,
     ID_VIEW_FIT_LONG_COLUMNS = 32795,
+    // The command menu's commands, from the command pane's letters and the
+    // F-keys of every pane.
+    ID_COMMAND_MODE = 32850,     // F10: the command pane takes the next key
+    ID_HELP_KEYS = 32851,        // F1: the window of every key and mouse action
+    ID_VIEW_AUTOVIEW = 32852,    // F7: the viewer of the selected file
+    ID_WINDOW_SPLIT_NEW = 32853, // F8: another window on the document, tiled
+    ID_VIEW_MENU_BAR = 32854,    // F9: opens the menu bar
+    ID_VIEW_FILESPEC = 32855,    // F: the file list's pattern
+    ID_EDIT_TAG = 32856,         // T, U, I: the file list's tags
+    ID_EDIT_UNTAG = 32857,
+    ID_EDIT_INVERT_TAGS = 32858,
+    ID_FILE_EXECUTE = 32859,    // E: opens the selected file, as Enter does
+    ID_VIEW_BRANCH = 32860,     // B: every file of the branch below the directory
+    ID_VIEW_SHOWALL = 32861,    // S: every file of drive C:
+    ID_FILE_PRINT_LIST = 32862, // P: prints the file list
 };
 
 // Everything the frames, the bars, the dialogs and the file list load by

@@ -1013,5 +1013,83 @@ Die Standardoptionen von Qt (-style NAME, -platform NAME, -reverse, -display NAM
         <source>yes</source>
         <translation>ja</translation>
     </message>
+    <message>
+        <source>Give one command of the command menu by its key
+Commands</source>
+        <translation>Gibt einen Befehl des Befehlsmenüs mit seiner Taste
+Befehle</translation>
+    </message>
+    <message>
+        <source>List every key and mouse action
+Keys</source>
+        <translation>Listet jede Taste und jede Mausaktion auf
+Tasten</translation>
+    </message>
+    <message>
+        <source>View the selected file, following the selection
+Autoview</source>
+        <translation>Zeigt die ausgewählte Datei und folgt der Auswahl
+Autoview</translation>
+    </message>
+    <message>
+        <source>Open another window for the active document and tile the windows
+Split</source>
+        <translation>Öffnet ein weiteres Fenster für das aktive Dokument und ordnet die Fenster untereinander an
+Teilen</translation>
+    </message>
+    <message>
+        <source>Open the menu bar
+Menu</source>
+        <translation>Öffnet die Menüleiste
+Menü</translation>
+    </message>
+    <message>
+        <source>List only the files that match a pattern
+Filespec</source>
+        <translation>Listet nur die Dateien auf, die zu einem Muster passen
+Dateimuster</translation>
+    </message>
+    <message>
+        <source>Tag the selected files
+Tag</source>
+        <translation>Markiert die ausgewählten Dateien
+Markieren</translation>
+    </message>
+    <message>
+        <source>Untag the selected files
+Untag</source>
+        <translation>Hebt die Markierung der ausgewählten Dateien auf
+Markierung aufheben</translation>
+    </message>
+    <message>
+        <source>Turn every listed file's tag over
+Invert</source>
+        <translation>Kehrt die Markierung jeder aufgelisteten Datei um
+Umkehren</translation>
+    </message>
+    <message>
+        <source>Open the selected file with its application
+Execute</source>
+        <translation>Öffnet die ausgewählte Datei mit ihrer Anwendung
+Ausführen</translation>
+    </message>
+    <message>
+        <source>List every file of the directory and of all directories below it
+Branch</source>
+        <translation>Listet jede Datei des Verzeichnisses und aller Verzeichnisse darunter auf
+Zweig</translation>
+    </message>
+    <message>
+        <source>List every file of drive C:
+Showall</source>
+        <translation>Listet jede Datei von Laufwerk C: auf
+Alle zeigen</translation>
+    </message>
+    <message>
+        <source>Print the file list
+Print List</source>
+        <translation>Druckt die Dateiliste
+Liste drucken</translation>
+    </message>
 </context>
 </TS>

@@ -256,6 +256,15 @@ DirectorySearch::Known DirectorySearch::ReadStatus(const char* name, unsigned ch
     return errno == ENOENT ? Known::Gone : Known::TypeOnly;
 }
 
+// The entry's type where the directory gave it, its status otherwise.
+bool DirectorySearch::IsLink(const char* name, unsigned char type) const
+{
+    if (type != DT_UNKNOWN)
+        return type == DT_LNK;
+    struct stat status;
+    return ::fstatat(::dirfd(m_directory), name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
+}
+
 bool DirectorySearch::Report(const Name& entry, WIN32_FIND_DATAA& data) const
 {
     const char* name = NameOf(entry);
@@ -279,6 +288,8 @@ bool DirectorySearch::Report(const Name& entry, WIN32_FIND_DATAA& data) const
     ClearFields(data);
     const bool readOnly = known == Known::Status && (status.st_mode & 0222) == 0;
     data.dwFileAttributes = Attributes(name, directory, readOnly);
+    if (IsLink(name, type))
+        data.dwFileAttributes |= FILE_ATTRIBUTE_REPARSE_POINT;
     if (known == Known::Status)
         FillStatus(status, data);
     else

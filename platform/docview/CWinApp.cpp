@@ -10,7 +10,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 
-#include "platform/printing/private/AppPrinter.h"
+#include "platform/docview/private/AppPrinter.h"
 #include "platform/docview/CDocTemplate.h"
 #include "platform/frames/CFrameWnd.h"
 #include "platform/docview/CView.h"

@@ -423,6 +423,13 @@ void CFrameWnd::OnUpdateFrameMenu(CMenu* pMenuAlt)
         m_pFrameImpl->InstallMenu(pMenuAlt != nullptr ? pMenuAlt : m_hMenuDefault);
 }
 
+BOOL CFrameWnd::OpenMenuBar()
+{
+    if (CFrameWnd* pParent = GetParentFrame())
+        return pParent->OpenMenuBar();
+    return m_pFrameImpl != nullptr && m_pFrameImpl->OpenMenuBar();
+}
+
 CMenu* CFrameWnd::GetMenu() const
 {
     return m_pFrameImpl != nullptr ? m_pFrameImpl->InstalledMenu() : nullptr;

@@ -86,6 +86,10 @@ public:
     // frame is the active one (a main frame shows its active child's).
     CMenu* m_hMenuDefault = nullptr;
     virtual void OnUpdateFrameMenu(CMenu* pMenuAlt);
+    // Opens the menu bar's first popup for the keyboard, as Alt or F10 does
+    // in other desktop programs; FALSE when this top-level frame shows no
+    // menu bar (a frame inside another opens its top-level frame's).
+    BOOL OpenMenuBar();
     CMenu* GetMenu() const override;
 
     // Accelerators: the table loaded with the frame. A key that matches an

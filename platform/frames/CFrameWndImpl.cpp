@@ -71,6 +71,16 @@ QMenuBar* CFrameWndImpl::MenuBar() const
     return m_pMainWindow ? m_pMainWindow->menuBar() : nullptr;
 }
 
+bool CFrameWndImpl::OpenMenuBar()
+{
+    QMenuBar* bar = MenuBar();
+    if (bar == nullptr || !bar->isVisible() || bar->actions().isEmpty())
+        return false;
+    bar->setFocus(Qt::MenuBarFocusReason);
+    bar->setActiveAction(bar->actions().first());
+    return true;
+}
+
 void CFrameWndImpl::InstallMenu(CMenu* pMenu)
 {
     QMenuBar* bar = MenuBar();

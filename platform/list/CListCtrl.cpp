@@ -48,6 +48,13 @@ QWidget* CListCtrl::CreateWidget(QWidget* pParent, const CREATESTRUCT& cs)
         if (CListCtrl* pControl = live())
             pControl->SendContextMenu(point.x(), point.y());
     });
+    // One notification for any change of the selection or of the focused row.
+    const auto changed = [live] {
+        if (CListCtrl* pControl = live())
+            pControl->SendItemChanged();
+    };
+    QObject::connect(pList->Selection(), &QItemSelectionModel::selectionChanged, pList, changed);
+    QObject::connect(pList->Selection(), &QItemSelectionModel::currentChanged, pList, changed);
     pList->ApplyStyle(static_cast<DWORD>(cs.style));
     return pList;
 }
@@ -385,6 +392,17 @@ void CListCtrl::SendItemActivate(int nItem) const
     info.hdr.code = LVN_ITEMACTIVATE;
     info.iItem = nItem;
     info.lParam = static_cast<LPARAM>(GetItemData(nItem));
+    AfxSendNotify(GetNotifyWindow(), &info.hdr);
+}
+
+void CListCtrl::SendItemChanged() const
+{
+    NMLISTVIEW info{};
+    info.hdr.hwndFrom = GetNotifyWindow();
+    info.hdr.idFrom = static_cast<UINT_PTR>(GetNotifyWindow()->GetDlgCtrlID());
+    info.hdr.code = LVN_ITEMCHANGED;
+    info.iItem = GetNextItem(-1, LVNI_FOCUSED);
+    info.uChanged = LVIF_STATE;
     AfxSendNotify(GetNotifyWindow(), &info.hdr);
 }
 

@@ -46,6 +46,9 @@ enum : int { LVSIL_NORMAL = 0, LVSIL_SMALL = 1, LVSIL_STATE = 2 };
 enum : UINT {
     LVN_COLUMNCLICK = static_cast<UINT>(-108),
     LVN_ITEMACTIVATE = static_cast<UINT>(-114),
+    // The selection or the focused item changed (one notification for any
+    // number of rows; iItem is the focused row, -1 for none).
+    LVN_ITEMCHANGED = static_cast<UINT>(-101),
     LVN_GETDISPINFO = static_cast<UINT>(-150),
 };
 
@@ -176,6 +179,7 @@ private:
     void SendGetDispInfo(NMLVDISPINFO& info) const;
     void SendColumnClick(int nColumn) const;
     void SendItemActivate(int nItem) const;
+    void SendItemChanged() const;
     void SendMouseActivate();
     void SendContextMenu(int x, int y); // a point of the screen
     void UpdateImageSizes();

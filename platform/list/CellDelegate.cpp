@@ -99,6 +99,10 @@ CellDelegate::~CellDelegate() = default;
 
 void CellDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    if (AfxPlainTextOnly()) {
+        QStyledItemDelegate::paint(pPainter, option, index);
+        return;
+    }
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     const QWidget* pWidget = cell.widget;

@@ -1,5 +1,4 @@
 #include "platform/list/private/ListWidget.h"
-#include "platform/windows/private/WindowAccessible.h"
 
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -10,6 +9,7 @@
 #include <QTreeView>
 
 #include "platform/list/CListCtrl.h"
+#include "platform/list/private/ListAccessible.h"
 #include "platform/list/private/CellDelegate.h"
 #include "platform/list/private/ListModel.h"
 
@@ -23,10 +23,10 @@ constexpr int kIconChars = 12;
 } // namespace
 
 ListWidget::ListWidget(QWidget* pParent)
-    : QWidget(pParent), m_pModel(new ListModel(this)), m_pTree(new QTreeView(this)), m_pList(new QListView(this)),
-      m_pStack(new QStackedLayout(this))
+    : QWidget(pParent), m_pModel(new ListModel(this)), m_pTree(new ListReportView(this)),
+      m_pList(new ListIconView(this)), m_pStack(new QStackedLayout(this))
 {
-    AfxInstallAccessibleFactory();
+    AfxInstallListAccessibleFactory();
     m_pStack->setContentsMargins(0, 0, 0, 0);
     m_pStack->addWidget(m_pTree);
     m_pStack->addWidget(m_pList);

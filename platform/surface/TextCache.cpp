@@ -14,6 +14,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <unordered_map>
@@ -28,7 +29,7 @@ constexpr std::size_t kFonts = 32;
 constexpr qsizetype kBudgetBytes = qsizetype{96} << 20;
 
 struct FontTable {
-    QString font; // QFont::key(): every attribute that selects the font
+    QString font; // TableKeyOf(): every attribute that selects the font
     int dpiX = 0, dpiY = 0;
     qreal pixelRatio = 1;
     std::shared_ptr<AfxTextCache> table;
@@ -255,6 +256,28 @@ GridPosition GridOf(QPointF logical, qreal pixelRatio, QPoint start)
     return {static_cast<int>(qx >> 6), static_cast<int>(qy >> 6), static_cast<int>(qx & 63), static_cast<int>(qy & 63)};
 }
 
+// Every attribute of a font that changes its glyphs or where they stand:
+// QFont::key() names most, but leaves out the hinting (which changes both),
+// the kerning, the overline and the fallback families after the first.
+QString TableKeyOf(const QFont& font)
+{
+    return font.key() + QLatin1Char('|') + QString::number(static_cast<int>(font.hintingPreference())) +
+           QLatin1Char('|') + QString::number(static_cast<int>(font.kerning())) + QLatin1Char('|') +
+           QString::number(static_cast<int>(font.overline())) + QLatin1Char('|') +
+           font.families().join(QLatin1Char(','));
+}
+
+// A font with glyphs in colour of their own (colour layers, colour bitmaps,
+// pictures): such a glyph ignores the pen, so its picture is no coverage,
+// even where its colours happen to be greys.
+bool HasColourGlyphs(const QRawFont& font)
+{
+    for (const char* table : {"COLR", "CBLC", "sbix", "SVG "})
+        if (!font.fontTable(table).isEmpty())
+            return true;
+    return false;
+}
+
 // Drawn both ways before a font's glyphs are stamped: glyphs that overlap,
 // round ones, descenders, marks.
 constexpr char16_t kProbe[] = u"fiffy AVAWAV Wolf jg\u00C5\u00E9 Tj";
@@ -265,7 +288,12 @@ struct AfxTextCache::Glyphs {
     enum class Stamping { Unknown, Yes, No };
     Stamping stamping = Stamping::Unknown;
     std::vector<QRawFont> fonts; // the fonts the masks were drawn in
+    std::vector<bool> colour;    // whether each of them has colour glyphs
     std::unordered_map<quint64, std::unique_ptr<AfxGlyphMask>> masks;
+
+    // The font's place in `fonts`, added when missing.
+    std::size_t IndexOf(const QRawFont& font);
+    bool IsColour(const QRawFont& font) { return colour[IndexOf(font)]; }
 
     // The mask of a glyph of run at a sub-pixel position, drawn once; null
     // when its coverage is not one grey level per pixel (the engine blends
@@ -273,13 +301,20 @@ struct AfxTextCache::Glyphs {
     const AfxGlyphMask* MaskOf(const QGlyphRun& run, quint32 glyph, int fx, int fy, qreal pixelRatio);
 };
 
+std::size_t AfxTextCache::Glyphs::IndexOf(const QRawFont& font)
+{
+    const auto known = std::find(fonts.begin(), fonts.end(), font);
+    if (known != fonts.end())
+        return static_cast<std::size_t>(known - fonts.begin());
+    fonts.push_back(font);
+    colour.push_back(HasColourGlyphs(font));
+    return fonts.size() - 1;
+}
+
 const AfxGlyphMask* AfxTextCache::Glyphs::MaskOf(const QGlyphRun& run, quint32 glyph, int fx, int fy, qreal pixelRatio)
 {
     const QRawFont font = run.rawFont();
-    auto known = std::find(fonts.begin(), fonts.end(), font);
-    if (known == fonts.end())
-        known = fonts.insert(fonts.end(), font);
-    const auto fontIndex = static_cast<quint64>(known - fonts.begin());
+    const auto fontIndex = static_cast<quint64>(IndexOf(font));
     const quint64 key =
         (fontIndex << 44) | (quint64{glyph} << 12) | (static_cast<quint64>(fx) << 6) | static_cast<quint64>(fy);
     std::unique_ptr<AfxGlyphMask>& slot = masks[key];
@@ -395,6 +430,15 @@ struct AfxTextCache::Recent {
     }
 };
 
+bool AfxPlainTextOnly()
+{
+    static const bool plain = [] {
+        const char* value = std::getenv("SKYLARK_PLAIN_TEXT");
+        return value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0;
+    }();
+    return plain;
+}
+
 AfxTextCache::AfxTextCache(quint32 id)
     : m_id(id), m_glyphs(std::make_unique<Glyphs>()), m_recent(std::make_unique<Recent>())
 {}
@@ -409,12 +453,13 @@ void AfxTextCache::ForgetFonts()
 
 // Turns the runs into stamps, for a text starting `start` 64ths of a device
 // pixel past a whole one; false (the runs kept) when a glyph is too large
-// to be blended glyph by glyph or does not blend as one grey level.
+// to be blended glyph by glyph, is drawn in colours of its own, or does not
+// blend as one grey level.
 bool AfxTextCache::StampRuns(AfxShapedText& shaped, qreal pixelRatio, QPoint start)
 {
     std::vector<AfxGlyphStamp> stamps;
     for (const QGlyphRun& run : shaped.runs) {
-        if (run.rawFont().pixelSize() * pixelRatio > kLargestStampedPixels)
+        if (run.rawFont().pixelSize() * pixelRatio > kLargestStampedPixels || m_glyphs->IsColour(run.rawFont()))
             return false;
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
@@ -492,7 +537,7 @@ AfxShapedText AfxTextCache::Shape(const QFont& font, const QPaintDevice* device,
 
 std::shared_ptr<AfxTextCache> AfxTextCache::For(const QFont& font, const QPaintDevice* device)
 {
-    const QString key = font.key();
+    const QString key = TableKeyOf(font);
     const int dpiX = device != nullptr ? device->logicalDpiX() : 0;
     const int dpiY = device != nullptr ? device->logicalDpiY() : 0;
     const qreal pixelRatio = device != nullptr ? device->devicePixelRatioF() : 1;
@@ -532,7 +577,7 @@ const AfxShapedText* AfxTextCache::Shaped(const QFont& font, const QPaintDevice*
     if (entry->shapedKnown)
         return entry->shaped ? &*entry->shaped : nullptr;
     entry->shapedKnown = true;
-    if (!PlainLine(text) || font.underline() || font.strikeOut() || font.overline())
+    if (AfxPlainTextOnly() || !PlainLine(text) || font.underline() || font.strikeOut() || font.overline())
         return nullptr;
     entry->shaped = Shape(font, device, text, start);
     entry = Recost(m_id, text, startKey);

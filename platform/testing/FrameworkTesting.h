@@ -80,3 +80,7 @@ void AfxSetPrintPreviewHook(std::function<void(QDialog*)> hook);
 // Called with the "Select Window" dialog of More Windows once it shows,
 // inside its loop (where it may pick a row and accept); null to stop.
 void AfxSetSelectWindowHook(std::function<void(QDialog*)> hook);
+
+// Called with a text prompt (AfxPromptForText) once it shows, inside its
+// loop (where it may fill its line edit and accept); null to stop.
+void AfxSetTextPromptHook(std::function<void(QDialog*)> hook);

@@ -46,3 +46,8 @@ void AfxSetSelectWindowHook(std::function<void(QDialog*)> hook)
 {
     AfxGetStandIns().selectWindowShown = std::move(hook);
 }
+
+void AfxSetTextPromptHook(std::function<void(QDialog*)> hook)
+{
+    AfxGetStandIns().textPromptShown = std::move(hook);
+}

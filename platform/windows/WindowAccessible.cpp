@@ -4,13 +4,12 @@
 #include <map>
 
 #include <QAccessible>
-#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QPointer>
 
 #include "platform/windows/CWnd.h"
+#include "platform/windows/private/AccessibleParts.h"
 #include "platform/windows/private/CWndWidget.h"
-#include "platform/list/private/ListWidget.h"
 
 namespace {
 
@@ -34,21 +33,17 @@ class WindowAccessible;
 // A part reads its name and state from the window's declaration at every
 // question, so that it never shows a stale picture; a part whose index the
 // declaration no longer has is invalid until it has it again.
-class PartAccessible : public QAccessibleInterface, public QAccessibleTextInterface
+class PartAccessible : public AfxAccessiblePart<CWndWidget>, public QAccessibleTextInterface
 {
 public:
-    PartAccessible(CWndWidget* pWindow, PartKey key) : m_window(pWindow), m_key(key) {}
+    PartAccessible(CWndWidget* pWindow, PartKey key) : AfxAccessiblePart(pWindow), m_key(key) {}
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_window ? m_window->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* pChild) const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
@@ -72,13 +67,12 @@ public:
     const PartKey& Key() const { return m_key; }
 
 private:
-    const CAccessibleContent& Content() const { return m_window->AccessibleContent(); }
+    const CAccessibleContent& Content() const { return m_widget->AccessibleContent(); }
     const CAccessibleList* List() const;
     const CAccessibleText* Text() const;
     WindowAccessible* Owner() const;
     QString Value() const;
 
-    QPointer<CWndWidget> m_window;
     PartKey m_key;
 };
 
@@ -88,11 +82,6 @@ class WindowAccessible : public QAccessibleWidget
 {
 public:
     explicit WindowAccessible(CWndWidget* pWindow) : QAccessibleWidget(pWindow, QAccessible::Client) {}
-    ~WindowAccessible() override
-    {
-        for (const auto& [key, id] : m_parts)
-            QAccessible::deleteAccessibleInterface(id);
-    }
 
     int childCount() const override { return DeclaredCount() + QAccessibleWidget::childCount(); }
 
@@ -121,17 +110,10 @@ public:
         return index < 0 ? index : DeclaredCount() + index;
     }
 
-    // The interface of one part, made the first time it is asked for and
-    // kept (in the toolkit's registry) while the window lives.
+    // The interface of one part, kept while the window lives.
     QAccessibleInterface* Part(PartKey key) const
     {
-        auto found = m_parts.find(key);
-        if (found == m_parts.end()) {
-            auto* part = new PartAccessible(Window(), key);
-            found = m_parts.emplace(key, QAccessible::registerAccessibleInterface(part)).first;
-        }
-        QAccessibleInterface* part = QAccessible::accessibleInterface(found->second);
-        return part != nullptr && part->isValid() ? part : nullptr;
+        return m_parts.Get(key, [&] { return new PartAccessible(Window(), key); });
     }
 
 private:
@@ -139,12 +121,12 @@ private:
     const CAccessibleContent& Content() const { return Window()->AccessibleContent(); }
     int DeclaredCount() const { return static_cast<int>(Content().lists.size() + Content().texts.size()); }
 
-    mutable std::map<PartKey, QAccessible::Id> m_parts;
+    mutable AfxAccessibleParts<PartKey> m_parts;
 };
 
 bool PartAccessible::isValid() const
 {
-    if (!m_window)
+    if (!m_widget)
         return false;
     if (m_key.text >= 0)
         return Text() != nullptr;
@@ -168,7 +150,7 @@ const CAccessibleText* PartAccessible::Text() const
 
 WindowAccessible* PartAccessible::Owner() const
 {
-    return m_window ? dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(m_window.data())) : nullptr;
+    return OwnerAs<WindowAccessible>();
 }
 
 QAccessibleInterface* PartAccessible::parent() const
@@ -231,9 +213,9 @@ QString PartAccessible::text(QAccessible::Text t) const
 
 QRect PartAccessible::rect() const
 {
-    if (!m_window)
+    if (!m_widget)
         return QRect();
-    return QRect(m_window->mapToGlobal(QPoint(0, 0)), m_window->size());
+    return QRect(m_widget->mapToGlobal(QPoint(0, 0)), m_widget->size());
 }
 
 QAccessible::Role PartAccessible::role() const
@@ -245,12 +227,9 @@ QAccessible::Role PartAccessible::role() const
 
 QAccessible::State PartAccessible::state() const
 {
-    QAccessible::State state;
-    if (!isValid()) {
-        state.invalid = true;
+    QAccessible::State state = CommonState();
+    if (state.invalid)
         return state;
-    }
-    state.invisible = !m_window->isVisible();
     if (m_key.text >= 0) {
         state.readOnly = true;
     } else if (m_key.item >= 0) {
@@ -258,7 +237,7 @@ QAccessible::State PartAccessible::state() const
         state.focusable = true;
         if (m_key.item == List()->current) {
             state.selected = true;
-            state.focused = m_window->hasFocus();
+            state.focused = m_widget->hasFocus();
         }
     }
     return state;
@@ -287,34 +266,10 @@ QString PartAccessible::attributes(int, int* startOffset, int* endOffset) const
     return QString();
 }
 
-// A list control shows one toolkit view at a time (the other keeps the
-// model for a switch of view type); only the shown one is exposed, so that
-// the list is read once.
-class ListControlAccessible : public QAccessibleWidget
-{
-public:
-    explicit ListControlAccessible(ListWidget* pList) : QAccessibleWidget(pList, QAccessible::Client) {}
-
-    int childCount() const override { return ShownView() != nullptr ? 1 : 0; }
-    QAccessibleInterface* child(int index) const override
-    {
-        return index == 0 && ShownView() != nullptr ? QAccessible::queryAccessibleInterface(ShownView()) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* pChild) const override
-    {
-        return pChild != nullptr && ShownView() != nullptr && pChild->object() == ShownView() ? 0 : -1;
-    }
-
-private:
-    QObject* ShownView() const { return static_cast<ListWidget*>(widget())->CurrentView(); }
-};
-
 QAccessibleInterface* Factory(const QString&, QObject* object)
 {
     if (auto* window = dynamic_cast<CWndWidget*>(object))
         return new WindowAccessible(window);
-    if (auto* list = qobject_cast<ListWidget*>(object))
-        return new ListControlAccessible(list);
     return nullptr;
 }
 
@@ -336,8 +291,8 @@ const std::string* CurrentItem(const CAccessibleList& list)
                : nullptr;
 }
 
-// Tells the screen reader what changed: the structure, every changed text,
-// and for each list whose current item is another (or another name) that
+// Tells the screen reader what changed: the structure, every changed text
+// and list name, and for each list whose current item is another (or another name) that
 // item, selected and, when the window has the focus, focused.
 void Announce(CWndWidget* pWindow, const CAccessibleContent& before, const CAccessibleContent& after)
 {
@@ -354,6 +309,14 @@ void Announce(CWndWidget* pWindow, const CAccessibleContent& before, const CAcce
         if (QAccessibleInterface* part = owner->Part(PartKey{-1, -1, static_cast<int>(t)})) {
             QAccessibleEvent changed(part, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&changed);
+        }
+    }
+    for (std::size_t l = 0; l < after.lists.size(); ++l) {
+        if (l < before.lists.size() && before.lists[l].name == after.lists[l].name)
+            continue;
+        if (QAccessibleInterface* part = owner->Part(PartKey{static_cast<int>(l), -1, -1})) {
+            QAccessibleEvent renamed(part, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
         }
     }
     for (std::size_t l = 0; l < after.lists.size(); ++l) {
@@ -384,11 +347,7 @@ void Announce(CWndWidget* pWindow, const CAccessibleContent& before, const CAcce
 
 void AfxInstallAccessibleFactory()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(Factory);
-        return true;
-    }();
-    (void)installed;
+    AfxInstallAccessibleFactoryOnce<Factory>();
 }
 
 void CWnd::SetAccessibleContent(std::function<CAccessibleContent()> describe)

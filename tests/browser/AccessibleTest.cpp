@@ -55,13 +55,14 @@ TEST_F(BrowserTest, ScreenReaderReadsColumnsAndStatusAfterEveryMove)
         std::string selected;
         std::vector<std::string> left, right;
         std::string path;
+        std::string leftName;
     };
     const std::string f = m_first, s = m_second;
     const Step steps[] = {
-        {0, "C:", {"C:"}, {f, s}, "C:"},
-        {VK_RIGHT, f, {f, s}, {ChildOf(f)}, "C:\\" + f},
-        {VK_DOWN, s, {f, s}, {ChildOf(s)}, "C:\\" + s},
-        {VK_RIGHT, ChildOf(s), {ChildOf(s)}, {}, "C:\\" + s + "\\" + ChildOf(s)},
+        {0, "C:", {"C:"}, {f, s}, "C:", "Drives"},
+        {VK_RIGHT, f, {f, s}, {ChildOf(f)}, "C:\\" + f, "Directories in C:"},
+        {VK_DOWN, s, {f, s}, {ChildOf(s)}, "C:\\" + s, "Directories in C:"},
+        {VK_RIGHT, ChildOf(s), {ChildOf(s)}, {}, "C:\\" + s + "\\" + ChildOf(s), "Directories in C:\\" + s},
     };
     for (const Step& step : steps) {
         if (step.key != 0)
@@ -71,6 +72,9 @@ TEST_F(BrowserTest, ScreenReaderReadsColumnsAndStatusAfterEveryMove)
         QAccessibleInterface* left = view->child(0);
         QAccessibleInterface* right = view->child(1);
         EXPECT_EQ(left->role(), QAccessible::List);
+        // Each column is named by the directory whose entries it holds.
+        EXPECT_EQ(left->text(QAccessible::Name).toStdString(), step.leftName);
+        EXPECT_EQ(right->text(QAccessible::Name).toStdString(), "Subdirectories of " + step.path);
         EXPECT_EQ(view->indexOfChild(right), 1);
         EXPECT_EQ(ItemsOf(left), step.left) << step.path;
         EXPECT_EQ(SelectedOf(left), std::vector<std::string>{step.selected}) << step.path;

@@ -1,6 +1,7 @@
 #include "tests/browser/BrowserTestFixture.h"
 #include "tests/support/DirectoryReads.h"
 
+#include "browser/COffscreenDC.h"
 #include "browser/ColumnGeometry.h"
 #include "platform/surface/CClientDC.h"
 #include "platform/core/FileApi.h"
@@ -167,6 +168,41 @@ TEST_F(BrowserTest, ExceptionInAPaintLeavesTheBrowserUsable)
     host.Paint();
     EXPECT_EQ(counter.m_frames, 1);
     EXPECT_EQ(fileList.m_lastHint, PathOf(host.View().GetCurrentLevel()));
+    m_document.RemoveView(&fileList);
+}
+
+// The paint's surface is named while the paint draws (every frame of a
+// transition sees it) and reset when the paint ends, also when it ends
+// with an exception, so that nothing after it can reach a surface gone.
+TEST_F(BrowserTest, PaintSurfaceIsNamedOnlyWhileThePaintLasts)
+{
+    MakeTwoBranches();
+    CBrowserHost host(m_document, 320, 240);
+    CRecordingView fileList;
+    m_document.AddView(&fileList);
+    EXPECT_EQ(g_offscreenDC, nullptr);
+    host.Paint();
+    EXPECT_EQ(g_offscreenDC, nullptr);
+
+    host.Key(VK_RIGHT);
+    int framesWithSurface = 0;
+    CFrameCounter counter;
+    counter.m_pWatched = &host.View();
+    counter.m_onFrame = [&](int) { framesWithSurface += g_offscreenDC != nullptr ? 1 : 0; };
+    host.Paint();
+    EXPECT_GT(counter.m_frames, 1);
+    // The last frame reaches the window as the surface goes.
+    EXPECT_EQ(framesWithSurface, counter.m_frames - 1);
+    EXPECT_EQ(g_offscreenDC, nullptr);
+
+    host.Key(VK_LEFT);
+    fileList.m_throwOnUpdate = true;
+    {
+        CClientDC dc(&host.View());
+        EXPECT_THROW(host.View().OnDraw(&dc), std::runtime_error);
+    }
+    EXPECT_EQ(g_offscreenDC, nullptr);
+    fileList.m_throwOnUpdate = false;
     m_document.RemoveView(&fileList);
 }
 

@@ -3,7 +3,8 @@ after a Right from the drive's root: usage accessibility_check.py FILE_OF
 where FILE_OF maps each top-level directory to its subdirectories and its
 one file, as "dir:sub,sub:file;dir:sub:file". Waits up to 30 s for the tree
 to show the move; prints the tree and fails when it never does. Then
-presses Down and checks that the new current directory is announced."""
+presses Down and checks that the new current directory is announced, and F6
+and checks that the file list's current file is announced as a row."""
 
 import subprocess
 import sys
@@ -42,10 +43,12 @@ def find_app():
 def problems(app, drive):
     found = []
     every = list(nodes(app))
-    lists = {a.name: a for a in every if a.getRole() == pyatspi.ROLE_LIST and a.name}
-    parent, subs = lists.get("Parent directory"), lists.get("Subdirectories")
+    parent, subs = left_column(app), right_column(app)
     if parent is None or subs is None:
-        return ["the browser's two columns are not exposed as lists"]
+        names = [a.name for a in every if a.getRole() == pyatspi.ROLE_LIST]
+        return [f"the browser's two columns are not exposed as lists named by their directories: {names}"]
+    if parent.name != "Directories in C:":
+        found.append(f"left column named {parent.name!r}, expected 'Directories in C:'")
     names = [parent.getChildAtIndex(i).name for i in range(parent.childCount)]
     if sorted(names) != sorted(drive):
         found.append(f"left column {names}, expected the drive's directories {sorted(drive)}")
@@ -56,6 +59,8 @@ def problems(app, drive):
     current = marked[0].name
     if not has(marked[0], pyatspi.STATE_FOCUSED):
         found.append(f"the current directory {current} is not focused")
+    if subs.name != "Subdirectories of C:\\" + current:
+        found.append(f"right column named {subs.name!r}, expected the subdirectories of C:\\{current}")
     sub_names = [subs.getChildAtIndex(i).name for i in range(subs.childCount)]
     if sorted(sub_names) != sorted(drive.get(current, ([], ""))[0]):
         found.append(f"right column {sub_names} for {current}")
@@ -81,28 +86,55 @@ def problems(app, drive):
         cells = [a.name for a in nodes(views[0]) if a is not views[0]]
         if drive.get(current, ([], ""))[1] not in cells:
             found.append(f"the file list's cells {cells} lack {drive.get(current)}")
+        found += row_problems(views[0], drive.get(current, ([], ""))[1])
     return found
+
+
+def row_problems(view, file):
+    """The file list's items are rows (named by the file) holding their
+    cells, the file's name first."""
+    rows = [view.getChildAtIndex(i) for i in range(view.childCount)]
+    if not rows or any(r.getRole() != pyatspi.ROLE_TABLE_ROW for r in rows):
+        return [f"the file list's children are not rows: {[r.getRoleName() for r in rows]}"]
+    named = [r for r in rows if r.name == file]
+    if len(named) != 1:
+        return [f"no one row named {file!r} among {[r.name for r in rows]}"]
+    cells = [named[0].getChildAtIndex(i) for i in range(named[0].childCount)]
+    if len(cells) != 3 or cells[0].name != file or any(c.getRole() != pyatspi.ROLE_TABLE_CELL for c in cells):
+        return [f"the row of {file} holds {[(c.getRoleName(), c.name) for c in cells]}"]
+    return []
+
+
+def column(app, prefix):
+    return next((a for a in nodes(app) if a.getRole() == pyatspi.ROLE_LIST and a.name.startswith(prefix)), None)
+
+
+def left_column(app):
+    return column(app, "Directories in ") or column(app, "Drives")
+
+
+def right_column(app):
+    return column(app, "Subdirectories of ")
 
 
 ANNOUNCEMENTS = ("object:state-changed:focused", "object:state-changed:selected")
 
 
-def announced_after_down(expected):
-    """Presses Down in the program and answers the (event, name) pairs of the
-    focus and selection events heard, until both came for the expected name
-    or 10 s passed."""
+def announced_after(key, expected, kinds=ANNOUNCEMENTS):
+    """Presses the key in the program and answers the (event, name, role)
+    triples of the events of the given kinds heard, until each came for the
+    expected name or 10 s passed."""
     heard = []
 
     def listen(event):
         if event.detail1 == 1 and event.source is not None:
-            heard.append((event.type, event.source.name))
-            if all((kind, expected) in heard for kind in ANNOUNCEMENTS):
+            heard.append((event.type, event.source.name, event.source.getRole()))
+            if all(any(h[:2] == (kind, expected) for h in heard) for kind in kinds):
                 pyatspi.Registry.stop()
 
-    kinds = ANNOUNCEMENTS
     for kind in kinds:
         pyatspi.Registry.registerEventListener(listen, kind)
-    GLib.timeout_add(500, lambda: subprocess.call(["xdotool", "key", "--clearmodifiers", "Down"]) and False)
+    GLib.timeout_add(500, lambda: subprocess.call(["xdotool", "key", "--clearmodifiers", key]) and False)
     GLib.timeout_add(10000, lambda: pyatspi.Registry.stop() or False)
     pyatspi.Registry.start()
     for kind in kinds:
@@ -118,17 +150,34 @@ def dump(acc):
 def check_announcement(app, drive):
     """Down moves to the other directory of the drive's root: it is
     announced as focused and as selected."""
-    parent = next(a for a in nodes(app) if a.getRole() == pyatspi.ROLE_LIST and a.name == "Parent directory")
+    parent = left_column(app)
     current = next(parent.getChildAtIndex(i).name for i in range(parent.childCount)
                    if has(parent.getChildAtIndex(i), pyatspi.STATE_SELECTED))
     names = [parent.getChildAtIndex(i).name for i in range(parent.childCount)]
     following = names[(names.index(current) + 1) % len(names)]
-    heard = announced_after_down(following)
+    heard = announced_after("Down", following)
     for kind in ANNOUNCEMENTS:
-        if (kind, following) not in heard:
+        if not any(h[:2] == (kind, following) for h in heard):
             print(f"FAIL: Down announced {heard}, not {kind} for {following}", file=sys.stderr)
             return 1
     print(f"accessibility: Down announced {following}")
+    return check_file_row_focus(drive[following][1])
+
+
+def check_file_row_focus(file):
+    """F6 takes the focus to the file list: its current file is announced as
+    a focused row, by the name it has now (the list was refilled since the
+    screen reader last read its rows)."""
+    focused = "object:state-changed:focused"
+    heard = announced_after("F6", file, (focused,))
+    if (focused, file, pyatspi.ROLE_TABLE_ROW) not in heard:
+        print(f"FAIL: F6 announced {heard}, not the row of {file} focused", file=sys.stderr)
+        return 1
+    # The list control's hidden view says nothing.
+    if any(h[:2] == (focused, file) and h[2] != pyatspi.ROLE_TABLE_ROW for h in heard):
+        print(f"FAIL: F6 announced {file} as something else than its row too: {heard}", file=sys.stderr)
+        return 1
+    print(f"accessibility: F6 announced the row of {file}")
     return 0
 
 

@@ -74,13 +74,17 @@ TEST(FileItemCompare, ComparesOneKeyPerColumnAndNothingElse)
         LPARAM nColumn;
         int sign; // of comparing small with big
     };
-    for (const Case& c : {Case{0, 1}, Case{1, -1}, Case{2, -1}, Case{3, 0}, Case{-1, 0}}) {
+    // A branch's directory column: no directories, then by name.
+    for (const Case& c : {Case{0, 1}, Case{1, -1}, Case{2, -1}, Case{3, 1}, Case{4, 0}, Case{-1, 0}}) {
         const int forward = CompareFileItems(a, b, c.nColumn);
         EXPECT_EQ((forward > 0) - (forward < 0), c.sign) << c.nColumn;
         const int backward = CompareFileItems(b, a, c.nColumn);
         EXPECT_EQ((backward > 0) - (backward < 0), -c.sign) << c.nColumn;
         EXPECT_EQ(CompareFileItems(a, a, c.nColumn), 0) << c.nColumn;
     }
+    small.m_directory = "sub\\Inner";
+    big.m_directory = "sub\\outer";
+    EXPECT_LT(CompareFileItems(a, b, 3), 0) << "by directory, ignoring case, before the name";
 }
 
 // A record without details sorts before every known size and time, equal to

@@ -154,3 +154,62 @@ TEST_F(CellPixels, CellsPaintedStraightIntoThePictureMatchTheToolkitsDrawing)
     }
     pView->DestroyWindow();
 }
+
+// The fonts a desktop meets, as the list's font: a second family, full and
+// no hinting, colour emoji among the names (drawn by the painter, their
+// glyphs ignoring the pen) and an outline emoji font. The cells still give
+// the toolkit's own pixels.
+TEST_F(CellPixels, CellsInTheFontsOfADesktopMatchTheToolkitsDrawing)
+{
+    const char* const names[] = {
+        "Wolf fjord \xC3\x85r\xC3\xB8 jiffy.txt",
+        "\xF0\x9F\x98\x80 smile \xF0\x9F\x93\x81.png",
+        "\xE2\x9A\xAA\xE2\x9A\xAB\xE2\x97\xBC grey shapes",
+        "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xF0\x9F\x8E\x89",
+    };
+    struct Case {
+        const char* what;
+        QStringList families;
+        QFont::HintingPreference hinting;
+    };
+    const Case cases[] = {
+        {"second family", {"DejaVu Serif"}, QFont::PreferDefaultHinting},
+        {"full hinting", {"Liberation Sans"}, QFont::PreferFullHinting},
+        {"no hinting", {"Liberation Sans"}, QFont::PreferNoHinting},
+        {"colour emoji as the fallback", {"Liberation Sans", "Noto Color Emoji"}, QFont::PreferDefaultHinting},
+        {"outline emoji font", {"Symbola"}, QFont::PreferDefaultHinting},
+    };
+    m_host.GetSafeWidget()->setPalette(SelectionPalette());
+    CTestListView* pView = CreateView(LVS_SHOWSELALWAYS);
+    CListCtrl& list = pView->GetListCtrl();
+    for (int i = 0; i < 8; ++i) {
+        list.InsertItem(i, names[i % 4]);
+        list.SetItemText(i, 1, names[(i + 1) % 4]);
+        list.SetItemText(i, 2, "12/19/26 (12:50a)");
+    }
+    list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    QApplication::setActiveWindow(m_host.GetSafeWidget());
+    QAbstractItemView* pCurrent = static_cast<ListWidget*>(list.GetSafeWidget())->CurrentView();
+    QWidget* pViewport = pCurrent->viewport();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFont font;
+        font.setFamilies(c.families);
+        font.setPixelSize(13);
+        font.setHintingPreference(c.hinting);
+        pCurrent->setFont(font);
+        AfxPumpMessages();
+        const QImage whole = Rendered(pViewport, QRegion());
+        const QImage again = Rendered(pViewport, QRegion());
+        QStyledItemDelegate plain;
+        QAbstractItemDelegate* pOwn = pCurrent->itemDelegate();
+        pCurrent->setItemDelegate(&plain);
+        AfxPumpMessages();
+        const QImage toolkit = Rendered(pViewport, QRegion());
+        pCurrent->setItemDelegate(pOwn);
+        AfxPumpMessages();
+        EXPECT_TRUE(whole == toolkit) << "whole paint";
+        EXPECT_TRUE(again == toolkit) << "repaint";
+    }
+    pView->DestroyWindow();
+}

@@ -136,12 +136,32 @@ TEST_F(ResourceTest, AcceleratorsAreTheVirtualKeyTable)
         WORD key;
         WORD command;
     };
+    // The last five are the command menu's F-keys, from every pane.
     const Accel expected[] = {
-        {FCONTROL, 'N', 57600}, {FCONTROL, 'O', 57601},     {FCONTROL, 'S', 57603},       {FCONTROL, 'P', 57607},
-        {FCONTROL, 'Z', 57643}, {FCONTROL, 'X', 57635},     {FCONTROL, 'C', 57634},       {FCONTROL, 'V', 57637},
-        {FALT, VK_BACK, 57643}, {FSHIFT, VK_DELETE, 57635}, {FCONTROL, VK_INSERT, 57634}, {FSHIFT, VK_INSERT, 57637},
-        {0, VK_F5, 32775},      {0, VK_F6, 57680},          {FSHIFT, VK_F6, 57681},       {FCONTROL, 'L', 32800},
-        {FCONTROL, 'H', 32803}, {FALT, VK_LEFT, 32801},     {FALT, VK_RIGHT, 32802},
+        {FCONTROL, 'N', 57600},
+        {FCONTROL, 'O', 57601},
+        {FCONTROL, 'S', 57603},
+        {FCONTROL, 'P', 57607},
+        {FCONTROL, 'Z', 57643},
+        {FCONTROL, 'X', 57635},
+        {FCONTROL, 'C', 57634},
+        {FCONTROL, 'V', 57637},
+        {FALT, VK_BACK, 57643},
+        {FSHIFT, VK_DELETE, 57635},
+        {FCONTROL, VK_INSERT, 57634},
+        {FSHIFT, VK_INSERT, 57637},
+        {0, VK_F5, 32775},
+        {0, VK_F6, 57680},
+        {FSHIFT, VK_F6, 57681},
+        {FCONTROL, 'L', 32800},
+        {FCONTROL, 'H', 32803},
+        {FALT, VK_LEFT, 32801},
+        {FALT, VK_RIGHT, 32802},
+        {0, VK_F1, 32851},
+        {0, VK_F7, 32852},
+        {0, VK_F8, 32853},
+        {0, VK_F9, 32854},
+        {0, VK_F10, 32850},
     };
     const AfxAcceleratorResource* pTable = AfxFindAcceleratorResource(IDR_MAINFRAME);
     ASSERT_NE(pTable, nullptr);

@@ -90,6 +90,8 @@ private:
     // that it is gone.
     enum class Known { Status, TypeOnly, Gone };
     Known ReadStatus(const char* name, unsigned char type, struct stat& status) const;
+    // Whether the entry is a symbolic link (not followed).
+    bool IsLink(const char* name, unsigned char type) const;
     bool Report(const Name& entry, WIN32_FIND_DATAA& data) const;
 
     static constexpr unsigned kTag = 0x5345'4152u;

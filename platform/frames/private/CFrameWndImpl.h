@@ -39,6 +39,8 @@ public:
     void InstallMenu(CMenu* pMenu);
     CMenu* InstalledMenu() const { return m_pMenu; }
     QMenuBar* MenuBar() const;
+    // Opens the bar's first popup; FALSE when the bar shows none.
+    bool OpenMenuBar();
 
     // The area's subwindow that holds a child frame's widget.
     void SetSubWindow(QMdiSubWindow* pSubWindow);

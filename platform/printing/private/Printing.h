@@ -2,7 +2,8 @@
 
 // Platform-internal: what the print commands show (print preview) and how
 // a printer surface maps the program's units. The printer itself is the
-// application's (AppPrinter.h), shared with Print Setup.
+// application's (platform/docview/private/AppPrinter.h), shared with Print
+// Setup.
 //
 // The program draws in screen pixels with fonts made for the screen. A
 // view's picture is its client area; on a printer surface it is scaled to
@@ -19,7 +20,7 @@
 #include <QString>
 #include <QTransform>
 
-#include "platform/printing/private/AppPrinter.h"
+#include "platform/docview/private/AppPrinter.h"
 #include "platform/core/WinTypes.h"
 
 class CWnd;

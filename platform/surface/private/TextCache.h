@@ -37,6 +37,13 @@ struct AfxShapedText {
     std::vector<AfxGlyphStamp> stamps;
 };
 
+// Whether the fast text paths are off: SKYLARK_PLAIN_TEXT set to anything
+// but "" or "0" when the process started. Then no text is kept shaped or
+// stamped, and no list cell painted straight into its picture: the
+// toolkit's painter and style draw every one, for telling a pixel fault of
+// the fast paths from one of the drawing itself.
+bool AfxPlainTextOnly();
+
 class AfxTextCache
 {
 public:
@@ -52,7 +59,8 @@ public:
     // The text shaped in `font` (this table's font as the painter holds
     // it) for `device`; null for a text the glyph runs would not draw as
     // QPainter's drawText does (control characters, a font with lines
-    // through or under its text). Valid until the next call. `start` is
+    // through or under its text), and for every text while the fast text
+    // paths are off (AfxPlainTextOnly). Valid until the next call. `start` is
     // where its baseline starts within a device pixel, in 64ths of one
     // across and down (0 to 63 each): it places the stamps, and only them.
     const AfxShapedText* Shaped(const QFont& font, const QPaintDevice* device, const QString& text,

@@ -9,6 +9,10 @@
 // its client area as an image of its own; the device contexts of a window
 // (paint and client surfaces) draw into that image, and a copy onto a window
 // surface puts the copied part on the screen at once, as one frame.
+//
+// What the device contexts need of a window, declared here and answered by
+// the window room (platform/windows/WindowSurface.cpp), so that the
+// drawing room never includes the windows above it.
 
 #include <QImage>
 #include <QRect>

@@ -42,6 +42,7 @@ struct AfxStandIns {
     std::function<bool(QPrinter*)> printDialog;
     std::function<void(QDialog*)> printPreviewShown;
     std::function<void(QDialog*)> selectWindowShown;
+    std::function<void(QDialog*)> textPromptShown;
 };
 
 AfxStandIns& AfxGetStandIns();
