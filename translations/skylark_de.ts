@@ -24,6 +24,10 @@ Wren-Dokument</translation>
         <translation>„%s“ kann nicht geöffnet werden: %s.</translation>
     </message>
     <message>
+        <source>%d tagged %s, %llu bytes</source>
+        <translation>%d markierte %s, %llu bytes</translation>
+    </message>
+    <message>
         <source>%s %d more</source>
         <translation>%s %d weitere</translation>
     </message>
@@ -36,12 +40,24 @@ Wren-Dokument</translation>
         <translation>darunter nicht lesbar: %s</translation>
     </message>
     <message>
+        <source>%s cannot be read: %s.</source>
+        <translation>%s kann nicht gelesen werden: %s.</translation>
+    </message>
+    <message>
         <source>%s for group id %u</source>
         <translation>%s für Gruppenkennung %u</translation>
     </message>
     <message>
         <source>%s for user id %u</source>
         <translation>%s für Benutzerkennung %u</translation>
+    </message>
+    <message>
+        <source>%s is not available yet.</source>
+        <translation>%s ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>%s of %s: %d files, %llu bytes, in %llu directories</source>
+        <translation>%s von %s: %d Dateien, %llu bytes, in %llu Verzeichnissen</translation>
     </message>
     <message>
         <source>%s was removed; now at %s</source>
@@ -164,6 +180,22 @@ Wren-Dokument</translation>
         <translation>&amp;Fenster</translation>
     </message>
     <message>
+        <source>(stopped)</source>
+        <translation>(angehalten)</translation>
+    </message>
+    <message>
+        <source>(the most a list holds)</source>
+        <translation>(so viele, wie eine Liste fasst)</translation>
+    </message>
+    <message>
+        <source>, lines not wrapped (W: wrapped)</source>
+        <translation>, Zeilen nicht umbrochen (W: umbrochen)</translation>
+    </message>
+    <message>
+        <source>, lines wrapped (W: not wrapped)</source>
+        <translation>, Zeilen umbrochen (W: nicht umbrochen)</translation>
+    </message>
+    <message>
         <source>About Skylark</source>
         <translation>Info über Skylark</translation>
     </message>
@@ -178,6 +210,10 @@ Wren-Dokument</translation>
     <message>
         <source>All Files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Alt+</source>
+        <translation>Alt+</translation>
     </message>
     <message>
         <source>Arrange icons at the bottom of the window
@@ -204,8 +240,16 @@ Cascade Windows</source>
 Überlappend</translation>
     </message>
     <message>
+        <source>Autoview - %s</source>
+        <translation>Autoview - %s</translation>
+    </message>
+    <message>
         <source>Available bytes</source>
         <translation>Freie Bytes</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
     </message>
     <message>
         <source>Block device %u, %u</source>
@@ -218,6 +262,10 @@ Cascade Windows</source>
     <message>
         <source>Branch files</source>
         <translation>Dateien im Zweig</translation>
+    </message>
+    <message>
+        <source>Branch of %s</source>
+        <translation>Branch von %s</translation>
     </message>
     <message>
         <source>Branch subdirectories</source>
@@ -280,6 +328,14 @@ Schließen</translation>
         <translation>Schließt das aktive Fenster und fragt, ob die Dokumente gespeichert werden sollen</translation>
     </message>
     <message>
+        <source>Command: press a key of the command menu, Esc to cancel</source>
+        <translation>Befehl: eine Taste des Befehlsmenüs drücken, Esc bricht ab</translation>
+    </message>
+    <message>
+        <source>Compare (not available yet)</source>
+        <translation>Compare (noch nicht verfügbar)</translation>
+    </message>
+    <message>
         <source>Contents</source>
         <translation>Inhalt</translation>
     </message>
@@ -310,6 +366,10 @@ New</source>
 Neu</translation>
     </message>
     <message>
+        <source>Ctrl+</source>
+        <translation>Strg+</translation>
+    </message>
+    <message>
         <source>Cu&amp;t	Ctrl+X</source>
         <translation>&amp;Ausschneiden	Strg+X</translation>
     </message>
@@ -328,8 +388,20 @@ Cut</source>
 Ausschneiden</translation>
     </message>
     <message>
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Delete (Skylark only reads the file system)</source>
+        <translation>Delete (Skylark liest das Dateisystem nur)</translation>
+    </message>
+    <message>
         <source>Device</source>
         <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Directories in %s</source>
+        <translation>Verzeichnisse in %s</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -378,6 +450,10 @@ About</source>
 Info</translation>
     </message>
     <message>
+        <source>Down</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
         <source>Draw names and status values in black or white where their own colours are hard to read
 Readable Names</source>
         <translation>Zeichnet Namen und Statuswerte schwarz oder weiß, wo ihre eigenen Farben schwer zu lesen sind
@@ -396,6 +472,10 @@ Lesbare Namen</translation>
         <translation>Laufwerkszahlen</translation>
     </message>
     <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -404,8 +484,20 @@ Lesbare Namen</translation>
         <translation>ERW</translation>
     </message>
     <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
         <source>Enlarge the window to full size</source>
         <translation>Vergrößert das Fenster auf volle Größe</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Enter, double-click</source>
+        <translation>Eingabe, Doppelklick</translation>
     </message>
     <message>
         <source>Erase everything
@@ -418,6 +510,14 @@ Alles löschen</translation>
 Erase</source>
         <translation>Löscht die Markierung
 Löschen</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Everywhere in the main window (the menus' accelerators)</source>
+        <translation>Überall im Hauptfenster (die Tastenkürzel der Menüs)</translation>
     </message>
     <message>
         <source>FIFO (named pipe)</source>
@@ -456,6 +556,18 @@ Löschen</translation>
         <translation>Dateien</translation>
     </message>
     <message>
+        <source>Filespec</source>
+        <translation>Filespec</translation>
+    </message>
+    <message>
+        <source>Filespec %s: %d files match</source>
+        <translation>Filespec %s: %d Dateien passen</translation>
+    </message>
+    <message>
+        <source>Filespec: all files (%d)</source>
+        <translation>Filespec: alle Dateien (%d)</translation>
+    </message>
+    <message>
         <source>Find the specified text
 Find</source>
         <translation>Sucht den angegebenen Text
@@ -468,6 +580,16 @@ Suchen</translation>
     <message>
         <source>Free</source>
         <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Give one command of the command menu by its key
+Commands</source>
+        <translation>Gibt einen Befehl des Befehlsmenüs mit seiner Taste
+Befehle</translation>
+    </message>
+    <message>
+        <source>Global (not available yet)</source>
+        <translation>Global (noch nicht verfügbar)</translation>
     </message>
     <message>
         <source>Go To Directory</source>
@@ -490,6 +612,26 @@ Vor</translation>
         <translation>Gruppe</translation>
     </message>
     <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>In the browser</source>
+        <translation>Im Browser</translation>
+    </message>
+    <message>
+        <source>In the command pane (click it, or F10 for one key)</source>
+        <translation>Im Befehlsbereich (anklicken, oder F10 für eine Taste)</translation>
+    </message>
+    <message>
+        <source>In the file list</source>
+        <translation>In der Dateiliste</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfg</translation>
+    </message>
+    <message>
         <source>Insert Clipboard contents
 Paste</source>
         <translation>Fügt den Inhalt der Zwischenablage ein
@@ -506,6 +648,46 @@ Einfügen</translation>
     <message>
         <source>Last modified</source>
         <translation>Zuletzt geändert</translation>
+    </message>
+    <message>
+        <source>Latin-1 text</source>
+        <translation>Latin-1-Text</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>List every file of drive C:
+Showall</source>
+        <translation>Listet jede Datei von Laufwerk C: auf
+Alle zeigen</translation>
+    </message>
+    <message>
+        <source>List every file of the directory and of all directories below it
+Branch</source>
+        <translation>Listet jede Datei des Verzeichnisses und aller Verzeichnisse darunter auf
+Zweig</translation>
+    </message>
+    <message>
+        <source>List every key and mouse action
+Keys</source>
+        <translation>Listet jede Taste und jede Mausaktion auf
+Tasten</translation>
+    </message>
+    <message>
+        <source>List only the files that match a pattern
+Filespec</source>
+        <translation>Listet nur die Dateien auf, die zu einem Muster passen
+Dateimuster</translation>
+    </message>
+    <message>
+        <source>Log (not available yet)</source>
+        <translation>Log (noch nicht verfügbar)</translation>
+    </message>
+    <message>
+        <source>Make (Skylark only reads the file system)</source>
+        <translation>Make (Skylark liest das Dateisystem nur)</translation>
     </message>
     <message>
         <source>Mount point</source>
@@ -526,8 +708,20 @@ Zu Verzeichnis wechseln</translation>
         <translation>Keine Anwendung konnte „%1“ öffnen.</translation>
     </message>
     <message>
+        <source>No command of the menu has the key %c.</source>
+        <translation>Kein Befehl des Menüs hat die Taste %c.</translation>
+    </message>
+    <message>
+        <source>No command of the menu has this key.</source>
+        <translation>Kein Befehl des Menüs hat diese Taste.</translation>
+    </message>
+    <message>
         <source>No directory named</source>
         <translation>Kein Verzeichnis angegeben</translation>
+    </message>
+    <message>
+        <source>No file to view: the list shows none.</source>
+        <translation>Keine Datei zum Ansehen: die Liste zeigt keine.</translation>
     </message>
     <message>
         <source>No such directory on drive C:</source>
@@ -548,6 +742,10 @@ Zu Verzeichnis wechseln</translation>
     <message>
         <source>OVR</source>
         <translation>ÜB</translation>
+    </message>
+    <message>
+        <source>Oops! (Skylark only reads the file system)</source>
+        <translation>Oops! (Skylark liest das Dateisystem nur)</translation>
     </message>
     <message>
         <source>Open</source>
@@ -576,10 +774,28 @@ New Window</source>
 Neues Fenster</translation>
     </message>
     <message>
+        <source>Open another window for the active document and tile the windows
+Split</source>
+        <translation>Öffnet ein weiteres Fenster für das aktive Dokument und ordnet die Fenster untereinander an
+Teilen</translation>
+    </message>
+    <message>
         <source>Open the file with its application
 Open</source>
         <translation>Öffnet die Datei mit ihrer Anwendung
 Öffnen</translation>
+    </message>
+    <message>
+        <source>Open the menu bar
+Menu</source>
+        <translation>Öffnet die Menüleiste
+Menü</translation>
+    </message>
+    <message>
+        <source>Open the selected file with its application
+Execute</source>
+        <translation>Öffnet die ausgewählte Datei mit ihrer Anwendung
+Ausführen</translation>
     </message>
     <message>
         <source>Open this document</source>
@@ -600,6 +816,18 @@ Open</source>
     <message>
         <source>P&amp;roperties...</source>
         <translation>&amp;Eigenschaften...</translation>
+    </message>
+    <message>
+        <source>Page %u of %u</source>
+        <translation>Seite %u von %u</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
     </message>
     <message>
         <source>Parent directory</source>
@@ -626,6 +854,12 @@ Open</source>
 Print</source>
         <translation>Druckt das aktive Dokument
 Drucken</translation>
+    </message>
+    <message>
+        <source>Print the file list
+Print List</source>
+        <translation>Druckt die Dateiliste
+Liste drucken</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -674,6 +908,10 @@ Wiederherstellen</translation>
         <translation>Reguläre Datei</translation>
     </message>
     <message>
+        <source>Rename (Skylark only reads the file system)</source>
+        <translation>Rename (Skylark liest das Dateisystem nur)</translation>
+    </message>
+    <message>
         <source>Repeat the last action
 Repeat</source>
         <translation>Wiederholt die letzte Aktion
@@ -688,6 +926,10 @@ Ersetzen</translation>
     <message>
         <source>Restore the window to normal size</source>
         <translation>Stellt die normale Fenstergröße wieder her</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>SCRL</source>
@@ -724,10 +966,18 @@ Select All</source>
 Alles markieren</translation>
     </message>
     <message>
+        <source>Shift+</source>
+        <translation>Umschalt+</translation>
+    </message>
+    <message>
         <source>Show a long column as the names that fit at one line each, with a count of the others
 Fit Long Columns</source>
         <translation>Zeigt eine lange Spalte als die Namen, die je auf eine Zeile passen, mit der Zahl der übrigen
 Lange Spalten einpassen</translation>
+    </message>
+    <message>
+        <source>Show only the files that match (e.g. *.c *.h; empty or * for all):</source>
+        <translation>Nur die passenden Dateien zeigen (z. B. *.c *.h; leer oder * für alle):</translation>
     </message>
     <message>
         <source>Show or hide the status bar
@@ -754,6 +1004,10 @@ Properties</source>
 Eigenschaften</translation>
     </message>
     <message>
+        <source>Showall of C:</source>
+        <translation>Showall von C:</translation>
+    </message>
+    <message>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
@@ -762,12 +1016,24 @@ Eigenschaften</translation>
         <translation>Skylark</translation>
     </message>
     <message>
+        <source>Skylark Keys</source>
+        <translation>Skylark-Tasten</translation>
+    </message>
+    <message>
         <source>Skylark Version 1.0</source>
         <translation>Skylark Version 1.0</translation>
     </message>
     <message>
+        <source>Skylark only reads the file system: %s is not available.</source>
+        <translation>Skylark liest das Dateisystem nur: %s ist nicht verfügbar.</translation>
+    </message>
+    <message>
         <source>Socket</source>
         <translation>Socket</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <source>Split the active window into panes
@@ -786,6 +1052,10 @@ Teilen</translation>
     <message>
         <source>Subdirectories</source>
         <translation>Unterverzeichnisse</translation>
+    </message>
+    <message>
+        <source>Subdirectories of %s</source>
+        <translation>Unterverzeichnisse von %s</translation>
     </message>
     <message>
         <source>Switch back to the previous window pane
@@ -824,6 +1094,16 @@ Nächster Ausschnitt</translation>
         <translation>TERMINAL nennt „%1“, das sich nicht ausführen lässt</translation>
     </message>
     <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Tag the selected files
+Tag</source>
+        <translation>Markiert die ausgewählten Dateien
+Markieren</translation>
+    </message>
+    <message>
         <source>The directory cannot be read</source>
         <translation>Das Verzeichnis kann nicht gelesen werden</translation>
     </message>
@@ -848,8 +1128,18 @@ Nächster Ausschnitt</translation>
         <translation>Gesamtgröße</translation>
     </message>
     <message>
+        <source>Turn every listed file's tag over
+Invert</source>
+        <translation>Kehrt die Markierung jeder aufgelisteten Datei um
+Umkehren</translation>
+    </message>
+    <message>
         <source>Type</source>
         <translation>Typ</translation>
+    </message>
+    <message>
+        <source>UTF-8 text</source>
+        <translation>UTF-8-Text</translation>
     </message>
     <message>
         <source>Undo the last action
@@ -862,8 +1152,22 @@ Rückgängig</translation>
         <translation>Unbekannt</translation>
     </message>
     <message>
+        <source>Untag the selected files
+Untag</source>
+        <translation>Hebt die Markierung der ausgewählten Dateien auf
+Markierung aufheben</translation>
+    </message>
+    <message>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>Up, Down, Page Up, Page Down</source>
+        <translation>Auf, Ab, Bild auf, Bild ab</translation>
     </message>
     <message>
         <source>Usage: %s [--help] [--version] [--] [FILE]... [DIRECTORY]...
@@ -906,8 +1210,42 @@ Die Standardoptionen von Qt (-style NAME, -platform NAME, -reverse, -display NAM
         <translation>Kl&amp;eine Symbole</translation>
     </message>
     <message>
+        <source>View the selected file, following the selection
+Autoview</source>
+        <translation>Zeigt die ausgewählte Datei und folgt der Auswahl
+Autoview</translation>
+    </message>
+    <message>
+        <source>a directory</source>
+        <translation>ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>after F10: back to the pane F10 came from</source>
+        <translation>nach F10: zurück in den Bereich, aus dem F10 kam</translation>
+    </message>
+    <message>
         <source>another program keeps it locked</source>
         <translation>ein anderes Programm hält sie gesperrt</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>click left of the left column</source>
+        <translation>Klick links der linken Spalte</translation>
+    </message>
+    <message>
+        <source>click on a column heading</source>
+        <translation>Klick auf eine Spaltenüberschrift</translation>
+    </message>
+    <message>
+        <source>click on a name on the left</source>
+        <translation>Klick auf einen Namen links</translation>
+    </message>
+    <message>
+        <source>click on a name on the right</source>
+        <translation>Klick auf einen Namen rechts</translation>
     </message>
     <message>
         <source>directories</source>
@@ -924,6 +1262,14 @@ Die Standardoptionen von Qt (-style NAME, -platform NAME, -reverse, -display NAM
     <message>
         <source>files</source>
         <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>into that directory</source>
+        <translation>in dieses Verzeichnis</translation>
+    </message>
+    <message>
+        <source>into the first directory of the right column</source>
+        <translation>in das erste Verzeichnis der rechten Spalte</translation>
     </message>
     <message>
         <source>it belongs to another user</source>
@@ -966,8 +1312,36 @@ Die Standardoptionen von Qt (-style NAME, -platform NAME, -reverse, -display NAM
         <translation>sie benennt nichts auf Laufwerk C:</translation>
     </message>
     <message>
+        <source>key %u</source>
+        <translation>Taste %u</translation>
+    </message>
+    <message>
+        <source>list every file of drive C:; S again: the plain list</source>
+        <translation>listet jede Datei von Laufwerk C:; S noch einmal: die einfache Liste</translation>
+    </message>
+    <message>
+        <source>list every file of the directory and below, with each one's directory; B again: the plain list</source>
+        <translation>listet jede Datei des Verzeichnisses und darunter, jede mit ihrem Verzeichnis; B noch einmal: die einfache Liste</translation>
+    </message>
+    <message>
+        <source>list only the files that match a pattern, e.g. *.c *.h</source>
+        <translation>listet nur die Dateien, die zu einem Muster passen, z. B. *.c *.h</translation>
+    </message>
+    <message>
+        <source>mouse wheel</source>
+        <translation>Mausrad</translation>
+    </message>
+    <message>
+        <source>move the selection (Shift and Ctrl widen it)</source>
+        <translation>bewegen die Auswahl (Umschalt und Strg erweitern sie)</translation>
+    </message>
+    <message>
         <source>no</source>
         <translation>nein</translation>
+    </message>
+    <message>
+        <source>no file</source>
+        <translation>keine Datei</translation>
     </message>
     <message>
         <source>no group name</source>
@@ -978,6 +1352,14 @@ Die Standardoptionen von Qt (-style NAME, -platform NAME, -reverse, -display NAM
         <translation>kein Benutzername</translation>
     </message>
     <message>
+        <source>not a file of drive C:</source>
+        <translation>keine Datei von Laufwerk C:</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
         <source>not found in /proc/self/mountinfo</source>
         <translation>nicht in /proc/self/mountinfo gefunden</translation>
     </message>
@@ -986,8 +1368,56 @@ Die Standardoptionen von Qt (-style NAME, -platform NAME, -reverse, -display NAM
         <translation>nicht auf Laufwerk C:</translation>
     </message>
     <message>
+        <source>not text: hex dump</source>
+        <translation>kein Text: Hex-Dump</translation>
+    </message>
+    <message>
+        <source>open the file with the desktop's application for it</source>
+        <translation>öffnet die Datei mit der Anwendung des Desktops dafür</translation>
+    </message>
+    <message>
+        <source>open the selected file with its application, as Enter does</source>
+        <translation>öffnet die ausgewählte Datei mit ihrer Anwendung, wie Eingabe</translation>
+    </message>
+    <message>
+        <source>print the file list (its columns, the directory, page numbers)</source>
+        <translation>druckt die Dateiliste (ihre Spalten, das Verzeichnis, Seitenzahlen)</translation>
+    </message>
+    <message>
+        <source>quit Skylark, as File, Exit</source>
+        <translation>beendet Skylark, wie Datei, Beenden</translation>
+    </message>
+    <message>
+        <source>so far (Esc stops)</source>
+        <translation>bisher (Esc hält an)</translation>
+    </message>
+    <message>
+        <source>sort by that column</source>
+        <translation>sortiert nach dieser Spalte</translation>
+    </message>
+    <message>
+        <source>stop reading a branch (Branch, Showall)</source>
+        <translation>hält das Lesen eines Zweigs an (Branch, Showall)</translation>
+    </message>
+    <message>
+        <source>tag the files selected in the file list</source>
+        <translation>markiert die in der Dateiliste ausgewählten Dateien</translation>
+    </message>
+    <message>
         <source>target: %s</source>
         <translation>Ziel: %s</translation>
+    </message>
+    <message>
+        <source>that directory becomes current</source>
+        <translation>dieses Verzeichnis wird das aktuelle</translation>
+    </message>
+    <message>
+        <source>the current directory's context menu</source>
+        <translation>das Kontextmenü des aktuellen Verzeichnisses</translation>
+    </message>
+    <message>
+        <source>the first directory of the left column</source>
+        <translation>das erste Verzeichnis der linken Spalte</translation>
     </message>
     <message>
         <source>the kernel refused an inotify instance</source>
@@ -998,6 +1428,10 @@ Die Standardoptionen von Qt (-style NAME, -platform NAME, -reverse, -display NAM
         <translation>der Kernel hat die Überwachung eines Verzeichnisses verweigert</translation>
     </message>
     <message>
+        <source>the last directory of the left column</source>
+        <translation>das letzte Verzeichnis der linken Spalte</translation>
+    </message>
+    <message>
         <source>the limit of inotify instances or of open files is reached</source>
         <translation>die Grenze der inotify-Instanzen oder der offenen Dateien ist erreicht</translation>
     </message>
@@ -1006,90 +1440,44 @@ Die Standardoptionen von Qt (-style NAME, -platform NAME, -reverse, -display NAM
         <translation>die Grenze der inotify-Überwachungen ist erreicht</translation>
     </message>
     <message>
+        <source>the next directory of the left column (round past the last)</source>
+        <translation>das nächste Verzeichnis der linken Spalte (über das letzte hinaus im Kreis)</translation>
+    </message>
+    <message>
+        <source>the next directory of the left column whose name begins with what was typed</source>
+        <translation>das nächste Verzeichnis der linken Spalte, dessen Name mit dem Getippten beginnt</translation>
+    </message>
+    <message>
+        <source>the previous directory of the left column (round past the first)</source>
+        <translation>das vorige Verzeichnis der linken Spalte (über das erste hinaus im Kreis)</translation>
+    </message>
+    <message>
+        <source>the previous or next directory of the left column</source>
+        <translation>das vorige oder nächste Verzeichnis der linken Spalte</translation>
+    </message>
+    <message>
         <source>there is no place for them</source>
         <translation>es ist kein Platz für sie da</translation>
     </message>
     <message>
+        <source>turn every listed file's tag over</source>
+        <translation>kehrt die Markierung jeder gelisteten Datei um</translation>
+    </message>
+    <message>
+        <source>typed letters</source>
+        <translation>getippte Buchstaben</translation>
+    </message>
+    <message>
+        <source>untag the files selected in the file list</source>
+        <translation>hebt die Markierung der in der Dateiliste ausgewählten Dateien auf</translation>
+    </message>
+    <message>
+        <source>up to the parent directory</source>
+        <translation>hinauf in das übergeordnete Verzeichnis</translation>
+    </message>
+    <message>
         <source>yes</source>
         <translation>ja</translation>
-    </message>
-    <message>
-        <source>Give one command of the command menu by its key
-Commands</source>
-        <translation>Gibt einen Befehl des Befehlsmenüs mit seiner Taste
-Befehle</translation>
-    </message>
-    <message>
-        <source>List every key and mouse action
-Keys</source>
-        <translation>Listet jede Taste und jede Mausaktion auf
-Tasten</translation>
-    </message>
-    <message>
-        <source>View the selected file, following the selection
-Autoview</source>
-        <translation>Zeigt die ausgewählte Datei und folgt der Auswahl
-Autoview</translation>
-    </message>
-    <message>
-        <source>Open another window for the active document and tile the windows
-Split</source>
-        <translation>Öffnet ein weiteres Fenster für das aktive Dokument und ordnet die Fenster untereinander an
-Teilen</translation>
-    </message>
-    <message>
-        <source>Open the menu bar
-Menu</source>
-        <translation>Öffnet die Menüleiste
-Menü</translation>
-    </message>
-    <message>
-        <source>List only the files that match a pattern
-Filespec</source>
-        <translation>Listet nur die Dateien auf, die zu einem Muster passen
-Dateimuster</translation>
-    </message>
-    <message>
-        <source>Tag the selected files
-Tag</source>
-        <translation>Markiert die ausgewählten Dateien
-Markieren</translation>
-    </message>
-    <message>
-        <source>Untag the selected files
-Untag</source>
-        <translation>Hebt die Markierung der ausgewählten Dateien auf
-Markierung aufheben</translation>
-    </message>
-    <message>
-        <source>Turn every listed file's tag over
-Invert</source>
-        <translation>Kehrt die Markierung jeder aufgelisteten Datei um
-Umkehren</translation>
-    </message>
-    <message>
-        <source>Open the selected file with its application
-Execute</source>
-        <translation>Öffnet die ausgewählte Datei mit ihrer Anwendung
-Ausführen</translation>
-    </message>
-    <message>
-        <source>List every file of the directory and of all directories below it
-Branch</source>
-        <translation>Listet jede Datei des Verzeichnisses und aller Verzeichnisse darunter auf
-Zweig</translation>
-    </message>
-    <message>
-        <source>List every file of drive C:
-Showall</source>
-        <translation>Listet jede Datei von Laufwerk C: auf
-Alle zeigen</translation>
-    </message>
-    <message>
-        <source>Print the file list
-Print List</source>
-        <translation>Druckt die Dateiliste
-Liste drucken</translation>
     </message>
 </context>
 </TS>

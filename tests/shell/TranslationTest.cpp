@@ -12,7 +12,10 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include "browser/BrowserKeys.h"
+#include "filelist/FileViewInput.h"
 #include "platform/docview/Resources.h"
+#include "shell/CommandKeys.h"
 #include "shell/FigureDialogs.h"
 #include "shell/ShellResources.h"
 
@@ -39,6 +42,26 @@ std::vector<std::string> ResourceTexts()
                 texts.emplace_back(control.text);
         }
     }
+    return texts;
+}
+
+// The keys' help: what each key and mouse action does (the command pane's
+// names stay as its menu draws them).
+std::vector<std::string> KeyHelpTexts()
+{
+    std::vector<std::string> texts;
+    for (const BrowserKey& key : BrowserKeys())
+        texts.emplace_back(key.help);
+    for (const InputHelp& input : BrowserOtherInput()) {
+        texts.emplace_back(input.input);
+        texts.emplace_back(input.help);
+    }
+    for (const FileViewInput& input : FileViewInputs()) {
+        texts.emplace_back(input.input);
+        texts.emplace_back(input.help);
+    }
+    for (const CommandKey& key : CommandKeys())
+        texts.emplace_back(key.help);
     return texts;
 }
 
@@ -97,6 +120,66 @@ const char* const kCodeTexts[] = {
     "the limit of inotify instances or of open files is reached",
     "the kernel refused an inotify instance",
     "the kernel refused to watch a directory",
+    // The command pane's answers, the keys' help, the file list's walks,
+    // the viewer and the filespec prompt.
+    "Command: press a key of the command menu, Esc to cancel",
+    "Skylark only reads the file system: %s is not available.",
+    "%s is not available yet.",
+    "No command of the menu has the key %c.",
+    "No command of the menu has this key.",
+    "Skylark Keys",
+    "Everywhere in the main window (the menus' accelerators)",
+    "In the browser",
+    "In the file list",
+    "In the command pane (click it, or F10 for one key)",
+    "after F10: back to the pane F10 came from",
+    "Drives",
+    "Directories in %s",
+    "Subdirectories of %s",
+    "Autoview - %s",
+    "no file",
+    "%s of %s: %d files, %llu bytes, in %llu directories",
+    "so far (Esc stops)",
+    "(stopped)",
+    "(the most a list holds)",
+    "Showall of C:",
+    "Branch of %s",
+    "Page %u of %u",
+    ", lines wrapped (W: not wrapped)",
+    ", lines not wrapped (W: wrapped)",
+    "UTF-8 text",
+    "Latin-1 text",
+    "not text: hex dump",
+    "cannot be read",
+    "No file to view: the list shows none.",
+    "%s cannot be read: %s.",
+    "not a file of drive C:",
+    "a directory",
+    "not a regular file",
+    "Filespec",
+    "Show only the files that match (e.g. *.c *.h; empty or * for all):",
+    "Filespec: all files (%d)",
+    "Filespec %s: %d files match",
+    "%d tagged %s, %llu bytes",
+    "Ctrl+",
+    "Shift+",
+    "Alt+",
+    "Backspace",
+    "Tab",
+    "Enter",
+    "Esc",
+    "Space",
+    "Page Up",
+    "Page Down",
+    "End",
+    "Home",
+    "Left",
+    "Up",
+    "Right",
+    "Down",
+    "Insert",
+    "Delete",
+    "key %u",
     "The settings were not saved to %s: %s.",
     "it is not a regular file",
     "it cannot be read whole or is larger than 64 KiB",
@@ -176,6 +259,8 @@ TEST_F(TranslationTest, EveryTextHasAGermanText)
 {
     std::vector<std::string> texts = ResourceTexts();
     texts.insert(texts.end(), std::begin(kCodeTexts), std::end(kCodeTexts));
+    const std::vector<std::string> keyHelp = KeyHelpTexts();
+    texts.insert(texts.end(), keyHelp.begin(), keyHelp.end());
     for (const std::string& text : texts) {
         const QString source = QString::fromUtf8(text.c_str());
         const QString german = m_german.translate("Skylark", text.c_str());
