@@ -391,18 +391,32 @@ std::string CFileView::LinuxPathOf(const CFileItem& record) const
     return AbsolutePath(linuxPath);
 }
 
+// The tagged files when any is tagged, else the selected ones.
 std::vector<std::string> CFileView::PathsToCopy() const
 {
     std::vector<std::string> paths;
     const CListCtrl& list = GetListCtrl();
-    for (int nItem = list.GetNextItem(-1, LVNI_SELECTED); nItem >= 0; nItem = list.GetNextItem(nItem, LVNI_SELECTED)) {
+    const BOOL bTagged = HasTaggedFiles();
+    const UINT nWhich = bTagged ? LVNI_ALL : LVNI_SELECTED;
+    for (int nItem = list.GetNextItem(-1, nWhich); nItem >= 0; nItem = list.GetNextItem(nItem, nWhich)) {
         const auto* pRecord = reinterpret_cast<const CFileItem*>(list.GetItemData(nItem));
-        if (pRecord == nullptr)
+        if (pRecord == nullptr || (bTagged && !pRecord->m_tagged))
             continue;
         if (std::string path = LinuxPathOf(*pRecord); !path.empty())
             paths.push_back(std::move(path));
     }
     return paths;
+}
+
+BOOL CFileView::HasTaggedFiles() const
+{
+    const CListCtrl& list = GetListCtrl();
+    const int nCount = list.GetItemCount();
+    for (int nItem = 0; nItem < nCount; ++nItem)
+        if (const auto* pRecord = reinterpret_cast<const CFileItem*>(list.GetItemData(nItem));
+            pRecord != nullptr && pRecord->m_tagged)
+            return TRUE;
+    return FALSE;
 }
 
 const CFileItem* CFileView::ChosenRecord() const
@@ -430,7 +444,8 @@ void CFileView::OnEditCopy()
 BOOL CFileView::HasPathsToCopy() const
 {
     std::string directory;
-    return m_bListed && GetListCtrl().GetSelectedCount() > 0 && DrivePath::ResolveDirectory(m_listedPath, directory);
+    return m_bListed && (GetListCtrl().GetSelectedCount() > 0 || HasTaggedFiles()) &&
+           DrivePath::ResolveDirectory(m_listedPath, directory);
 }
 
 void CFileView::OnUpdateEditCopy(CCmdUI* pCmdUI)

@@ -101,9 +101,10 @@ public:
     void PrintList();
     // The text of a cell as the list shows it: a tagged file's name with its mark.
     CString GetCellText(int nItem, int nColumn);
-    // The Linux paths that Copy and a drag hand out: the selected files',
-    // in the list's order.
+    // The Linux paths that Copy and a drag hand out, in the list's order:
+    // the tagged files' when any is tagged, else the selected files'.
     std::vector<std::string> PathsToCopy() const;
+    BOOL HasTaggedFiles() const;
     // Whether PathsToCopy has any, without making them (asked at every
     // update of the menus and the toolbar, whatever the selection's size).
     BOOL HasPathsToCopy() const;

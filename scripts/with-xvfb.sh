@@ -28,6 +28,7 @@ finish() {
 trap finish EXIT
 trap 'exit 143' TERM INT HUP
 
+: >"$scratch/display"
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb_pid=$!
 

@@ -35,6 +35,8 @@ BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_COMMAND(ID_VIEW_GOTO_DIRECTORY, OnViewGoToDirectory)
     ON_COMMAND(ID_VIEW_BACK, OnViewBack)
     ON_COMMAND(ID_VIEW_FORWARD, OnViewForward)
+    ON_COMMAND(ID_VIEW_BRANCH_STATS, OnViewBranchStats)
+    ON_COMMAND(ID_VIEW_DRIVE_FIGURES, OnViewDriveFigures)
 END_MESSAGE_MAP()
 
 namespace {
@@ -275,4 +277,40 @@ void CChildFrame::OnEntryProperties()
 {
     if (const std::string entry = MenuEntryOf(GetActiveView()); !entry.empty())
         ShowProperties(this, entry);
+}
+
+void CChildFrame::OnViewBranchStats()
+{
+    if (CSkylarkView* pBrowser = GetBrowser())
+        ShowBranchStats(this, pBrowser->GetCurrentPath());
+}
+
+void CChildFrame::OnViewDriveFigures()
+{
+    if (CSkylarkView* pBrowser = GetBrowser())
+        ShowDriveFigures(this, pBrowser->GetCurrentPath());
+}
+
+// "?" counts the branch from whichever pane has the keyboard, before the
+// browser's or the list's type-ahead sees it; the command pane answers it
+// from its own table, which also ends a wait that F10 began.
+BOOL CChildFrame::PreTranslateMessage(AfxMessage* pMsg)
+{
+    if (pMsg->message == WM_CHAR && pMsg->wParam == '?' && dynamic_cast<CCommandView*>(pMsg->hwnd) == nullptr &&
+        IsInPanes(pMsg->hwnd)) {
+        PostMessage(WM_COMMAND, ID_VIEW_BRANCH_STATS, 0);
+        return TRUE;
+    }
+    return CMDIChildWnd::PreTranslateMessage(pMsg);
+}
+
+BOOL CChildFrame::IsInPanes(CWnd* pWnd) const
+{
+    for (CWnd* p = pWnd; p != nullptr; p = p->GetParent()) {
+        if (p == this)
+            return p != pWnd;
+        if ((p->GetStyle() & WS_CHILD) == 0)
+            return FALSE;
+    }
+    return FALSE;
 }

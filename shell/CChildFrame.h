@@ -90,6 +90,12 @@ protected:
     afx_msg void OnViewGoToDirectory();
     afx_msg void OnViewBack();
     afx_msg void OnViewForward();
+    afx_msg void OnViewBranchStats();
+    BOOL PreTranslateMessage(AfxMessage* pMsg) override;
+    // Whether the window is one of this frame's panes or inside one (not in
+    // a dialog or another window of its own).
+    BOOL IsInPanes(CWnd* pWnd) const;
+    afx_msg void OnViewDriveFigures();
 
     CSplitterWnd m_wndOuterSplitter;
     CSplitterWnd m_wndInnerSplitter;

@@ -11,6 +11,9 @@ namespace {
 using K = CommandKind;
 
 constexpr CommandKey kCommandKeys[] = {
+    {'?', "stats", K::Command, ID_VIEW_BRANCH_STATS,
+     "the directory's subdirectories, files and bytes, and the same for its whole branch, counted in the background"},
+    {'A', "Avail", K::Command, ID_VIEW_DRIVE_FIGURES, "the drive's total, used and free space, its file system"},
     {'B', "Branch", K::Command, ID_VIEW_BRANCH,
      "list every file of the directory and below, with each one's directory; B again: the plain list"},
     {'C', "Compare", K::NotYet, 0, "Compare (not available yet)"},
@@ -28,6 +31,7 @@ constexpr CommandKey kCommandKeys[] = {
     {'S', "Showall", K::Command, ID_VIEW_SHOWALL, "list every file of drive C:; S again: the plain list"},
     {'T', "Tag", K::Command, ID_EDIT_TAG, "tag the files selected in the file list"},
     {'U', "Untag", K::Command, ID_EDIT_UNTAG, "untag the files selected in the file list"},
+    {'V', "Volume", K::Command, ID_VIEW_DRIVE_FIGURES, "the drive's total, used and free space, its file system"},
 };
 
 UINT UpperCase(UINT nChar)

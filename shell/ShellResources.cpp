@@ -197,6 +197,8 @@ constexpr AfxStringEntry kStrings[] = {
     {ID_VIEW_BRANCH, "List every file of the directory and of all directories below it\nBranch"},
     {ID_VIEW_SHOWALL, "List every file of drive C:\nShowall"},
     {ID_FILE_PRINT_LIST, "Print the file list\nPrint List"},
+    {ID_VIEW_BRANCH_STATS, "Count the directory's subdirectories, files and bytes, and those of its branch\nStats"},
+    {ID_VIEW_DRIVE_FIGURES, "Show the drive's total, used and free space and its file system\nAvail"},
     {ID_VIEW_READABLE_NAMES,
      "Draw names and status values in black or white where their own colours are hard to read\nReadable Names"},
     {ID_VIEW_FIT_LONG_COLUMNS,

@@ -31,6 +31,8 @@ enum : UINT {
     ID_VIEW_BRANCH = 32860,     // B: every file of the branch below the directory
     ID_VIEW_SHOWALL = 32861,    // S: every file of drive C:
     ID_FILE_PRINT_LIST = 32862, // P: prints the file list
+    ID_VIEW_BRANCH_STATS = 32863,  // ?: the directory's and its branch's figures
+    ID_VIEW_DRIVE_FIGURES = 32864, // A, V: the drive's space and file system
 };
 
 // Everything the frames, the bars, the dialogs and the file list load by

@@ -391,6 +391,16 @@ void CWndImpl::SendCharacters(const QString& text, LPARAM lParam)
         if (m_released)
             return;
         m_defaulted = false;
+        // A character goes through the windows' pre-translation as its key
+        // did: a frame may take one that every pane answers the same way.
+        AfxMessage msg{WM_CHAR, static_cast<unsigned char>(byte), lParam, 0, m_pWnd};
+        bool taken = false;
+        for (CWnd* p = m_pWnd; p != nullptr && !m_released && !taken; p = p->GetParent())
+            taken = p->PreTranslateMessage(&msg) != FALSE;
+        if (m_released)
+            return;
+        if (taken)
+            continue;
         m_pWnd->SendMessage(WM_CHAR, static_cast<unsigned char>(byte), lParam);
         charDefaulted = charDefaulted && m_defaulted;
     }

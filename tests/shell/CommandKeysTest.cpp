@@ -107,6 +107,29 @@ TEST_F(CommandKeysTest, F10PromptsTakesOneKeyAndGivesTheFocusBack)
     }
 }
 
+// "?" counts the branch from any pane (before the type-ahead sees it), A
+// and V show the drive's figures; with nobody to read the windows, their
+// facts go to standard error.
+TEST_F(CommandKeysTest, StatsAndTheDrivesFiguresComeFromTheirKeys)
+{
+    for (Pane pane : {Pane::Browser, Pane::FileList}) {
+        Activate(pane);
+        testing::internal::CaptureStderr();
+        AfxSimulateTyping(ActiveView(), "?", 0);
+        AfxPumpMessages();
+        const std::string stats = testing::internal::GetCapturedStderr();
+        EXPECT_NE(stats.find("Directory: C:"), std::string::npos) << stats;
+        EXPECT_EQ(ActiveView(), PaneView(ActiveChild(), pane)) << "the keyboard stays where it was";
+    }
+    for (char key : {'A', 'v', '?'}) {
+        Activate(Pane::Browser);
+        testing::internal::CaptureStderr();
+        PressCommand(key);
+        const std::string figures = testing::internal::GetCapturedStderr();
+        EXPECT_NE(figures.find(key == '?' ? "Directory: C:" : "Mount point: "), std::string::npos) << key << figures;
+    }
+}
+
 TEST_F(CommandKeysTest, KeysThatWriteOrAreMissingOrAreNoCommandSaySo)
 {
     struct Case {
@@ -122,9 +145,8 @@ TEST_F(CommandKeysTest, KeysThatWriteOrAreMissingOrAreNoCommandSaySo)
         {'g', "Global is not available yet."},
         {'L', "Log is not available yet."},
         {'z', "No command of the menu has the key z."},
-        {'?', "No command of the menu has the key ?."},
-        {'a', "No command of the menu has the key a."},
-        {'V', "No command of the menu has the key V."},
+        {'k', "No command of the menu has the key k."},
+        {'#', "No command of the menu has the key #."},
     };
     Activate(Pane::Browser);
     for (const Case& c : cases) {

@@ -100,6 +100,26 @@ TEST_F(CopyPathsTest, CopyTakesTheBrowsersDirectoryOrTheSelectedFiles)
               (std::vector<std::string>{m_drive.PathOf("readme.txt"), m_drive.PathOf("two words.txt")}));
 }
 
+// Tagged files, when there are any, are what Copy and the drag take,
+// whatever is selected; untagged again, the selection is.
+TEST_F(CopyPathsTest, CopyTakesTheTaggedFilesWhenAnyIsTagged)
+{
+    Activate(Pane::FileList);
+    SelectFiles({"two words.txt"});
+    FileList()->TagSelected(TRUE);
+    SelectFiles({"readme.txt"});
+    EXPECT_EQ(FileList()->PathsToCopy(), std::vector<std::string>{m_drive.PathOf("two words.txt")});
+    SelectFiles({});
+    EXPECT_TRUE(IsMenuItemEnabled(ID_EDIT_COPY)) << "a tagged file is something to copy";
+    Command(ID_EDIT_COPY);
+    EXPECT_EQ(Clipboard("text/plain"), m_drive.PathOf("two words.txt"));
+
+    SelectFiles({"* two words.txt"}); // a tagged row shows its mark
+    FileList()->TagSelected(FALSE);
+    SelectFiles({"readme.txt"});
+    EXPECT_EQ(FileList()->PathsToCopy(), std::vector<std::string>{m_drive.PathOf("readme.txt")});
+}
+
 TEST_F(CopyPathsTest, TheBrowsersMenuIsAboutTheNameClicked)
 {
     CSkylarkView* pBrowser = Browser();
