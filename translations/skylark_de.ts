@@ -352,6 +352,12 @@ Copy</source>
 Kopieren</translation>
     </message>
     <message>
+        <source>Count the directory's subdirectories, files and bytes, and those of its branch
+Stats</source>
+        <translation>Zählt die Unterverzeichnisse, Dateien und Bytes des Verzeichnisses und die seines Zweigs
+Statistik</translation>
+    </message>
+    <message>
         <source>Counted: %s</source>
         <translation>Gezählt: %s</translation>
     </message>
@@ -998,6 +1004,12 @@ Hidden Entries</source>
 Versteckte Einträge</translation>
     </message>
     <message>
+        <source>Show the drive's total, used and free space and its file system
+Avail</source>
+        <translation>Zeigt den gesamten, belegten und freien Platz des Laufwerks und sein Dateisystem
+Platz</translation>
+    </message>
+    <message>
         <source>Show the entry's path, type, size, owner, permissions and times
 Properties</source>
         <translation>Zeigt Pfad, Typ, Größe, Besitzer, Berechtigungen und Zeiten des Eintrags
@@ -1414,6 +1426,14 @@ Autoview</translation>
     <message>
         <source>the current directory's context menu</source>
         <translation>das Kontextmenü des aktuellen Verzeichnisses</translation>
+    </message>
+    <message>
+        <source>the directory's subdirectories, files and bytes, and the same for its whole branch, counted in the background</source>
+        <translation>die Unterverzeichnisse, Dateien und Bytes des Verzeichnisses und dasselbe für seinen ganzen Zweig, im Hintergrund gezählt</translation>
+    </message>
+    <message>
+        <source>the drive's total, used and free space, its file system</source>
+        <translation>der gesamte, belegte und freie Platz des Laufwerks, sein Dateisystem</translation>
     </message>
     <message>
         <source>the first directory of the left column</source>
