@@ -27,10 +27,10 @@ enum : UINT {
     ID_EDIT_TAG = 32856,         // T, U, I: the file list's tags
     ID_EDIT_UNTAG = 32857,
     ID_EDIT_INVERT_TAGS = 32858,
-    ID_FILE_EXECUTE = 32859,    // E: opens the selected file, as Enter does
-    ID_VIEW_BRANCH = 32860,     // B: every file of the branch below the directory
-    ID_VIEW_SHOWALL = 32861,    // S: every file of drive C:
-    ID_FILE_PRINT_LIST = 32862, // P: prints the file list
+    ID_FILE_EXECUTE = 32859,       // E: opens the selected file, as Enter does
+    ID_VIEW_BRANCH = 32860,        // B: every file of the branch below the directory
+    ID_VIEW_SHOWALL = 32861,       // S: every file of drive C:
+    ID_FILE_PRINT_LIST = 32862,    // P: prints the file list
     ID_VIEW_BRANCH_STATS = 32863,  // ?: the directory's and its branch's figures
     ID_VIEW_DRIVE_FIGURES = 32864, // A, V: the drive's space and file system
 };
