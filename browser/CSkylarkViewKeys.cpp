@@ -250,8 +250,7 @@ void CSkylarkView::StandIn(const CText& path)
 {
     m_parentLevel.Clear();
     m_currentLevel.Clear();
-    CText parentPath = path;
-    StripLastComponent(parentPath);
+    const CText parentPath = ParentPath(path);
     m_parentLevel.SetPath(parentPath);
     if (parentPath == g_emptyText)
         AddDriveEntry(m_parentLevel);
@@ -330,15 +329,7 @@ void CSkylarkView::GoToDirectory(const CText& path)
 
 void CSkylarkView::JumpTo(const CText& path)
 {
-    const CText parentPath = ParentPath(path);
-    m_parentLevel.Clear();
-    m_currentLevel.Clear();
-    m_parentLevel.SetPath(parentPath);
-    if (parentPath == g_emptyText)
-        AddDriveEntry(m_parentLevel);
-    m_currentLevel.SetPath(path);
-    m_rescanParent = TRUE;
-    m_rescanCurrent = TRUE;
+    StandIn(path);
     Invalidate(TRUE);
 }
 

@@ -12,14 +12,7 @@ echo b >"$drive/beta/b.txt"
 export SKYLARK_DRIVE_C=$drive
 
 # The accessibility bus first, so that the program finds it when it starts.
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-bus_pid=$!
-trap 'sk_stop; kill $bus_pid 2>/dev/null || true' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-bus_up() {
-  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
-}
-sk_wait_until "the accessibility bus" 30 bus_up
+start_accessibility_bus
 
 start_skylark
 sk_key Right

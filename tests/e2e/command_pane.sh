@@ -20,10 +20,7 @@ printf 'deep\n' >"$drive/alpha/sub/deeper/deep.txt"
 ln -s .. "$drive/alpha/sub/loop"
 export SKYLARK_DRIVE_C=$drive
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-bus_pid=$!
-trap 'sk_stop; kill $bus_pid 2>/dev/null || true' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
 status_matches() {
   local texts

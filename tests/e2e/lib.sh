@@ -43,6 +43,19 @@ color_pixels() {
     -format '%[fx:round(mean*w*h)]' info:
 }
 
+# The accessibility bus, started before the program so that the program
+# finds it; stopped with the program when the scenario ends.
+start_accessibility_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  BUS_PID=$!
+  trap 'sk_stop; kill "$BUS_PID" 2>/dev/null || true' EXIT
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  sk_wait_until "the accessibility bus" 30 accessibility_bus_up
+}
+accessibility_bus_up() {
+  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+
 expect_ge() { [ "$2" -ge "$3" ] || sk_fail "$1: $2 < $3"; }
 expect_le() { [ "$2" -le "$3" ] || sk_fail "$1: $2 > $3"; }
 

@@ -6,15 +6,8 @@
 source "$(dirname "$0")/lib.sh"
 
 make_drive
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-bus_pid=$!
-trap 'sk_stop; kill $bus_pid 2>/dev/null || true' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 unset LANGUAGE LC_ALL LC_MESSAGES
-bus_up() {
-  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
-}
-sk_wait_until "the accessibility bus" 30 bus_up
 
 # $1: the locale; $2: the menus; $3: the status panel's first label; $4: the File menu's exit letter.
 check_language() {
