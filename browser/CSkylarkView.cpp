@@ -154,9 +154,7 @@ void CSkylarkView::LeaveRemovedDirectory()
     g_animateDescend = FALSE;
     g_animateAscend = FALSE;
     if (CFrameWnd* pFrame = GetParentFrame()) {
-        CString message;
-        message.Format("%s was removed; now at %s", removed.GetText(), path.GetText());
-        pFrame->SetMessageText(message);
+        pFrame->SetMessageText(AfxFormatTranslated("%s was removed; now at %s", removed.GetText(), path.GetText()));
     }
 }
 

@@ -25,12 +25,13 @@ CAccessibleList ListOf(const CDirLevel& level, std::string name, int current)
 std::string LeftColumnName(const CDirLevel& level)
 {
     const std::string path = level.GetPath().GetText();
-    return path.empty() ? std::string("Drives") : "Directories in " + path;
+    return static_cast<LPCTSTR>(path.empty() ? CString(AfxTranslateText("Drives"))
+                                             : AfxFormatTranslated("Directories in %s", path.c_str()));
 }
 
 std::string RightColumnName(const CDirLevel& level)
 {
-    return std::string("Subdirectories of ") + level.GetPath().GetText();
+    return static_cast<LPCTSTR>(AfxFormatTranslated("Subdirectories of %s", level.GetPath().GetText()));
 }
 
 } // namespace

@@ -199,10 +199,10 @@ void CSkylarkView::OnContextMenu(CWnd*, CPoint point)
         return;
     CMenu menu;
     menu.CreatePopupMenu();
-    menu.AppendMenu(MF_STRING, ID_ENTRY_COPY_PATH, "&Copy Path");
+    menu.AppendMenu(MF_STRING, ID_ENTRY_COPY_PATH, AfxTranslateText("&Copy Path"));
     menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, ID_ENTRY_TERMINAL, "Open &Terminal Here");
-    menu.AppendMenu(MF_STRING, ID_ENTRY_PROPERTIES, "P&roperties...");
+    menu.AppendMenu(MF_STRING, ID_ENTRY_TERMINAL, AfxTranslateText("Open &Terminal Here"));
+    menu.AppendMenu(MF_STRING, ID_ENTRY_PROPERTIES, AfxTranslateText("P&roperties..."));
     menu.TrackViewMenu(this, point.x, point.y);
 }
 

@@ -11,6 +11,7 @@
 #include "browser/ColumnGeometry.h"
 #include "platform/surface/CDC.h"
 #include "platform/docview/CDocument.h"
+#include "platform/docview/Resources.h"
 #include "browser/ReadableColour.h"
 #include "browser/ConnectorRun.h"
 
@@ -237,10 +238,9 @@ void CSkylarkView::DrawMoreLines(CDC* pSurface, const CRect& client, const CColu
 // colour an entry would have there.
 void CSkylarkView::DrawMoreLine(CDC* pSurface, const CRect& client, const char* arrow, int count, POINT at, int font)
 {
-    char text[48];
-    std::snprintf(text, sizeof text, "%s %d more", arrow, count);
+    const CString text = AfxFormatTranslated("%s %d more", arrow, count);
     pSurface->SelectObject(&FontOf(font));
-    const CSize extent = pSurface->GetTextExtent(text, static_cast<int>(std::strlen(text)));
+    const CSize extent = pSurface->GetTextExtent(text);
     CDirEntry line(text, font, kBrowserGrey);
     line.SetBox(RECT{at.x, at.y - extent.cy / 2, at.x + extent.cx, at.y + extent.cy / 2});
     line.SetColourFromPosition(client);

@@ -476,11 +476,11 @@ void CFileView::OnContextMenu(CWnd*, CPoint point)
     const UINT nFileOnly = pRecord != nullptr ? MF_ENABLED : MF_GRAYED;
     CMenu menu;
     menu.CreatePopupMenu();
-    menu.AppendMenu(MF_STRING | nFileOnly, ID_ENTRY_OPEN, "&Open\tEnter");
-    menu.AppendMenu(MF_STRING | nFileOnly, ID_EDIT_COPY, "&Copy Path\tCtrl+C");
+    menu.AppendMenu(MF_STRING | nFileOnly, ID_ENTRY_OPEN, AfxTranslateText("&Open\tEnter"));
+    menu.AppendMenu(MF_STRING | nFileOnly, ID_EDIT_COPY, AfxTranslateText("&Copy Path\tCtrl+C"));
     menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, ID_ENTRY_TERMINAL, "Open &Terminal Here");
-    menu.AppendMenu(MF_STRING, ID_ENTRY_PROPERTIES, "P&roperties...");
+    menu.AppendMenu(MF_STRING, ID_ENTRY_TERMINAL, AfxTranslateText("Open &Terminal Here"));
+    menu.AppendMenu(MF_STRING, ID_ENTRY_PROPERTIES, AfxTranslateText("P&roperties..."));
     menu.TrackViewMenu(this, point.x, point.y);
 }
 
@@ -609,8 +609,8 @@ void CFileView::RetagNames(const std::vector<std::string>& names)
 void CFileView::OpenAutoview()
 {
     m_viewedPath = GetSelectedPath(TRUE);
-    CString title;
-    title.Format("Autoview - %s", m_viewedPath.IsEmpty() ? "no file" : static_cast<LPCTSTR>(m_viewedPath));
+    const CString title = AfxFormatTranslated(
+        "Autoview - %s", m_viewedPath.IsEmpty() ? AfxTranslateText("no file") : static_cast<LPCTSTR>(m_viewedPath));
     m_viewer.Show(this, title, MakeFileViewerSource(m_viewedPath));
 }
 
@@ -649,7 +649,7 @@ void CFileView::StartBranch(BranchScope scope)
 {
     CListCtrl& list = GetListCtrl();
     if (m_branch == BranchScope::None)
-        list.InsertColumn(FILE_COLUMN_DIRECTORY, kDirectoryHeading, LVCFMT_LEFT, 192);
+        list.InsertColumn(FILE_COLUMN_DIRECTORY, AfxTranslateText(kDirectoryHeading), LVCFMT_LEFT, 192);
     m_branch = scope;
     m_viewedPath.Empty();
     FreeFileItems();
@@ -723,13 +723,12 @@ void CFileView::ShowWalkProgress(LPCTSTR lpszState)
     CFrameWnd* pFrame = GetParentFrame();
     if (pFrame == nullptr)
         return;
-    CString message;
-    message.Format(
+    CString message = AfxFormatTranslated(
         "%s of %s: %d files, %llu bytes, in %llu directories", m_branch == BranchScope::Drive ? "Showall" : "Branch",
         m_branch == BranchScope::Drive ? "C:" : static_cast<LPCTSTR>(m_listedPath), GetListCtrl().GetItemCount(),
         static_cast<unsigned long long>(m_listedBytes), static_cast<unsigned long long>(m_nWalkedDirectories));
     if (lpszState != nullptr && *lpszState != '\0')
-        message += CString(" ") + lpszState;
+        message += CString(" ") + AfxTranslateText(lpszState);
     pFrame->SetMessageText(message);
 }
 
@@ -749,9 +748,9 @@ CString CFileView::GetPrintTitle() const
 {
     CString title;
     if (m_branch == BranchScope::Drive)
-        title = "Showall of C:";
+        title = AfxTranslateText("Showall of C:");
     else if (m_branch == BranchScope::Branch)
-        title = "Branch of " + m_listedPath;
+        title = AfxFormatTranslated("Branch of %s", static_cast<LPCTSTR>(m_listedPath));
     else
         title = m_listedPath;
     if (!m_filespec.IsAll())
@@ -782,8 +781,7 @@ void CFileView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 
     CRect line(page.left, page.top, page.right, page.top + lineHeight);
     pDC->DrawText(GetPrintTitle(), line, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
-    CString pageText;
-    pageText.Format("Page %u of %u", pInfo->m_nCurPage, pInfo->GetMaxPage());
+    const CString pageText = AfxFormatTranslated("Page %u of %u", pInfo->m_nCurPage, pInfo->GetMaxPage());
     pDC->DrawText(pageText, line, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
 
     const int nColumns = list.GetColumnCount();
@@ -803,7 +801,8 @@ void CFileView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
         }
     };
     drawRow(1, [](int nColumn) {
-        return CString(nColumn < FILE_COLUMN_DIRECTORY ? kColumns[nColumn].heading : kDirectoryHeading);
+        return CString(
+            AfxTranslateText(nColumn < FILE_COLUMN_DIRECTORY ? kColumns[nColumn].heading : kDirectoryHeading));
     });
     pDC->MoveTo(page.left, page.top + 2 * lineHeight);
     pDC->LineTo(page.right, page.top + 2 * lineHeight);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/ReadOnlyFile.h"
+#include "platform/core/TextTranslation.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ public:
     {}
 
     ULONGLONG GetLength() const override { return m_pFile->GetSize(); }
-    CString GetDescription() const override { return m_bUtf8 ? "UTF-8 text" : "Latin-1 text"; }
+    CString GetDescription() const override { return AfxTranslateText(m_bUtf8 ? "UTF-8 text" : "Latin-1 text"); }
 
     void GetRows(ULONGLONG pos, int nRows, int nWrap, std::vector<CViewerRow>& rows) override
     {
@@ -180,7 +181,7 @@ public:
     explicit CHexFileSource(std::unique_ptr<CReadOnlyFile> pFile) : m_pFile(std::move(pFile)) {}
 
     ULONGLONG GetLength() const override { return m_pFile->GetSize(); }
-    CString GetDescription() const override { return "not text: hex dump"; }
+    CString GetDescription() const override { return AfxTranslateText("not text: hex dump"); }
     BOOL CanWrap() const override { return FALSE; }
     ULONGLONG GetRowStart(ULONGLONG pos, int) override
     {
@@ -231,7 +232,7 @@ public:
     explicit CReasonSource(CString reason) : m_reason(std::move(reason)) {}
 
     ULONGLONG GetLength() const override { return 1; }
-    CString GetDescription() const override { return "cannot be read"; }
+    CString GetDescription() const override { return AfxTranslateText("cannot be read"); }
     BOOL CanWrap() const override { return FALSE; }
     ULONGLONG GetRowStart(ULONGLONG, int) override { return 0; }
     void GetRows(ULONGLONG pos, int nRows, int, std::vector<CViewerRow>& rows) override
@@ -274,13 +275,12 @@ FileContent ClassifySample(const char* pBytes, std::size_t count, BOOL bWhole)
 std::unique_ptr<CViewerSource> MakeFileViewerSource(LPCTSTR lpszPath)
 {
     if (lpszPath == nullptr || *lpszPath == '\0')
-        return std::make_unique<CReasonSource>("No file to view: the list shows none.");
+        return std::make_unique<CReasonSource>(AfxTranslateText("No file to view: the list shows none."));
     auto pFile = std::make_unique<CReadOnlyFile>();
     CString reason;
     if (!pFile->Open(lpszPath, reason)) {
-        CString text;
-        text.Format("%s cannot be read: %s.", lpszPath != nullptr ? lpszPath : "", static_cast<LPCTSTR>(reason));
-        return std::make_unique<CReasonSource>(text);
+        return std::make_unique<CReasonSource>(
+            AfxFormatTranslated("%s cannot be read: %s.", lpszPath, static_cast<LPCTSTR>(reason)));
     }
     const std::vector<char> sample = ReadWindow(*pFile, 0, kSampleBytes);
     const FileContent content = ClassifySample(sample.data(), sample.size(), sample.size() == pFile->GetSize());

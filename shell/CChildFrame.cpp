@@ -7,6 +7,7 @@
 #include "filelist/FileViewCommands.h"
 #include "platform/frames/TextWindows.h"
 #include "shell/CCommandView.h"
+#include "platform/docview/Resources.h"
 #include "shell/ShellResources.h"
 #include "platform/frames/ShellExecute.h"
 #include "shell/CGoToDlg.h"
@@ -208,13 +209,12 @@ void CChildFrame::OnViewFilespec()
     // The browser's total follows the files now listed.
     if (auto* pBrowser = dynamic_cast<CSkylarkView*>(m_wndInnerSplitter.GetPane(0, 0)))
         pBrowser->Invalidate(FALSE);
-    CString message;
     if (pList->GetFilespec().IsAll())
-        message.Format("Filespec: all files (%d)", pList->GetFileCount());
+        SetMessageText(AfxFormatTranslated("Filespec: all files (%d)", pList->GetFileCount()));
     else
-        message.Format("Filespec %s: %d files match", static_cast<LPCTSTR>(pList->GetFilespec().GetText()),
-                       pList->GetFileCount());
-    SetMessageText(message);
+        SetMessageText(AfxFormatTranslated("Filespec %s: %d files match",
+                                           static_cast<LPCTSTR>(pList->GetFilespec().GetText()),
+                                           pList->GetFileCount()));
 }
 
 void CChildFrame::OnEditTags(UINT nID)
@@ -235,10 +235,9 @@ void CChildFrame::ShowTagFigures()
     if (pList == nullptr)
         return;
     const CFileView::TagFigures figures = pList->GetTagFigures();
-    CString message;
-    message.Format("%d tagged %s, %llu bytes", figures.nFiles, figures.nFiles == 1 ? "file" : "files",
-                   static_cast<unsigned long long>(figures.bytes));
-    SetMessageText(message);
+    SetMessageText(AfxFormatTranslated("%d tagged %s, %llu bytes", figures.nFiles,
+                                       AfxTranslateText(figures.nFiles == 1 ? "file" : "files"),
+                                       static_cast<unsigned long long>(figures.bytes)));
 }
 
 void CChildFrame::OnViewRefresh()

@@ -3,6 +3,7 @@
 #include "browser/BrowserResources.h"
 #include "browser/COffscreenDC.h"
 #include "browser/CommandMenu.h"
+#include "platform/docview/Resources.h"
 #include "platform/frames/CFrameWnd.h"
 #include "shell/CommandKeys.h"
 
@@ -57,7 +58,7 @@ void CCommandView::BeginOneKey(CView* pReturnTo)
     pFrame->SetActiveView(this);
     m_bOneKey = TRUE;
     m_pReturnView = pReturnTo != this ? pReturnTo : nullptr;
-    ShowAnswer(kCommandPrompt);
+    ShowAnswer(AfxTranslateText(kCommandPrompt));
 }
 
 void CCommandView::EndOneKey()

@@ -3,6 +3,7 @@
 #include "platform/frames/TextWindows.h"
 #include "shell/CChildFrame.h"
 #include "shell/KeysHelp.h"
+#include "platform/docview/Resources.h"
 #include "shell/ShellResources.h"
 
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
@@ -59,7 +60,7 @@ BOOL CMainFrame::PreTranslateMessage(AfxMessage* pMsg)
 
 void CMainFrame::OnHelpKeys()
 {
-    AfxShowTextWindow(this, "Skylark Keys", KeysHelpText());
+    AfxShowTextWindow(this, AfxTranslateText("Skylark Keys"), KeysHelpText());
 }
 
 void CMainFrame::OnViewMenuBar()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/docview/Resources.h"
 #include "shell/ShellResources.h"
 
 namespace {
@@ -57,20 +58,16 @@ const CommandKey* FindCommandKey(UINT nChar)
 
 CString CommandAnswer(const CommandKey& key)
 {
-    CString answer;
     if (key.kind == K::ReadOnly)
-        answer.Format("Skylark only reads the file system: %s is not available.", key.name);
-    else if (key.kind == K::NotYet)
-        answer.Format("%s is not available yet.", key.name);
-    return answer;
+        return AfxFormatTranslated("Skylark only reads the file system: %s is not available.", key.name);
+    if (key.kind == K::NotYet)
+        return AfxFormatTranslated("%s is not available yet.", key.name);
+    return CString();
 }
 
 CString NoCommandAnswer(UINT nChar)
 {
-    CString answer;
     if (nChar > 0x20 && nChar < 0x7F)
-        answer.Format("No command of the menu has the key %c.", static_cast<char>(nChar));
-    else
-        answer = "No command of the menu has this key.";
-    return answer;
+        return AfxFormatTranslated("No command of the menu has the key %c.", static_cast<char>(nChar));
+    return AfxTranslateText("No command of the menu has this key.");
 }

@@ -5,6 +5,7 @@
 
 #include "platform/core/DrivePath.h"
 #include "platform/core/PathTransfer.h"
+#include "platform/docview/Resources.h"
 #include "platform/frames/FactsDialog.h"
 
 namespace {
@@ -14,7 +15,13 @@ constexpr UINT kPollMs = 100;
 
 std::string Count(ULONGLONG count, const char* one, const char* many)
 {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+    return std::to_string(count) + " " + AfxTranslateText(count == 1 ? one : many);
+}
+
+// The text in the user's language with the figures in its %s places.
+std::string Translated(const char* format, const std::string& figures)
+{
+    return static_cast<LPCTSTR>(AfxFormatTranslated(format, figures.c_str()));
 }
 
 // A count's row: its value, or (when the directory itself cannot be
@@ -30,7 +37,7 @@ std::string UnreadableReason(const BranchFigures& figures)
 {
     if (figures.unreadable == 0)
         return std::string();
-    return Count(figures.unreadable, "directory", "directories") + " below could not be read";
+    return Translated("%s below could not be read", Count(figures.unreadable, "directory", "directories"));
 }
 
 void AppendFigures(std::vector<EntryFact>& facts, const BranchProgress& progress, const BranchFigures& figures,
@@ -108,15 +115,16 @@ std::vector<EntryFact> BranchStatsFacts(const BranchProgress& progress)
 
 std::string CountProgressLine(const BranchProgress& progress)
 {
-    const std::string found = Count(progress.branch.files, "file", "files") + " and " +
-                              Count(progress.branch.directories, "directory", "directories");
+    const std::string found = static_cast<LPCTSTR>(
+        AfxFormatTranslated("%s and %s", Count(progress.branch.files, "file", "files").c_str(),
+                            Count(progress.branch.directories, "directory", "directories").c_str()));
     if (!progress.finished)
-        return "Counting... " + found + " so far";
+        return Translated("Counting... %s so far", found);
     if (progress.stopped)
-        return "Stopped: " + found + " counted before Cancel";
+        return Translated("Stopped: %s counted before Cancel", found);
     if (progress.error != 0)
-        return "The directory cannot be read";
-    return "Counted: " + found;
+        return AfxTranslateText("The directory cannot be read");
+    return Translated("Counted: %s", found);
 }
 
 void ShowProperties(CWnd* pParent, const std::string& linuxPath)
@@ -140,7 +148,8 @@ void ShowBranchStats(CWnd* pParent, const CText& dirPath)
 {
     const std::string linuxDir = LinuxDirectoryOf(dirPath);
     CFactsDialog dialog(pParent, "Directory Statistics");
-    const EntryFact heading{"Directory", dirPath.GetText(), linuxDir.empty() ? "not on drive C:" : ""};
+    const EntryFact heading{"Directory", dirPath.GetText(),
+                            linuxDir.empty() ? AfxTranslateText("not on drive C:") : ""};
     if (linuxDir.empty()) {
         dialog.SetFacts({heading});
         dialog.DoModal();

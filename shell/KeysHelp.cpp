@@ -35,7 +35,7 @@ void AddHeading(CString& text, LPCTSTR lpszHeading)
 {
     if (!text.IsEmpty())
         text += "\n";
-    text += lpszHeading;
+    text += AfxTranslateText(lpszHeading);
     text += "\n";
 }
 
@@ -73,18 +73,18 @@ void AddBrowser(CString& text)
         std::size_t next = i + 1;
         for (; next < keys.size() && keys[next].move == keys[i].move; ++next)
             names += ", " + BrowserKeyName(keys[next]);
-        AddLine(text, names, keys[i].help);
+        AddLine(text, names, AfxTranslateText(keys[i].help));
         i = next;
     }
     for (const InputHelp& input : BrowserOtherInput())
-        AddLine(text, input.input, input.help);
+        AddLine(text, AfxTranslateText(input.input), AfxTranslateText(input.help));
 }
 
 void AddFileList(CString& text)
 {
     AddHeading(text, "In the file list");
     for (const FileViewInput& input : FileViewInputs())
-        AddLine(text, input.input, input.help);
+        AddLine(text, AfxTranslateText(input.input), AfxTranslateText(input.help));
 }
 
 void AddCommandPane(CString& text)
@@ -93,9 +93,9 @@ void AddCommandPane(CString& text)
     for (const CommandKey& key : CommandKeys()) {
         CString letter;
         letter.Format("%c  %s", key.letter, key.name);
-        AddLine(text, letter, key.help);
+        AddLine(text, letter, AfxTranslateText(key.help));
     }
-    AddLine(text, "Esc", "after F10: back to the pane F10 came from");
+    AddLine(text, "Esc", AfxTranslateText("after F10: back to the pane F10 came from"));
 }
 
 } // namespace
@@ -104,21 +104,21 @@ CString KeyName(UINT nVirtKey, BYTE fModifiers)
 {
     CString name;
     if (fModifiers & FCONTROL)
-        name += "Ctrl+";
+        name += AfxTranslateText("Ctrl+");
     if (fModifiers & FSHIFT)
-        name += "Shift+";
+        name += AfxTranslateText("Shift+");
     if (fModifiers & FALT)
-        name += "Alt+";
+        name += AfxTranslateText("Alt+");
     for (const NamedKey& key : kKeyNames)
         if (key.nVirtKey == nVirtKey)
-            return name + key.name;
+            return name + AfxTranslateText(key.name);
     CString plain;
     if (nVirtKey >= VK_F1 && nVirtKey <= VK_F12)
         plain.Format("F%u", nVirtKey - VK_F1 + 1);
     else if ((nVirtKey >= 'A' && nVirtKey <= 'Z') || (nVirtKey >= '0' && nVirtKey <= '9'))
         plain.Format("%c", static_cast<char>(nVirtKey));
     else
-        plain.Format("key %u", nVirtKey);
+        plain = AfxFormatTranslated("key %u", nVirtKey);
     return name + plain;
 }
 

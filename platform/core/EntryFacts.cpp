@@ -14,6 +14,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "platform/core/TextTranslation.h"
+
 namespace {
 
 std::string ReasonOf(int error)
@@ -34,27 +36,28 @@ EntryFact Unread(const char* label, std::string reason)
 std::string TypeOf(const std::string& linuxPath, const struct stat& status, std::string& reason)
 {
     switch (status.st_mode & S_IFMT) {
-    case S_IFDIR: return "Directory";
-    case S_IFREG: return "Regular file";
-    case S_IFIFO: return "FIFO (named pipe)";
-    case S_IFSOCK: return "Socket";
+    case S_IFDIR: return AfxTranslateText("Directory");
+    case S_IFREG: return AfxTranslateText("Regular file");
+    case S_IFIFO: return AfxTranslateText("FIFO (named pipe)");
+    case S_IFSOCK: return AfxTranslateText("Socket");
     case S_IFCHR:
     case S_IFBLK: {
-        const char* kind = S_ISCHR(status.st_mode) ? "Character device" : "Block device";
-        return std::string(kind) + " " + std::to_string(major(status.st_rdev)) + ", " +
-               std::to_string(minor(status.st_rdev));
+        const unsigned nMajor = major(status.st_rdev), nMinor = minor(status.st_rdev);
+        return static_cast<LPCTSTR>(S_ISCHR(status.st_mode)
+                                        ? AfxFormatTranslated("Character device %u, %u", nMajor, nMinor)
+                                        : AfxFormatTranslated("Block device %u, %u", nMajor, nMinor));
     }
     case S_IFLNK: {
         std::string target(PATH_MAX, '\0');
         const ssize_t length = ::readlink(linuxPath.c_str(), target.data(), target.size());
         if (length < 0) {
-            reason = "target: " + ReasonOf(errno);
-            return "Symbolic link";
+            reason = static_cast<LPCTSTR>(AfxFormatTranslated("target: %s", ReasonOf(errno).c_str()));
+            return AfxTranslateText("Symbolic link");
         }
         target.resize(static_cast<std::size_t>(length));
-        return "Symbolic link to " + target;
+        return static_cast<LPCTSTR>(AfxFormatTranslated("Symbolic link to %s", target.c_str()));
     }
-    default: return "Unknown";
+    default: return AfxTranslateText("Unknown");
     }
 }
 
@@ -65,7 +68,10 @@ EntryFact OwnerFact(uid_t uid)
     struct passwd* pFound = nullptr;
     const int error = ::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &pFound);
     if (pFound == nullptr)
-        return Unread("Owner", (error != 0 ? ReasonOf(error) : "no user name") + " for user id " + std::to_string(uid));
+        return Unread("Owner",
+                      static_cast<LPCTSTR>(AfxFormatTranslated(
+                          "%s for user id %u", error != 0 ? ReasonOf(error).c_str() : AfxTranslateText("no user name"),
+                          static_cast<unsigned>(uid))));
     return Fact("Owner", std::string(entry.pw_name) + " (" + std::to_string(uid) + ")");
 }
 
@@ -76,8 +82,10 @@ EntryFact GroupFact(gid_t gid)
     struct group* pFound = nullptr;
     const int error = ::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &pFound);
     if (pFound == nullptr)
-        return Unread("Group",
-                      (error != 0 ? ReasonOf(error) : "no group name") + " for group id " + std::to_string(gid));
+        return Unread("Group", static_cast<LPCTSTR>(AfxFormatTranslated("%s for group id %u",
+                                                                        error != 0 ? ReasonOf(error).c_str()
+                                                                                   : AfxTranslateText("no group name"),
+                                                                        static_cast<unsigned>(gid))));
     return Fact("Group", std::string(entry.gr_name) + " (" + std::to_string(gid) + ")");
 }
 
@@ -267,7 +275,7 @@ DriveFacts ReadDriveFacts(const std::string& linuxPath)
         reason = ReasonOf(errno);
     else if (!FindMount(ReadWholeFile("/proc/self/mountinfo"), major(status.st_dev), minor(status.st_dev), resolved,
                         mount))
-        reason = "not found in /proc/self/mountinfo";
+        reason = AfxTranslateText("not found in /proc/self/mountinfo");
     if (reason.empty()) {
         result.mountPoint = mount.mountPoint;
         result.facts.push_back(Fact("File system", mount.fsType));
@@ -278,7 +286,7 @@ DriveFacts ReadDriveFacts(const std::string& linuxPath)
             result.facts.push_back(Unread(label, reason));
     }
     if (spaceRead)
-        result.facts.push_back(Fact("Read-only", (space.f_flag & ST_RDONLY) != 0 ? "yes" : "no"));
+        result.facts.push_back(Fact("Read-only", AfxTranslateText((space.f_flag & ST_RDONLY) != 0 ? "yes" : "no")));
     else
         result.facts.push_back(Unread("Read-only", spaceReason));
     return result;

@@ -2,6 +2,7 @@
 
 #include "platform/core/private/DirectorySearch.h"
 #include "platform/core/DrivePath.h"
+#include "platform/core/TextTranslation.h"
 #include "platform/core/private/FileTimeMath.h"
 #include "platform/core/private/TimeZone.h"
 
@@ -104,8 +105,9 @@ BOOL AfxCheckDriveC(LPSTR pszReason, int cchReason)
     }
     const int error = errno;
     if (pszReason != nullptr && cchReason > 0)
-        std::snprintf(pszReason, static_cast<std::size_t>(cchReason), "Drive C: (%s) cannot be read: %s.", root.c_str(),
-                      std::strerror(error));
+        std::snprintf(pszReason, static_cast<std::size_t>(cchReason), "%s",
+                      static_cast<LPCTSTR>(AfxFormatTranslated("Drive C: (%s) cannot be read: %s.", root.c_str(),
+                                                               std::strerror(error))));
     return FALSE;
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/core/DrivePath.h"
+#include "platform/core/TextTranslation.h"
 
 CReadOnlyFile::~CReadOnlyFile()
 {
@@ -29,7 +30,7 @@ BOOL CReadOnlyFile::Open(LPCTSTR lpszPath, CString& rReason)
     Close();
     DrivePath::SearchTarget target;
     if (lpszPath == nullptr || !DrivePath::ResolvePattern(lpszPath, target) || target.everything) {
-        rReason = "not a file of drive C:";
+        rReason = AfxTranslateText("not a file of drive C:");
         return FALSE;
     }
     const std::string path = target.directory + "/" + target.name;
@@ -40,7 +41,7 @@ BOOL CReadOnlyFile::Open(LPCTSTR lpszPath, CString& rReason)
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        rReason = S_ISDIR(info.st_mode) ? "a directory" : "not a regular file";
+        rReason = AfxTranslateText(S_ISDIR(info.st_mode) ? "a directory" : "not a regular file");
         ::close(fd);
         return FALSE;
     }

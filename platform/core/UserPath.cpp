@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/core/DrivePath.h"
+#include "platform/core/TextTranslation.h"
 #include "platform/core/FileApi.h"
 
 namespace {
@@ -43,13 +44,13 @@ std::string WorkingDirectory()
 bool LinuxPathOf(std::string_view typed, LPCSTR lpszBase, std::string& linuxPath, CString& strReason)
 {
     if (typed.empty()) {
-        strReason = "No directory named";
+        strReason = AfxTranslateText("No directory named");
         return false;
     }
     if (IsDrivePath(typed)) {
         if (DrivePath::ResolveDirectory(std::string(typed).c_str(), linuxPath))
             return true;
-        strReason = "No such directory on drive C:";
+        strReason = AfxTranslateText("No such directory on drive C:");
         return false;
     }
     if (typed == "~" || typed.starts_with("~/")) {
@@ -64,7 +65,7 @@ bool LinuxPathOf(std::string_view typed, LPCSTR lpszBase, std::string& linuxPath
     if (lpszBase == nullptr)
         base = WorkingDirectory();
     else if (!DrivePath::ResolveDirectory(lpszBase, base)) {
-        strReason = "No such file or directory";
+        strReason = AfxTranslateText("No such file or directory");
         return false;
     }
     linuxPath = base + "/" + std::string(typed);
@@ -137,7 +138,7 @@ BOOL AfxResolveUserDirectory(LPCSTR lpszTyped, LPCSTR lpszBaseDirectory, CString
     std::string root;
     const std::string driveRoot = DrivePath::DriveRoot();
     if (!Canonical(driveRoot, root) || !LiesUnder(canonical, root)) {
-        strReason.Format("Outside drive C: (%s)", driveRoot.c_str());
+        strReason.Format(AfxTranslateText("Outside drive C: (%s)"), driveRoot.c_str());
         return FALSE;
     }
     if (!IsReadableDirectory(canonical)) {

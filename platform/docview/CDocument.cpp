@@ -229,8 +229,8 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
     if (!ownFile && std::filesystem::exists(target, error) &&
         (!std::filesystem::is_regular_file(target, error) || std::filesystem::file_size(target, error) != 0)) {
         CString message;
-        message.Format("%s\nThis file already holds data. Save the document under another name.",
-                       static_cast<LPCTSTR>(name));
+        message.Format("%s\n%s", static_cast<LPCTSTR>(name),
+                       AfxTranslateText("This file already holds data. Save the document under another name."));
         AfxMessageBox(message, MB_ICONEXCLAMATION);
         return FALSE;
     }

@@ -15,6 +15,7 @@
 
 #include <span>
 
+#include "platform/core/TextTranslation.h"
 #include "platform/core/WinTypes.h"
 
 // Resource and command numbers of the framework.
@@ -225,13 +226,11 @@ const AfxBitmapResource* AfxFindBitmapResource(UINT nID);
 const AfxIconResource* AfxFindIconResource(UINT nID);
 const AfxDialogResource* AfxFindDialogResource(UINT nID);
 const AfxVersionResource* AfxFindVersionResource();
-// The text in the user's language: the program's translation for the
-// locale that LANGUAGE, LC_ALL, LC_MESSAGES and LANG name, the text itself
-// where there is none (in the C and English locales, before the toolkit is
-// up). The string table, the menus, the dialogs and the message boxes pass
-// their texts through it; a name from the disk never does. The result lives
-// as long as the program.
-LPCTSTR AfxTranslateText(LPCTSTR lpszText);
+// AfxTranslateText (TextTranslation.h) answers in the program's translation
+// for the locale that LANGUAGE, LC_ALL, LC_MESSAGES and LANG name, the text
+// itself where there is none (in the C and English locales, before the
+// toolkit is up). The string table, the menus, the dialogs and the message
+// boxes pass their texts through it.
 // Loads the translations for the user's locale (the toolkit is up).
 void AfxLoadTranslations();
 

@@ -1,4 +1,5 @@
 #include "platform/docview/Settings.h"
+#include "platform/docview/Resources.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -291,7 +292,8 @@ bool Write(LPCTSTR lpszPath, LPCTSTR lpszSection, LPCTSTR lpszEntry, const std::
 BOOL Saved(bool saved, LPCTSTR lpszPath, const std::string& problem, CString* pstrError)
 {
     if (!saved && pstrError != nullptr)
-        pstrError->Format("The settings were not saved to %s: %s.", lpszPath ? lpszPath : "", problem.c_str());
+        *pstrError = AfxFormatTranslated("The settings were not saved to %s: %s.", lpszPath ? lpszPath : "",
+                                         AfxTranslateText(problem.c_str()));
     return saved ? TRUE : FALSE;
 }
 

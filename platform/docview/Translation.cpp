@@ -5,7 +5,6 @@
 // program's resources has one context, "Skylark".
 
 #include <string>
-#include <unordered_map>
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -16,11 +15,6 @@
 #include "platform/docview/Resources.h"
 
 namespace {
-
-bool g_translating = false;
-// The texts asked for so far, each with its translation (node-based: the
-// translations stay where they are as the table grows).
-std::unordered_map<std::string, std::string> g_translated;
 
 bool LoadCatalogue(const QLocale& locale, const QString& name, const QStringList& folders)
 {
@@ -35,18 +29,12 @@ bool LoadCatalogue(const QLocale& locale, const QString& name, const QStringList
     return false;
 }
 
-} // namespace
-
-LPCTSTR AfxTranslateText(LPCTSTR lpszText)
+std::string FromCatalogue(LPCTSTR lpszText)
 {
-    if (!g_translating || lpszText == nullptr || *lpszText == '\0')
-        return lpszText;
-    const auto found = g_translated.find(lpszText);
-    if (found != g_translated.end())
-        return found->second.c_str();
-    const std::string translated = QCoreApplication::translate("Skylark", lpszText).toUtf8().toStdString();
-    return g_translated.emplace(lpszText, translated).first->second.c_str();
+    return QCoreApplication::translate("Skylark", lpszText).toUtf8().toStdString();
 }
+
+} // namespace
 
 void AfxLoadTranslations()
 {
@@ -56,11 +44,11 @@ void AfxLoadTranslations()
     const QString name = QString::fromLocal8Bit(pApp != nullptr && pApp->m_pszExeName ? pApp->m_pszExeName : "skylark");
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QLocale locale = QLocale::system();
-    g_translated.clear();
-    g_translating =
+    const bool translating =
         LoadCatalogue(locale, name,
                       {programFolder + QStringLiteral("/translations"),
                        programFolder + QStringLiteral("/../share/") + name + QStringLiteral("/translations")});
-    if (g_translating)
+    AfxSetTextCatalogue(translating ? FromCatalogue : nullptr);
+    if (translating)
         LoadCatalogue(locale, QStringLiteral("qtbase"), {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
 }

@@ -109,9 +109,9 @@ INT_PTR CPathPromptDialog::DoModal()
         return -1;
     QWidget* owner = m_pParentWnd != nullptr ? m_pParentWnd->GetSafeWidget() : nullptr;
     QDialog dialog(owner != nullptr ? owner->window() : QApplication::activeWindow());
-    dialog.setWindowTitle(FromLocal(m_strCaption));
+    dialog.setWindowTitle(QString::fromUtf8(AfxTranslateText(m_strCaption)));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* label = new QLabel(FromLocal(m_strLabel), &dialog);
+    auto* label = new QLabel(QString::fromUtf8(AfxTranslateText(m_strLabel)), &dialog);
     auto* edit = new QLineEdit(FromLocal(m_strPath), &dialog);
     edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 60);
     label->setBuddy(edit);

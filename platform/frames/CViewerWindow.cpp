@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "platform/core/TextTranslation.h"
 #include "platform/windows/CWnd.h"
 
 namespace {
@@ -170,7 +171,8 @@ private:
         status.Format("%s, %llu bytes", static_cast<LPCTSTR>(m_pSource->GetDescription()),
                       static_cast<unsigned long long>(length));
         if (m_pSource->CanWrap())
-            status += Wrap() != 0 ? ", lines wrapped (W: not wrapped)" : ", lines not wrapped (W: wrapped)";
+            status +=
+                AfxTranslateText(Wrap() != 0 ? ", lines wrapped (W: not wrapped)" : ", lines not wrapped (W: wrapped)");
         m_pStatus->setText(QString::fromUtf8(static_cast<LPCTSTR>(status)));
         m_pArea->update();
     }

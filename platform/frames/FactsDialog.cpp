@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/docview/Resources.h"
 #include "platform/frames/MessageBox.h"
 
 namespace {
@@ -70,7 +71,7 @@ void CFactsDialog::Impl::ShowFacts()
         }
     }
     for (std::size_t i = 0; i < facts.size(); ++i) {
-        cells[i * 3]->setText(Local(facts[i].label) + QLatin1Char(':'));
+        cells[i * 3]->setText(QString::fromUtf8(AfxTranslateText(facts[i].label.c_str())) + QLatin1Char(':'));
         cells[i * 3 + 1]->setText(Local(facts[i].value));
         cells[i * 3 + 2]->setText(
             facts[i].reason.empty() ? QString() : QLatin1Char('(') + Local(facts[i].reason) + QLatin1Char(')'));
@@ -104,7 +105,7 @@ void CFactsDialog::Impl::RunWithoutWindow()
     }
     std::fprintf(stderr, "skylark: %s\n", caption.toLocal8Bit().constData());
     for (const EntryFact& fact : facts)
-        std::fprintf(stderr, "skylark:   %s: %s%s%s%s\n", fact.label.c_str(), fact.value.c_str(),
+        std::fprintf(stderr, "skylark:   %s: %s%s%s%s\n", AfxTranslateText(fact.label.c_str()), fact.value.c_str(),
                      fact.reason.empty() ? "" : " (", fact.reason.c_str(), fact.reason.empty() ? "" : ")");
     if (!progress.isEmpty())
         std::fprintf(stderr, "skylark:   %s\n", progress.toLocal8Bit().constData());
@@ -154,7 +155,7 @@ void CFactsDialog::Impl::RunWindow()
 
 CFactsDialog::CFactsDialog(CWnd* pParent, LPCTSTR lpszCaption) : m_pImpl(std::make_unique<Impl>())
 {
-    m_pImpl->caption = QString::fromLocal8Bit(lpszCaption != nullptr ? lpszCaption : "");
+    m_pImpl->caption = QString::fromUtf8(lpszCaption != nullptr ? AfxTranslateText(lpszCaption) : "");
     QWidget* pWidget = pParent != nullptr ? pParent->GetSafeWidget() : nullptr;
     m_pImpl->pOwner = pWidget != nullptr ? pWidget->window() : QApplication::activeWindow();
 }

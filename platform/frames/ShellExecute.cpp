@@ -18,6 +18,11 @@
 
 namespace {
 
+QString Translated(LPCTSTR lpszText)
+{
+    return QString::fromUtf8(AfxTranslateText(lpszText));
+}
+
 // The Linux path of a file named by a path of drive C:; empty when the
 // path names nothing there.
 std::string LinuxPathOf(LPCTSTR lpFile)
@@ -39,16 +44,16 @@ std::string WhyNotOpenable(const std::string& linuxPath, INT_PTR& result)
     result = SE_ERR_FNF;
     struct stat status;
     if (linuxPath.empty())
-        return "it names nothing on drive C:";
+        return AfxTranslateText("it names nothing on drive C:");
     if (::stat(linuxPath.c_str(), &status) != 0 || ::access(linuxPath.c_str(), R_OK) != 0) {
         const int error = errno;
         result = error == EACCES ? SE_ERR_ACCESSDENIED : SE_ERR_FNF;
         return std::strerror(error);
     }
     if (S_ISDIR(status.st_mode))
-        return "it is a directory";
+        return AfxTranslateText("it is a directory");
     if (!S_ISREG(status.st_mode))
-        return "it is not a regular file";
+        return AfxTranslateText("it is not a regular file");
     return std::string();
 }
 
@@ -56,7 +61,8 @@ std::string WhyNotOpenable(const std::string& linuxPath, INT_PTR& result)
 // call still comes back at once.
 void ReportCannotOpen(const std::string& name, const std::string& why)
 {
-    const std::string text = "\"" + name + "\" cannot be opened: " + why + ".";
+    const std::string text =
+        static_cast<LPCTSTR>(AfxFormatTranslated("\"%s\" cannot be opened: %s.", name.c_str(), why.c_str()));
     QTimer::singleShot(0, qApp, [text] { AfxMessageBox(text.c_str(), MB_OK | MB_ICONWARNING); });
 }
 
@@ -66,8 +72,8 @@ void ReportNotOpened(const QString& fileName)
 {
     if (QCoreApplication::closingDown())
         return;
-    const QString text = QString::fromUtf8(AfxTranslateText("No application could open \"%1\".")).arg(fileName);
-    AfxMessageBox(text.toUtf8().constData(), MB_OK | MB_ICONWARNING);
+    AfxMessageBox(Translated("No application could open \"%1\".").arg(fileName).toUtf8().constData(),
+                  MB_OK | MB_ICONWARNING);
 }
 
 // The terminal program to start: $TERMINAL's when it names one that can be
@@ -97,14 +103,13 @@ BOOL AfxOpenTerminal(LPCTSTR lpszDirectory)
         QProcess::startDetached(program, {}, QString::fromLocal8Bit(lpszDirectory)))
         return TRUE;
     const QString named = qEnvironmentVariable("TERMINAL");
-    const std::string text =
+    const QString text =
         program.isEmpty()
-            ? "No terminal was found: " +
-                  (named.isEmpty() ? std::string("TERMINAL is not set")
-                                   : "TERMINAL names \"" + named.toStdString() + "\", which cannot be run") +
-                  ", and x-terminal-emulator is not installed."
-            : "The terminal \"" + program.toStdString() + "\" could not be started.";
-    AfxMessageBox(text.c_str(), MB_OK | MB_ICONWARNING);
+            ? Translated("No terminal was found: %1, and x-terminal-emulator is not installed.")
+                  .arg(named.isEmpty() ? Translated("TERMINAL is not set")
+                                       : Translated("TERMINAL names \"%1\", which cannot be run").arg(named))
+            : Translated("The terminal \"%1\" could not be started.").arg(program);
+    AfxMessageBox(text.toUtf8().constData(), MB_OK | MB_ICONWARNING);
     return FALSE;
 }
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/core/TextTranslation.h"
 #include "platform/frames/MessageBox.h"
 #include "platform/windows/CWnd.h"
 #include "platform/windows/private/StandIns.h"
@@ -70,9 +71,9 @@ BOOL AfxPromptForText(CWnd* pOwner, LPCTSTR lpszTitle, LPCTSTR lpszLabel, CStrin
     if (!shown && !AfxCanAskUser())
         return FALSE;
     QDialog dialog(OwnerWidget(pOwner));
-    dialog.setWindowTitle(FromText(lpszTitle));
+    dialog.setWindowTitle(FromText(AfxTranslateText(lpszTitle)));
     auto* pLayout = new QVBoxLayout(&dialog);
-    auto* pLabel = new QLabel(FromText(lpszLabel), &dialog);
+    auto* pLabel = new QLabel(FromText(AfxTranslateText(lpszLabel)), &dialog);
     auto* pEdit = new QLineEdit(FromText(rText), &dialog);
     pLabel->setBuddy(pEdit);
     pEdit->selectAll();

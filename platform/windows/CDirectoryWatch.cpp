@@ -3,6 +3,7 @@
 #include "platform/windows/CWnd.h"
 #include "platform/core/ChangeNotices.h"
 #include "platform/core/DrivePath.h"
+#include "platform/core/TextTranslation.h"
 #include "platform/frames/CFrameWnd.h"
 
 #include <QCoreApplication>
@@ -176,8 +177,9 @@ std::string RefusalText(int error, bool instance)
         cause = "the limit of inotify instances or of open files is reached";
     else
         cause = instance ? "the kernel refused an inotify instance" : "the kernel refused to watch a directory";
-    return std::string("Changes on disk are not followed: ") + cause + " (" + std::strerror(error) +
-           "). F5 reads the directories again.";
+    return static_cast<LPCTSTR>(
+        AfxFormatTranslated("Changes on disk are not followed: %s (%s). F5 reads the directories again.",
+                            AfxTranslateText(cause), std::strerror(error)));
 }
 
 // Said once in the process, in the status bar of the first window that
