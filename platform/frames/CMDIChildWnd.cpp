@@ -7,6 +7,7 @@
 #include "platform/docview/CDocTemplate.h"
 #include "platform/docview/CDocument.h"
 #include "platform/frames/private/CFrameWndImpl.h"
+#include "platform/frames/private/CoveredWindows.h"
 #include "platform/frames/CMDIFrameWnd.h"
 #include "platform/docview/CWinApp.h"
 #include "platform/docview/private/ResourceImages.h"
@@ -83,6 +84,7 @@ QWidget* CMDIChildWnd::CreateWidget(QWidget*, const CREATESTRUCT& cs)
     auto* client = new QWidget;
     sub->setWidget(client);
     area->addSubWindow(sub);
+    AfxFollowCoveredWindows(area, sub);
     if (cs.cx > 0 && cs.cy > 0) // CW_USEDEFAULT is negative
         sub->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
     else

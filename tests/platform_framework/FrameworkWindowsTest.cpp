@@ -385,4 +385,48 @@ TEST_F(FrameworkTest, DocumentWindowKeysGoToTheNextOrPreviousWindowAndCloseTheAc
     EXPECT_NE(m_pFrame->MDIGetActive(), nullptr);
 }
 
+// The toolkit walks the widgets whose updates are on when the maximised
+// state moves from one window to the next: the contents of the windows
+// behind a maximised one are not among them, so that the walk is as long
+// beside eight windows as beside two; every window is painted again once
+// none is maximised.
+TEST_F(FrameworkTest, WindowsCoveredByAMaximisedOneStayOutOfPaintingUntilTheyShow)
+{
+    // The widgets with updates on inside the document windows' clients.
+    const auto painted = [this] {
+        std::size_t count = 0;
+        for (CMDIChildWnd* pChild : m_pFrame->GetChildFrames()) {
+            QWidget* client = SubWindow(pChild)->widget();
+            count += client->updatesEnabled() ? 1 : 0;
+            for (QWidget* pWidget : client->findChildren<QWidget*>())
+                count += pWidget->updatesEnabled() ? 1 : 0;
+        }
+        return count;
+    };
+    FwChildFrame::s_bMaximize = TRUE;
+    NewDocument();
+    NewDocument();
+    FwChildFrame::s_bMaximize = FALSE;
+    AfxPumpMessages();
+    const std::size_t beside2 = painted();
+    for (int i = 0; i < 6; ++i)
+        NewDocument();
+    AfxPumpMessages();
+    EXPECT_EQ(painted(), beside2);
+    const std::vector<CMDIChildWnd*> frames = m_pFrame->GetChildFrames();
+    ASSERT_EQ(frames.size(), 8u);
+    for (int step = 0; step < 3; ++step) {
+        AfxSimulateKey(static_cast<FwChildFrame*>(ActiveChild())->viewA, VK_TAB, 1, AFX_KEY_CONTROL);
+        AfxPumpMessages();
+        EXPECT_TRUE(ActiveChild()->IsMaximized());
+        EXPECT_EQ(painted(), beside2);
+        for (CMDIChildWnd* pChild : frames)
+            EXPECT_EQ(SubWindow(pChild)->widget()->updatesEnabled(), pChild == ActiveChild());
+    }
+    ActiveChild()->MDIRestore();
+    AfxPumpMessages();
+    for (CMDIChildWnd* pChild : frames)
+        EXPECT_TRUE(SubWindow(pChild)->widget()->updatesEnabled());
+}
+
 } // namespace
