@@ -18,9 +18,10 @@ fi
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/with-xvfb-XXXXXX")
 xvfb_pid=
+source "$(dirname "$0")/../tests/support/kill_own.sh"
 finish() {
   if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
+    sk_kill_own "$xvfb_pid"
     wait "$xvfb_pid" 2>/dev/null || true
   fi
   rm -rf "$scratch"

@@ -6,7 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 
 XVFB_PID=
-stop_all() { sk_stop; if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi; }
+stop_all() { sk_stop; sk_kill_own "$XVFB_PID"; }
 trap stop_all EXIT
 
 # Without a runtime directory the toolkit warns about it on standard error.
@@ -34,7 +34,7 @@ before=$(config_state)
 make_drive
 start_skylark
 sk_key Down
-kill -9 "$XVFB_PID"
+sk_kill_own "$XVFB_PID" KILL
 XVFB_PID=
 sk_wait_until "the program to end without its display" 10 sk_ended
 status=0

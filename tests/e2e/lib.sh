@@ -48,7 +48,7 @@ color_pixels() {
 start_accessibility_bus() {
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
   BUS_PID=$!
-  trap 'sk_stop; kill "$BUS_PID" 2>/dev/null || true' EXIT
+  trap 'sk_stop; sk_kill_own "$BUS_PID"' EXIT
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   sk_wait_until "the accessibility bus" 30 accessibility_bus_up
 }
@@ -82,26 +82,34 @@ make_storm_drive() {
 
 # Another process that makes and removes directories and files in the
 # directories the storm lists, without pause; sets CHANGER_PID and counts
-# its changes in $WORK/changes.
+# its changes in $WORK/changes. One process does it all: a shell loop would
+# start thousands of processes a second and run through the process numbers
+# within seconds.
 start_tree_changer() {
-  (
-    n=0
-    while :; do
-      for d in "$drive" "$drive/alpha" "$drive/beta" "$drive/second" "$drive/first"; do
-        mkdir -p "$d/storm-$((n % 7))" 2>/dev/null || true
-        rm -rf "$d/storm-$(((n + 3) % 7))" 2>/dev/null || true
-        echo "$n" >"$d/storm-file-$((n % 5))" 2>/dev/null || true
-        rm -f "$d/storm-file-$(((n + 2) % 5))" 2>/dev/null || true
-        n=$((n + 4))
-      done
-      echo "$n" >"$WORK/changes"
-    done
-  ) &
+  python3 - "$WORK/changes" "$drive" "$drive/alpha" "$drive/beta" "$drive/second" "$drive/first" <<'PY' &
+import os, shutil, sys
+counter, folders = sys.argv[1], sys.argv[2:]
+n = 0
+while True:
+    for d in folders:
+        try:
+            os.makedirs(f"{d}/storm-{n % 7}", exist_ok=True)
+            shutil.rmtree(f"{d}/storm-{(n + 3) % 7}", ignore_errors=True)
+            with open(f"{d}/storm-file-{n % 5}", "w") as f:
+                f.write(str(n))
+            if os.path.exists(f"{d}/storm-file-{(n + 2) % 5}"):
+                os.remove(f"{d}/storm-file-{(n + 2) % 5}")
+        except OSError:
+            pass
+        n += 4
+    with open(counter, "w") as f:
+        f.write(str(n))
+PY
   CHANGER_PID=$!
 }
 stop_tree_changer() {
   if [ -n "${CHANGER_PID:-}" ]; then
-    kill "$CHANGER_PID" 2>/dev/null || true
+    sk_kill_own "$CHANGER_PID"
     wait "$CHANGER_PID" 2>/dev/null || true
     CHANGER_PID=
   fi

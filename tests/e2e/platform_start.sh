@@ -10,7 +10,8 @@ WORK=${2:?usage: platform_start.sh path/to/skylark artefact-dir}
 mkdir -p "$WORK"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 XVFB_PID=
-trap '[ -z "$XVFB_PID" ] || kill "$XVFB_PID" 2>/dev/null' EXIT
+source "$(dirname "$0")/../support/kill_own.sh"
+trap 'sk_kill_own "$XVFB_PID"' EXIT
 
 # $1: what is tried; the rest: the command. One line naming the display, status 1.
 expect_one_line() {

@@ -10,7 +10,8 @@ WORK=${2:?usage: wayland.sh path/to/skylark artefact-dir}
 mkdir -p "$WORK"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 PIDS=()
-trap 'for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+source "$(dirname "$0")/../support/kill_own.sh"
+trap 'for p in "${PIDS[@]}"; do sk_kill_own "$p"; done' EXIT
 
 type sk_wait_until >/dev/null 2>&1 || sk_wait_until() {
   local what=$1

@@ -19,6 +19,8 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 
 sk_fail() { echo "FAIL: $*" >&2; exit 1; }
 
+source "$(dirname "${BASH_SOURCE[0]}")/kill_own.sh"
+
 # Starts the program with the current environment; sets SK_PID.
 sk_start() {
   "$SKYLARK" "$@" 2>"$WORK/stderr.txt" &
@@ -27,7 +29,7 @@ sk_start() {
 
 # Ends the program if it is still running; for the callers' EXIT traps.
 sk_stop() {
-  if [ -n "$SK_PID" ]; then kill "$SK_PID" 2>/dev/null || true; fi
+  sk_kill_own "$SK_PID"
 }
 
 # Every wait of the suites is for a condition, polled; none waits for a
@@ -169,7 +171,7 @@ sk_wait_clean_end() {
   local status=0 deadline=$((SECONDS + $(sk_timeout 30)))
   until sk_ended || [ "$SECONDS" -ge "$deadline" ]; do sleep 0.05; done
   if kill -0 "$SK_PID" 2>/dev/null; then
-    kill "$SK_PID"
+    sk_kill_own "$SK_PID"
     sk_fail "$1 did not end the program"
   fi
   wait "$SK_PID" || status=$?
