@@ -15,7 +15,7 @@ class CFileItem;
 #include <vector>
 
 #include "filelist/BranchWalk.h"
-#include "filelist/Filespec.h"
+#include "filelist/FilePattern.h"
 #include "platform/frames/CViewerWindow.h"
 
 // The pane that lists the files (never the subdirectories) of the browser's

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "filelist/Filespec.h"
+#include "filelist/FilePattern.h"
 
 TEST(FilespecTest, NamesMatchAnyOfThePatternsWildcards)
 {

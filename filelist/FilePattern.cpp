@@ -1,4 +1,4 @@
-#include "filelist/Filespec.h"
+#include "filelist/FilePattern.h"
 
 namespace {
 
