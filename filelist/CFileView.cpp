@@ -331,6 +331,7 @@ BOOL CFileView::AddFileItem(int nItem, const WIN32_FIND_DATA& findData, const ch
 
 void CFileView::FreeFileItems()
 {
+    m_nTagged = 0;
     CListCtrl& list = GetListCtrl();
     const int nCount = list.GetItemCount();
     for (int nItem = 0; nItem < nCount; ++nItem) {
@@ -408,15 +409,19 @@ std::vector<std::string> CFileView::PathsToCopy() const
     return paths;
 }
 
+// Asked at every update of the menus and the toolbar: a count, not a walk
+// over what may be a branch of millions of files.
 BOOL CFileView::HasTaggedFiles() const
 {
-    const CListCtrl& list = GetListCtrl();
-    const int nCount = list.GetItemCount();
-    for (int nItem = 0; nItem < nCount; ++nItem)
-        if (const auto* pRecord = reinterpret_cast<const CFileItem*>(list.GetItemData(nItem));
-            pRecord != nullptr && pRecord->m_tagged)
-            return TRUE;
-    return FALSE;
+    return m_nTagged > 0;
+}
+
+void CFileView::SetTagged(CFileItem& record, BOOL bTagged)
+{
+    if (record.m_tagged == bTagged)
+        return;
+    record.m_tagged = bTagged;
+    m_nTagged += bTagged ? 1 : -1;
 }
 
 const CFileItem* CFileView::ChosenRecord() const
@@ -546,7 +551,7 @@ void CFileView::TagSelected(BOOL bTag)
     CListCtrl& list = GetListCtrl();
     for (int nItem = list.GetNextItem(-1, LVNI_SELECTED); nItem >= 0; nItem = list.GetNextItem(nItem, LVNI_SELECTED))
         if (CFileItem* pRecord = RecordAt(nItem))
-            pRecord->m_tagged = bTag;
+            SetTagged(*pRecord, bTag);
     RedrawRows();
 }
 
@@ -555,7 +560,7 @@ void CFileView::InvertTags()
     const int nCount = GetListCtrl().GetItemCount();
     for (int nItem = 0; nItem < nCount; ++nItem)
         if (CFileItem* pRecord = RecordAt(nItem))
-            pRecord->m_tagged = !pRecord->m_tagged;
+            SetTagged(*pRecord, !pRecord->m_tagged);
     RedrawRows();
 }
 
@@ -603,7 +608,7 @@ void CFileView::RetagNames(const std::vector<std::string>& names)
     const int nCount = GetListCtrl().GetItemCount();
     for (int nItem = 0; nItem < nCount; ++nItem)
         if (CFileItem* pRecord = RecordAt(nItem); pRecord != nullptr && tagged.contains(pRecord->m_name.GetText()))
-            pRecord->m_tagged = TRUE;
+            SetTagged(*pRecord, TRUE);
 }
 
 void CFileView::OpenAutoview()

@@ -162,6 +162,8 @@ private:
     // sent from a view of another frame is not this list's to follow.
     BOOL IsFromOwnFrame(CView* pSender) const;
     CFileItem* RecordAt(int nItem);
+    // The only way a record's tag changes, so that m_nTagged stays its count.
+    void SetTagged(CFileItem& record, BOOL bTagged);
     CString PathOf(const CFileItem& record) const;
     // The item of ChosenRecord, or with bFirstWhenNone the first when none is selected; -1 for none.
     int ChosenItem(BOOL bFirstWhenNone) const;
@@ -186,6 +188,7 @@ private:
     CString m_listedPath;
     ULONGLONG m_listedBytes = 0;
     int m_nSortColumn = -1;       // the heading clicked last in this directory; -1 for none
+    int m_nTagged = 0;            // records with m_tagged set, kept by SetTagged
     BOOL m_bRefillDue = FALSE;    // a refresh asked for that no refill has met yet
     BOOL m_bRefillPosted = FALSE; // its message is on its way
     CDirectoryWatch m_watch;
