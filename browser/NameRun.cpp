@@ -30,6 +30,8 @@ void CNameRun::Next(const CText& name, const RECT& box, CFont* pFont, COLORREF c
         Flush();
         if (pConnector != nullptr)
             m_connectors.Next(pConnector->pPen, pConnector->from, pConnector->to);
+        else
+            m_connectors.Finish();
         m_key = key;
         m_firstBox = box;
         m_open = true;
