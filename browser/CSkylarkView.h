@@ -192,9 +192,9 @@ private:
     // How the last layout fitted each column.
     CColumnFit m_parentFit;
     CColumnFit m_currentFit;
-    // The columns' names as piles, kept from one paint to the next.
-    std::vector<CTextPile> m_parentPiles;
-    std::vector<CTextPile> m_currentPiles;
+    // The names of crowded columns and transitions as piles of texts, kept
+    // from one paint to the next.
+    CPilePool m_piles;
     BOOL m_rescanParent = FALSE;
     BOOL m_rescanCurrent = FALSE;
     CDirectoryWatch m_parentWatch;

@@ -43,8 +43,7 @@ struct CSkylarkView::CTransition {
     struct Run {
         std::size_t first;
         std::size_t end;
-        bool piled;
-        CTextPile pile;
+        CTextPile* pPile; // null: too short for a pile
     };
 
     const CDirEntry* pMoving;
@@ -54,11 +53,13 @@ struct CSkylarkView::CTransition {
     bool marginConnector;
     std::vector<Mover> movers;
     std::vector<Run> runs;
+    CPilePool* pPiles = nullptr; // where the runs' piles came from
 
     // Splits the movers into runs that move alike; each long run's names go
-    // into its pile.
-    void FormRuns()
+    // into a pile taken from `piles`, until GiveBack.
+    void FormRuns(CPilePool& piles)
     {
+        pPiles = &piles;
         for (std::size_t first = 0; first < movers.size();) {
             std::size_t end = first + 1;
             while (end < movers.size() && MoveAlike(movers[first], movers[end]))
@@ -66,14 +67,33 @@ struct CSkylarkView::CTransition {
             Run& run = runs.emplace_back();
             run.first = first;
             run.end = end;
-            run.piled = end - first >= CNameRun::kPileAtLeast;
-            for (std::size_t i = first; run.piled && i < end; ++i) {
+            run.pPile = end - first >= CNameRun::kPileAtLeast ? &piles.Take(StartOf(first)) : nullptr;
+            if (run.pPile != nullptr)
+                run.pPile->Begin();
+            for (std::size_t i = first; run.pPile != nullptr && i < end; ++i) {
                 const CDirEntry& entry = *movers[i].pEntry;
-                const RECT& box = *entry.GetBox();
-                run.pile.Add(entry.GetName().GetText(), entry.GetName().GetLength(), box.right - box.left);
+                run.pPile->Add(entry.GetName().GetText(), entry.GetName().GetLength(), WidthOf(entry));
             }
             first = end;
         }
+    }
+
+    // However the transition ends, its piles go back to the pool.
+    ~CTransition()
+    {
+        for (Run& run : runs)
+            if (run.pPile != nullptr)
+                pPiles->GiveBack(*run.pPile);
+    }
+
+    static int WidthOf(const CDirEntry& entry) { return entry.GetBox()->right - entry.GetBox()->left; }
+
+    std::vector<CPilePool::Start> StartOf(std::size_t first) const
+    {
+        std::vector<CPilePool::Start> start;
+        for (std::size_t i = first; i < first + CNameRun::kPileAtLeast; ++i)
+            start.push_back({&movers[i].pEntry->GetName(), WidthOf(*movers[i].pEntry)});
+        return start;
     }
 
     static bool MoveAlike(const Mover& a, const Mover& b)
@@ -137,7 +157,7 @@ BOOL CSkylarkView::PlayTransition(CDC* pSurface, const CRect& client, const CDir
         const RECT& to = *targetBoxes[static_cast<std::size_t>(index)];
         transition.movers.push_back({&mover, (to.left - from.left) / kSteps, (to.top - from.top) / kSteps});
     });
-    transition.FormRuns();
+    transition.FormRuns(m_piles);
 
     const int direction = firstFrame <= lastFrame ? 1 : -1;
     for (int frame = firstFrame;; frame += direction) {
@@ -185,8 +205,8 @@ void CSkylarkView::DrawTransitionFrame(CDC* pSurface, const CRect& client, CTran
         connectors.Next(&connectorPen, POINT{s.left, MiddleY(s)}, POINT{CentreX(r), r.bottom});
         pSurface->SetTextColor(TextColourOnGradient(lead.pEntry->GetColour(), s.top, s.bottom, client.Height()));
         pSurface->SelectObject(&FontOf(lead.pEntry->GetState()));
-        if (run.piled) {
-            pSurface->DrawTextPile(run.pile, s);
+        if (run.pPile != nullptr) {
+            pSurface->DrawTextPile(*run.pPile, s);
             continue;
         }
         for (std::size_t i = run.first; i < run.end; ++i) {

@@ -190,7 +190,7 @@ void CSkylarkView::DrawParentColumn(CDC* pSurface, const CRect& client, int x0, 
 {
     const bool connect = m_parentLevel.GetPath() != g_emptyText;
     const int current = m_parentLevel.GetCurrent();
-    CNameRun names(pSurface, m_parentPiles);
+    CNameRun names(pSurface, m_piles);
     m_parentLevel.ForEachEntry([&](const CDirEntry& entry, int index) {
         if (!m_parentLevel.IsShown(index))
             return;
@@ -206,7 +206,7 @@ void CSkylarkView::DrawParentColumn(CDC* pSurface, const CRect& client, int x0, 
 
 void CSkylarkView::DrawCurrentColumn(CDC* pSurface, const CRect& client, const CDirEntry* pBoxed, CPen& connectorPen)
 {
-    CNameRun names(pSurface, m_currentPiles);
+    CNameRun names(pSurface, m_piles);
     m_currentLevel.ForEachEntry([&](const CDirEntry& entry, int index) {
         if (!m_currentLevel.IsShown(index))
             return;
@@ -254,8 +254,7 @@ void CSkylarkView::DrawMoreLine(CDC* pSurface, const CRect& client, const char* 
 // are: an "&" is drawn, not taken for a mnemonic.
 void CSkylarkView::DrawEntryName(CDC* pSurface, const CDirEntry& entry, RECT box, int clientHeight)
 {
-    std::vector<CTextPile> none;
-    CNameRun names(pSurface, none);
+    CNameRun names(pSurface, m_piles);
     DrawEntryName(names, entry, box, clientHeight, nullptr);
     names.Finish();
 }

@@ -48,9 +48,10 @@ void CNameRun::Append(const CText& name, const RECT& box)
     m_held.emplace_back(&name, box);
     if (m_held.size() < kPileAtLeast)
         return;
-    if (m_usedPiles == m_piles.size())
-        m_piles.emplace_back();
-    m_pPile = &m_piles[m_usedPiles++];
+    std::vector<CPilePool::Start> start;
+    for (const auto& [pName, heldBox] : m_held)
+        start.push_back({pName, heldBox.right - heldBox.left});
+    m_pPile = &m_piles.Take(start);
     m_pPile->Begin();
     for (const auto& [pName, heldBox] : m_held)
         m_pPile->Add(pName->GetText(), pName->GetLength(), heldBox.right - heldBox.left);
@@ -66,6 +67,7 @@ void CNameRun::Flush()
     m_pSurface->SelectObject(m_key.pFont);
     if (m_pPile != nullptr) {
         m_pSurface->DrawTextPile(*m_pPile, m_firstBox);
+        m_piles.GiveBack(*m_pPile);
         m_pPile = nullptr;
         return;
     }
@@ -78,5 +80,4 @@ void CNameRun::Finish()
 {
     Flush();
     m_connectors.Finish();
-    m_piles.resize(m_usedPiles);
 }

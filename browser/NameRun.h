@@ -14,6 +14,7 @@
 #include "model/CText.h"
 #include "platform/surface/CDC.h"
 #include "platform/surface/CTextPile.h"
+#include "browser/PilePool.h"
 #include "browser/ConnectorRun.h"
 
 class CNameRun
@@ -28,18 +29,16 @@ public:
     // A run this long or longer is drawn as a pile.
     static constexpr std::size_t kPileAtLeast = 8;
 
-    // piles: kept by the caller from one drawing of the column to the next,
-    // so that a pile given the same names again keeps what it prepared.
-    CNameRun(CDC* pSurface, std::vector<CTextPile>& piles) : m_pSurface(pSurface), m_connectors(pSurface), m_piles(piles)
-    {
-    }
+    // piles: kept by the caller from one drawing to the next, so that a
+    // pile given the same names again keeps what it prepared.
+    CNameRun(CDC* pSurface, CPilePool& piles) : m_pSurface(pSurface), m_connectors(pSurface), m_piles(piles) {}
     CNameRun(const CNameRun&) = delete;
     CNameRun& operator=(const CNameRun&) = delete;
 
     // The next entry's name, drawn in its box (DT_SINGLELINE | DT_VCENTER |
     // DT_NOPREFIX), and its connector (null for none).
     void Next(const CText& name, const RECT& box, CFont* pFont, COLORREF colour, const Connector* pConnector);
-    // Draws what is held; called after the last name. Piles left unused go.
+    // Draws what is held; called after the last name.
     void Finish();
 
 private:
@@ -57,8 +56,7 @@ private:
 
     CDC* m_pSurface;
     CConnectorRun m_connectors;
-    std::vector<CTextPile>& m_piles;
-    std::size_t m_usedPiles = 0;
+    CPilePool& m_piles;
     bool m_open = false; // a run is held
     Key m_key;
     RECT m_firstBox{};

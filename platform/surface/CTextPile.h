@@ -37,8 +37,11 @@ public:
     void Add(const char* text, int length, int width);
     // The texts given since Begin.
     int GetCount() const { return static_cast<int>(m_given); }
+    // The texts held: those given, and beyond them (until the pile is drawn)
+    // those of the last giving not given again yet.
+    std::size_t GetHeld() const { return m_widths.size(); }
 
-    // For the surface: text i's bytes and box width (i < GetCount()), and
+    // Text i's bytes and box width (i < GetHeld()); for the surface,
     // what it prepared, null until it prepares something. Taking the plan
     // ends the giving: texts held beyond those given are let go.
     const char* TextOf(std::size_t i) const { return m_bytes.data() + (i == 0 ? 0 : m_ends[i - 1]); }

@@ -100,7 +100,7 @@ TEST(NameRun, DrawsThePixelsOfEachNameThenItsConnector)
     const std::vector<COLORREF> expected = one.Pixels();
 
     Surface run;
-    std::vector<CTextPile> piles;
+    CPilePool piles;
     for (int drawing = 0; drawing < 2; ++drawing) {
         SCOPED_TRACE(drawing);
         run.Clear();
@@ -111,6 +111,5 @@ TEST(NameRun, DrawsThePixelsOfEachNameThenItsConnector)
         }
         names.Finish();
         EXPECT_EQ(run.Pixels(), expected);
-        EXPECT_EQ(piles.size(), 5u) << "every run of eight or more is a pile";
     }
 }
