@@ -47,6 +47,8 @@ public:
     const char* TextOf(std::size_t i) const { return m_bytes.data() + (i == 0 ? 0 : m_ends[i - 1]); }
     int LengthOf(std::size_t i) const { return static_cast<int>(m_ends[i] - (i == 0 ? 0 : m_ends[i - 1])); }
     int WidthOf(std::size_t i) const { return m_widths[i]; }
+    // The widest box of the texts held.
+    int Widest() const { return m_widest; }
     std::unique_ptr<AfxPilePlan>& Plan();
 
 private:
@@ -56,5 +58,6 @@ private:
     std::vector<std::uint32_t> m_ends; // where each text's bytes end
     std::vector<int> m_widths;
     std::size_t m_given = 0; // texts given since Begin
+    int m_widest = 0;
     std::unique_ptr<AfxPilePlan> m_plan;
 };

@@ -116,6 +116,7 @@ void CTextPile::Add(const char* text, int length, int width)
     m_bytes.append(text, static_cast<std::size_t>(length));
     m_ends.push_back(static_cast<std::uint32_t>(m_bytes.size()));
     m_widths.push_back(width);
+    m_widest = std::max(m_widest, width);
     ++m_given;
 }
 
@@ -126,6 +127,7 @@ void CTextPile::DropFrom(std::size_t i)
     m_bytes.resize(i == 0 ? 0 : m_ends[i - 1]);
     m_ends.resize(i);
     m_widths.resize(i);
+    m_widest = m_widths.empty() ? 0 : *std::max_element(m_widths.begin(), m_widths.end());
     m_plan.reset();
 }
 
@@ -178,16 +180,12 @@ const AfxPilePlan* CDCImpl::PlanOf(CTextPile& pile)
 
 void CDCImpl::DrawTextPile(CTextPile& pile, const RECT& rect)
 {
-    int widest = 0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(pile.GetCount()); ++i)
-        widest = std::max(widest, pile.WidthOf(i));
+    pile.Plan(); // the texts given are all there are
     // Texts whose boxes all lie outside the clip draw nothing, as DrawText
     // draws nothing for each.
-    const QRect boxes(QPoint(rect.left, rect.top), QPoint(rect.left + widest - 1, rect.bottom - 1));
-    if (pile.GetCount() == 0 || (ToDevice(boxes) & m_clip).isEmpty() || TextPainter() == nullptr) {
-        pile.Plan();
+    const QRect boxes(QPoint(rect.left, rect.top), QPoint(rect.left + pile.Widest() - 1, rect.bottom - 1));
+    if (pile.GetCount() == 0 || (ToDevice(boxes) & m_clip).isEmpty() || TextPainter() == nullptr)
         return;
-    }
     const QRgb colour = AfxPixelOf(m_textColour) | 0xFF000000u;
     if (AfxKeepsIdleStamps(colour) && PlanOf(pile) != nullptr) {
         DrawPiledTexts(pile, rect);
@@ -205,9 +203,7 @@ void CDCImpl::DrawTextPile(CTextPile& pile, const RECT& rect)
 void CDCImpl::DrawPiledTexts(CTextPile& pile, const RECT& rect)
 {
     const AfxPilePlan& plan = *pile.Plan();
-    int widest = 0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(pile.GetCount()); ++i)
-        widest = std::max(widest, pile.WidthOf(i));
+    const int widest = pile.Widest();
     const int y = (rect.top + rect.bottom - LineHeight()) / 2;
     const QPoint origin = DevicePoint(QPoint(rect.left, y + Ascent()));
     const QRect boxes =

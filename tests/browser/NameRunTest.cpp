@@ -113,3 +113,32 @@ TEST(NameRun, DrawsThePixelsOfEachNameThenItsConnector)
         EXPECT_EQ(run.Pixels(), expected);
     }
 }
+
+// The pool hands a run the kept pile that starts with its names, whatever
+// was taken and given back between; a pile still taken is never handed out
+// twice.
+TEST(NameRun, PoolHandsBackThePileThatHoldsTheNames)
+{
+    const CText a("alpha"), b("beta"), c("gamma");
+    const auto fill = [](CTextPile& pile, const CText& name, int count) {
+        pile.Begin();
+        for (int i = 0; i < count; ++i)
+            pile.Add(name.GetText(), name.GetLength(), 10);
+        pile.Plan();
+    };
+    CPilePool pool;
+    CTextPile& first = pool.Take({{&a, 10}});
+    fill(first, a, 20);
+    CTextPile& taken = pool.Take({{&a, 10}});
+    EXPECT_NE(&taken, &first) << "a pile still taken is not handed out again";
+    fill(taken, b, 20);
+    pool.GiveBack(first);
+    pool.GiveBack(taken);
+    for (const CText* pOther : {&c, &b, &c}) {
+        CTextPile& other = pool.Take({{pOther, 10}});
+        fill(other, *pOther, 5);
+        pool.GiveBack(other);
+    }
+    EXPECT_EQ(&pool.Take({{&a, 10}, {&a, 10}}), &first);
+    EXPECT_EQ(pool.Take({{&b, 10}}).GetHeld(), 5u) << "the latest pile of these names";
+}
