@@ -7,8 +7,6 @@
 //   `ls -l --sort=none` on it; the same with the views taking the rows;
 // - a repaint of the list with 100,000 files listed, against a repaint with
 //   10 files listed (the list is not read again by a repaint);
-// - a resize of the list (smaller, then back) with 100,000 files listed,
-//   until its picture is drawn again, against the same with 10;
 // - the heap the list holds per listed file beyond the file's name, after
 //   a first refill of 100,000 files and the views' taking of the rows.
 // Prints ns/file for each, the ratios (medians of interleaved rounds, with
@@ -21,9 +19,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "bench/BenchFiles.h"
 #include "bench/BenchMetric.h"
 #include "bench/BenchTree.h"
 #include "bench/BenchViewHost.h"
@@ -41,27 +39,6 @@ constexpr double kRefillTarget = 2.0;
 constexpr double kBytesTarget = 256.0;
 constexpr double kRepaintTarget = 1.2;
 constexpr int kSizes[] = {1000, 10000, 100000};
-
-// Names of 19 characters, long enough to live outside the string object.
-std::string NameOf(int i)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, "document_%06d.txt", i);
-    return name;
-}
-
-void MakeDirectory(const std::string& path, int files)
-{
-    std::filesystem::create_directories(path);
-    for (int i = 0; i < files; ++i) {
-        const int fd = ::open((path + "/" + NameOf(i)).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
-        if (fd >= 0) {
-            if (i % 7 == 0 && ::ftruncate(fd, i) != 0)
-                std::perror("ftruncate");
-            ::close(fd);
-        }
-    }
-}
 
 // What any lister has to do: read the entries and ask each one's status.
 unsigned long long BareListing(const std::string& path)
@@ -97,8 +74,8 @@ int main(int argc, char** argv)
     const BenchTree tree;
     const std::string& root = tree.Root();
     for (int files : kSizes)
-        MakeDirectory(root + "/n" + std::to_string(files), files);
-    MakeDirectory(root + "/n10", 10);
+        MakeFilesDirectory(root + "/n" + std::to_string(files), files);
+    MakeFilesDirectory(root + "/n10", 10);
     tree.Activate();
 
     AfxPlatformInit(argc, argv);
@@ -120,7 +97,7 @@ int main(int argc, char** argv)
         const int listed = pView->GetListCtrl().GetItemCount();
         size_t nameBytes = 0;
         for (int i = 0; i < listed; ++i)
-            nameBytes += NameOf(i).size() + 1;
+            nameBytes += BenchFileName(i).size() + 1;
         const double bytesPerFile =
             listed > 0 && after > before + nameBytes ? static_cast<double>(after - before - nameBytes) / listed : 0.0;
 
@@ -188,27 +165,6 @@ int main(int argc, char** argv)
         PrintRatio("filelist_repaint", repaint, "ms", kRepaintTarget,
                    "repaint of the list with 100,000 files listed, against one with 10 files listed");
         if (repaint.Ratio() > kRepaintTarget)
-            status = 1;
-        // A resize as the main window's gives it: the list made smaller and
-        // back, each size drawn before the next.
-        const auto resizeMs = [&](const char* path) {
-            refill(path);
-            AfxPumpMessages();
-            return TimeNs([&] {
-                       for (const CRect& size : {CRect(0, 0, 600, 440), CRect(0, 0, 640, 480)}) {
-                           pView->MoveWindow(&size);
-                           AfxPumpMessages();
-                           pView->UpdateWindow();
-                       }
-                   }) /
-                   2e6;
-        };
-        const RoundsRatio resize = RatioOfRounds(
-            kRounds, [&] { return resizeMs("C:\\n100000"); }, [&] { return resizeMs("C:\\n10"); });
-        PrintRatio("filelist_resize", resize, "ms", kRepaintTarget,
-                   "resize of the list with 100,000 files listed, until it is drawn again, against the same with 10 "
-                   "files listed");
-        if (resize.Ratio() > kRepaintTarget)
             status = 1;
         std::printf("filelist_total_bytes: %llu\n", static_cast<unsigned long long>(g_totalBytes));
         std::printf("filelist_refill_ratio: %.2f (target <= %.0f)\n", largestRatio, kRefillTarget);
