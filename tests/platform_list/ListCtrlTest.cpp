@@ -13,6 +13,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
+#include <functional>
 #include <random>
 
 #include "platform/list/CImageList.h"
@@ -79,25 +80,47 @@ int CompareRandomly(LPARAM, LPARAM, LPARAM)
 
 } // namespace
 
+// Whatever draws the list again, a repaint or a resize as a frame gives it
+// (smaller, then back, each size drawn), asks only the visible cells for
+// their text, a handful of times each per picture, never the other rows.
 TEST_F(ListViewTest, OnlyVisibleCellsAskForTheirText)
 {
     CTestListView* pView = CreateView();
     pView->AddItems(10000);
     AfxPumpMessages();
     QTreeView* pTree = WidgetOf(pView->GetListCtrl())->ReportView();
-    pView->m_nTextRequests = 0;
-    pView->m_itemsAsked.clear();
-    pTree->viewport()->repaint();
-
     const int nRowHeight = pTree->visualRect(pTree->model()->index(0, 0)).height();
     ASSERT_GT(nRowHeight, 0);
     const int nVisibleRows = pTree->viewport()->height() / nRowHeight + 1;
-    EXPECT_GT(pView->m_nTextRequests, 0);
-    ASSERT_FALSE(pView->m_itemsAsked.empty());
-    EXPECT_EQ(*pView->m_itemsAsked.begin(), 0);
-    EXPECT_LE(*pView->m_itemsAsked.rbegin(), nVisibleRows);
-    // Each visible cell is asked for a handful of times at most, never the rest.
-    EXPECT_LE(pView->m_nTextRequests, 3 * 3 * (nVisibleRows + 1));
+    const auto drawAt = [&](int cx, int cy) {
+        pView->MoveWindow(0, 0, cx, cy);
+        AfxPumpMessages();
+        pView->UpdateWindow();
+    };
+    struct Case {
+        const char* what;
+        int pictures;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"repaint", 1, [&] { pTree->viewport()->repaint(); }},
+        {"resize", 2,
+         [&] {
+             drawAt(400, 200);
+             drawAt(480, 240);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pView->m_nTextRequests = 0;
+        pView->m_itemsAsked.clear();
+        c.draw();
+        EXPECT_GT(pView->m_nTextRequests, 0);
+        ASSERT_FALSE(pView->m_itemsAsked.empty());
+        EXPECT_EQ(*pView->m_itemsAsked.begin(), 0);
+        EXPECT_LE(*pView->m_itemsAsked.rbegin(), nVisibleRows);
+        EXPECT_LE(pView->m_nTextRequests, c.pictures * 3 * 3 * (nVisibleRows + 1));
+    }
     pView->DestroyWindow();
 }
 
