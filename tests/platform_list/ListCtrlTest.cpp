@@ -124,6 +124,41 @@ TEST_F(ListViewTest, OnlyVisibleCellsAskForTheirText)
     pView->DestroyWindow();
 }
 
+// Invalidating the control draws its rows again, as a change the list
+// cannot see asks (the file list's tag marks): the rows in the rectangle
+// ask for their text anew, those outside it do not.
+TEST_F(ListViewTest, InvalidateDrawsTheRowsAgain)
+{
+    CTestListView* pView = CreateView();
+    pView->AddItems(100);
+    AfxPumpMessages();
+    CListCtrl& list = pView->GetListCtrl();
+    QTreeView* pTree = WidgetOf(list)->ReportView();
+    const QRect firstRow = pTree->visualRect(pTree->model()->index(0, 0));
+    const QPoint rowsOrigin = pTree->viewport()->mapTo(WidgetOf(list), QPoint(0, 0));
+    struct Case {
+        const char* what;
+        bool whole;
+    };
+    for (const Case c : {Case{"the whole control", true}, Case{"the first row", false}}) {
+        SCOPED_TRACE(c.what);
+        pView->m_nTextRequests = 0;
+        pView->m_itemsAsked.clear();
+        if (c.whole) {
+            list.Invalidate(FALSE);
+        } else {
+            const CRect row(rowsOrigin.x(), rowsOrigin.y() + firstRow.top(),
+                            rowsOrigin.x() + pTree->viewport()->width(), rowsOrigin.y() + firstRow.bottom() + 1);
+            list.InvalidateRect(&row, FALSE);
+        }
+        AfxPumpMessages();
+        ASSERT_FALSE(pView->m_itemsAsked.empty());
+        EXPECT_EQ(*pView->m_itemsAsked.begin(), 0);
+        EXPECT_EQ(pView->m_itemsAsked.size() > 1, c.whole);
+    }
+    pView->DestroyWindow();
+}
+
 // Invalid bytes show as U+FFFD; control and bidirectional formatting
 // characters and the line and paragraph separators as the dotted square U+2B1A, so none vanishes and none turns
 // the rest of a name around; every other character as it is.
