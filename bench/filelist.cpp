@@ -5,8 +5,10 @@
 //   file, the total), for 1,000, 10,000 and 100,000 files; against a plain
 //   readdir plus fstatat loop over the same directory, and against
 //   `ls -l --sort=none` on it; the same with the views taking the rows;
-// - a repaint of the list with 100,000 files listed, against a repaint with
-//   10 files listed (the list is not read again by a repaint);
+// - a repaint of the list's visible rows with 100,000 files listed, against
+//   a repaint with 10 files listed and with 1,000 (more than the list shows,
+//   so that the ratio holds only what grows with the rows beyond those);
+//   the list is not read again by a repaint;
 // - the heap the list holds per listed file beyond the file's name, after
 //   a first refill of 100,000 files and the views' taking of the rows.
 // Prints ns/file for each, the ratios (medians of interleaved rounds, with
@@ -143,28 +145,33 @@ int main(int argc, char** argv)
                        ("refill with " + shown + " files and the views taking the rows, against readdir plus fstatat")
                            .c_str());
         }
-        // A repaint as a resize or an uncovering asks for it: the whole
-        // list drawn again, with the browser's announcement of the same
-        // directory in between. Each round lists the directory first (not
-        // timed), so that the two repaints alternate.
+        // A repaint of the list's visible rows as a change the list cannot
+        // see asks for it (a tag mark), with the browser's announcement of
+        // the same directory in between, until the window is idle. Each
+        // round lists the directory first (not timed), so that the repaints
+        // alternate.
         const auto repaintMs = [&](const char* path) {
             refill(path);
             AfxPumpMessages();
             return TimeNs([&] {
                        refill(path);
-                       pView->Invalidate();
-                       pView->UpdateWindow();
+                       pView->GetListCtrl().Invalidate();
+                       AfxPumpMessages();
                    }) /
                    1e6;
         };
-        const RoundsRatio repaint = RatioOfRounds(
-            kRounds, [&] { return repaintMs("C:\\n100000"); }, [&] { return repaintMs("C:\\n10"); });
+        const auto manyMs = [&] { return repaintMs("C:\\n100000"); };
+        const RoundsRatio repaint = RatioOfRounds(kRounds, manyMs, [&] { return repaintMs("C:\\n10"); });
         std::printf(
             "filelist_repaint: %.2f ms with 100,000 files listed, %.2f ms with 10 (ratio %.2f, target <= %.1f)\n",
             repaint.value, repaint.baseline, repaint.Ratio(), kRepaintTarget);
         PrintRatio("filelist_repaint", repaint, "ms", kRepaintTarget,
-                   "repaint of the list with 100,000 files listed, against one with 10 files listed");
-        if (repaint.Ratio() > kRepaintTarget)
+                   "repaint of the list's visible rows with 100,000 files listed, against one with 10 files listed");
+        const RoundsRatio repaintGrowth = RatioOfRounds(kRounds, manyMs, [&] { return repaintMs("C:\\n1000"); });
+        PrintRatio("filelist_repaint_growth", repaintGrowth, "ms", kRepaintTarget,
+                   "repaint of the list's visible rows with 100,000 files listed, against one with 1,000 files listed "
+                   "(more than the list shows)");
+        if (repaint.Ratio() > kRepaintTarget || repaintGrowth.Ratio() > kRepaintTarget)
             status = 1;
         std::printf("filelist_total_bytes: %llu\n", static_cast<unsigned long long>(g_totalBytes));
         std::printf("filelist_refill_ratio: %.2f (target <= %.0f)\n", largestRatio, kRefillTarget);
