@@ -7,7 +7,9 @@
 // drawn in full (the browser's frame, the list's visible rows, the command
 // pane, the bars) before the next. Which directory is listed changes
 // between the timed resizes with Down in the browser, as the user would
-// move to it; the list is read again then, not during the resize.
+// move to it; the list is read again then, not during the resize. And the
+// same resize against what it cannot do without: the browser's picture and
+// the list's visible rows drawn again.
 // Prints the two ratios (medians of interleaved rounds, with their spread).
 
 #include <cstdio>
@@ -108,6 +110,19 @@ public:
                2e6;
     }
 
+    // The browser's picture and the list's visible rows drawn again at the
+    // window's size, in ms.
+    double RepaintMs()
+    {
+        return TimeNs([&] {
+                   m_pBrowser->Invalidate(FALSE);
+                   m_pFiles->GetListCtrl().Invalidate(FALSE);
+                   AfxPumpMessages();
+                   m_pBrowser->UpdateWindow();
+               }) /
+               1e6;
+    }
+
 private:
     CSkylarkApp m_app;
     CSkylarkView* m_pBrowser = nullptr;
@@ -129,8 +144,9 @@ int main(int argc, char** argv)
     std::printf("TITLE Main window resize, against fewer files listed\n");
     std::printf("ABOUT A resize of the main window (1280x1024, made 40 pixels narrower and shorter and back, each size "
                 "drawn in full: the browser, the list's visible rows, the command pane and the bars) standing in a "
-                "directory of 100,000 files, against the same in a directory of 10 files and of 1,000; the list is "
-                "read when the browser moves there, before the resize.\n");
+                "directory of 100,000 files, against the same in a directory of 10 files and of 1,000 (the list is "
+                "read when the browser moves there, before the resize), and against a repaint of the browser and of "
+                "the list's visible rows.\n");
     AfxPlatformInit(argc, argv);
     int status = 0;
     {
@@ -153,6 +169,13 @@ int main(int argc, char** argv)
         PrintRatio("filelist_resize_growth", screenful, "ms", kResizeTarget,
                    "resize of the main window with 100,000 files listed, until it is drawn again, against the same "
                    "with 1,000 files listed (more than the list shows)");
+        const RoundsRatio repaint = RatioOfRounds(kRounds, many, [&] {
+            program.StandBeside(kMany);
+            return program.RepaintMs();
+        });
+        PrintRatio("filelist_resize_repaint", repaint, "ms", kNoTarget,
+                   "resize of the main window with 100,000 files listed, until it is drawn again, against a repaint "
+                   "of the browser and of the list's visible rows in it");
         if (few.Ratio() > kResizeTarget || screenful.Ratio() > kResizeTarget)
             status = 1;
     }
