@@ -141,7 +141,7 @@ int main(int argc, char** argv)
     drive.Activate();
     ::setenv("XDG_CONFIG_HOME", settings.Root().c_str(), 1);
 
-    std::printf("TITLE Main window resize, against fewer files listed\n");
+    std::printf("TITLE Main window resize, against fewer files listed and against a repaint\n");
     std::printf("ABOUT A resize of the main window (1280x1024, made 40 pixels narrower and shorter and back, each size "
                 "drawn in full: the browser, the list's visible rows, the command pane and the bars) standing in a "
                 "directory of 100,000 files, against the same in a directory of 10 files and of 1,000 (the list is "
