@@ -30,8 +30,8 @@ CTextPile& CPilePool::Take(const std::vector<Start>& start)
         if (pOldest == nullptr || pKept->used < pOldest->used)
             pOldest = pKept.get();
     }
-    // Another's pile is taken over only while two more stay kept.
-    Kept* pChosen = pMatch != nullptr ? pMatch : untaken > 2 ? pOldest : nullptr;
+    // Another's pile is taken over only while kAlwaysKept more stay kept.
+    Kept* pChosen = pMatch != nullptr ? pMatch : untaken > kAlwaysKept ? pOldest : nullptr;
     if (pChosen == nullptr)
         pChosen = m_kept.emplace_back(std::make_unique<Kept>()).get();
     pChosen->taken = true;
@@ -60,7 +60,7 @@ void CPilePool::Trim()
     std::size_t texts = 0;
     for (std::size_t i = 0; i < untaken.size(); ++i) {
         texts += untaken[i]->pile.GetHeld();
-        if (i >= 2 && texts > kKeptTexts)
+        if (i >= kAlwaysKept && texts > kKeptTexts)
             going.push_back(untaken[i]);
     }
     std::erase_if(m_kept, [&](const auto& k) { return std::find(going.begin(), going.end(), k.get()) != going.end(); });

@@ -9,8 +9,11 @@
 // finds them the same and keeps its preparation.
 //
 // A pile handed out stays its taker's until given back. Of the piles given
-// back, the two used last are kept whatever they hold, the others only
-// while together they hold no more than kKeptTexts texts.
+// back, the kAlwaysKept used last are kept whatever they hold (a Right and
+// a Left beside a long level bring back three piles of its names: the
+// right column's, the left column's and the right column's again, each
+// with its own widths), the others only while together they hold no more
+// than kKeptTexts texts.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +32,7 @@ public:
         int width;
     };
 
+    static constexpr std::size_t kAlwaysKept = 4;
     static constexpr std::size_t kKeptTexts = 400000;
 
     CPilePool() = default;
