@@ -12,6 +12,7 @@
 #if defined(SKYLARK_HAVE_X11) && QT_CONFIG(xcb)
 
 #include <QPointer>
+#include <QPlatformSurfaceEvent>
 #include <QSocketNotifier>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -42,27 +43,24 @@ public:
 
     bool KeyAfter(std::uint32_t time)
     {
-        WatchWindows();
         Read();
         return m_seenKey && AfxLaterTime(m_lastKey, time);
     }
 
-private:
-    // Asks for the key presses of every top-level window the toolkit has
-    // made, those made since the last question among them. A window gone
-    // meanwhile only earns an error, which Read passes over.
-    void WatchWindows()
+    // Asks for the key presses of a top-level window as soon as the toolkit
+    // made it, so that none pressed in it is missed; the keys that came
+    // before the ask are not seen.
+    void Watch(const QWindow& window)
     {
         const std::uint32_t mask = XCB_EVENT_MASK_KEY_PRESS;
-        for (QWindow* window : QGuiApplication::topLevelWindows()) {
-            if (window->handle() == nullptr)
-                continue;
-            xcb_change_window_attributes(m_pConnection, static_cast<xcb_window_t>(window->winId()), XCB_CW_EVENT_MASK,
-                                         &mask);
-        }
+        xcb_change_window_attributes(m_pConnection, static_cast<xcb_window_t>(window.winId()), XCB_CW_EVENT_MASK,
+                                     &mask);
         xcb_flush(m_pConnection);
     }
 
+private:
+    // Takes what the server sent; a window gone meanwhile only earns an
+    // error, passed over.
     void Read()
     {
         if (xcb_connection_has_error(m_pConnection) != 0) {
@@ -84,7 +82,7 @@ private:
     bool m_seenKey = false;
 };
 
-// The watch of the application's display, made at the first question;
+// The watch of the application's display, made with its first window;
 // null where the toolkit is not on X or the display cannot be reached twice.
 CDisplayKeyWatch* DisplayKeyWatch()
 {
@@ -114,11 +112,25 @@ bool AfxDisplayKeyWaitingAfter(std::uint32_t time)
     return watch != nullptr && watch->KeyAfter(time);
 }
 
+void AfxNoteWindowMade(QObject* receiver, const QEvent& event)
+{
+    if (event.type() != QEvent::PlatformSurface ||
+        static_cast<const QPlatformSurfaceEvent&>(event).surfaceEventType() != QPlatformSurfaceEvent::SurfaceCreated)
+        return;
+    const auto* window = qobject_cast<const QWindow*>(receiver);
+    if (window == nullptr || !window->isTopLevel())
+        return;
+    if (CDisplayKeyWatch* watch = DisplayKeyWatch())
+        watch->Watch(*window);
+}
+
 #else
 
 bool AfxDisplayKeyWaitingAfter(std::uint32_t)
 {
     return false;
 }
+
+void AfxNoteWindowMade(QObject*, const QEvent&) {}
 
 #endif

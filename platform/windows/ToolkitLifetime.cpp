@@ -15,6 +15,7 @@ bool AfxApplication::notify(QObject* receiver, QEvent* event)
 {
     const AfxDeliveryScope scope;
     AfxNoteInputDelivery(*event);
+    AfxNoteWindowMade(receiver, *event);
     return QApplication::notify(receiver, event);
 }
 

@@ -47,3 +47,7 @@ inline bool AfxLaterTime(std::uint32_t a, std::uint32_t b)
 // Whether the display server sent a key press to one of the application's
 // windows later than `time`; false where the toolkit is not on X.
 bool AfxDisplayKeyWaitingAfter(std::uint32_t time);
+
+// The toolkit delivers an event: a top-level window it has just made on X
+// is watched for keys from then on.
+void AfxNoteWindowMade(QObject* receiver, const QEvent& event);
