@@ -3,9 +3,9 @@
 //
 // The toolkit can tell what it has delivered but not what waits in its
 // queues, so two sources answer: the framework's own posted messages,
-// counted as they are posted and taken, and on X the key presses the
-// display server copies to a watch of the application's windows
-// (DisplayKeys.cpp), later than the last input the toolkit delivered.
+// counted as they are posted and taken, and on X the key and button
+// presses the display server reports to a watch of its own
+// (DisplayInput.cpp), later than the last input the toolkit delivered.
 
 #include "platform/windows/private/InputState.h"
 
@@ -77,5 +77,5 @@ void AfxNoteInputDelivery(const QEvent& event)
 
 BOOL GetInputState()
 {
-    return g_postedInput > 0 || AfxDisplayKeyWaitingAfter(g_lastInputDelivered);
+    return g_postedInput > 0 || AfxDisplayInputWaitingAfter(g_lastInputDelivered);
 }

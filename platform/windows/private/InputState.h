@@ -3,9 +3,8 @@
 // Platform-internal (includes Qt; never include it outside platform/).
 //
 // What GetInputState (CWnd.h) answers from: the input messages posted to the
-// framework's windows and not yet handled, and the key presses the display
-// server sent to the application's windows after the last input the
-// toolkit delivered.
+// framework's windows and not yet handled, and the key and button presses
+// the display server reported after the last input the toolkit delivered.
 
 #include <QEvent>
 
@@ -44,9 +43,9 @@ inline bool AfxLaterTime(std::uint32_t a, std::uint32_t b)
     return static_cast<std::int32_t>(a - b) > 0;
 }
 
-// Whether the display server sent a key press to one of the application's
-// windows later than `time`; false where the toolkit is not on X.
-bool AfxDisplayKeyWaitingAfter(std::uint32_t time);
+// Whether the display server reported a key or button press for the
+// application later than `time`; false where the toolkit is not on X.
+bool AfxDisplayInputWaitingAfter(std::uint32_t time);
 
 // The toolkit delivers an event: a top-level window it has just made on X
 // is watched for keys from then on.
