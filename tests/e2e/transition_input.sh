@@ -9,53 +9,24 @@ source "$(dirname "$0")/lib.sh"
 # line changes under the test.
 columns=600x560+170+80
 
-drive="$WORK/drive"
-rm -rf "$drive"
-mkdir -p "$drive"
-python3 - "$drive" <<'PY'
-import os, sys
-for i in range(20000):
-    os.mkdir(f"{sys.argv[1]}/sibling-{i:05d}")
-PY
-export SKYLARK_DRIVE_C=$drive
+make_sibling_drive 20000
 start_skylark
 
-picture_changed() { [ "$(sk_picture)" != "$1" ]; }
-
-# Presses Right and waits until its transition shows on the screen.
-right_until_transition_shows() {
-  local before
-  before=$(sk_picture)
-  xdotool key --clearmodifiers Right
-  sk_wait_until "the transition after Right to show" 30 picture_changed "$before"
-}
-
-# Drawings of the columns while the command runs and the picture settles.
-count_drawings() {
-  coproc DAMAGE { exec python3 "$(dirname "$0")/../support/damage_count.py" "$SK_WIN" "$columns"; }
-  local ready
-  read -r ready <&"${DAMAGE[0]}"
-  [ "$ready" = ready ] || sk_fail "the drawing counter did not start"
-  "$@" >&2
-  sk_settle
-  eval "exec ${DAMAGE[1]}>&-" # end of its input: it prints the count
-  read -r drawings <&"${DAMAGE[0]}"
-  wait "$DAMAGE_PID" 2>/dev/null || true
-  echo "$drawings"
-}
-
-cut_right_then_down() {
-  right_until_transition_shows
-  xdotool key --clearmodifiers Down
-}
-
 # Down pressed once the transition shows.
-cut=$(count_drawings cut_right_then_down)
+start_drawing_count "$columns"
+right_until_transition_shows
+xdotool key --clearmodifiers Down
+sk_settle
+end_drawing_count
+cut=$drawings
 sk_shot 1-cut
 sk_key Left
 
 # The same keys with the transition played out.
-full=$(count_drawings sk_key Right)
+start_drawing_count "$columns"
+sk_key Right
+end_drawing_count
+full=$drawings
 sk_key Down
 sk_shot 2-full
 echo "the columns were drawn $cut times with Down during the transition, $full times without"
