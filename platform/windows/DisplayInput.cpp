@@ -47,7 +47,11 @@ public:
         connect(&m_notifier, &QSocketNotifier::activated, this, [this] { Read(); });
         WatchRawInput(root);
     }
-    ~CDisplayInputWatch() override { xcb_disconnect(m_pConnection); }
+    ~CDisplayInputWatch() override
+    {
+        m_notifier.setEnabled(false); // before its socket closes
+        xcb_disconnect(m_pConnection);
+    }
     CDisplayInputWatch(const CDisplayInputWatch&) = delete;
     CDisplayInputWatch& operator=(const CDisplayInputWatch&) = delete;
 
