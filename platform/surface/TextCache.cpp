@@ -448,6 +448,7 @@ AfxTextCache::~AfxTextCache() = default;
 void AfxTextCache::ForgetFonts()
 {
     m_glyphs = std::make_unique<Glyphs>();
+    ++m_glyphEpoch;
     m_recent = std::make_unique<Recent>();
 }
 

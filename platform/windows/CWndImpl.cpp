@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -123,7 +124,7 @@ void CWndImpl::Invalidate(const QRect& rc, bool erase)
     if (m_pWidget == nullptr)
         return;
     if (!m_ownPicture) {
-        m_pWidget->update(rc);
+        UpdateControlPicture(rc);
         return;
     }
     const QRect part = rc.intersected(ClientRect());
@@ -132,6 +133,33 @@ void CWndImpl::Invalidate(const QRect& rc, bool erase)
     m_update += part;
     m_erase = m_erase || erase;
     PostPaint();
+}
+
+// A toolkit control may draw its client area on viewports inside its
+// widget (a list's rows on its item view's), and the toolkit redraws a
+// widget alone, keeping the pictures of the widgets over it: then each
+// viewport shown takes its part of the rectangle. The frames, scroll bars
+// and column headings around a viewport are not the client area and keep
+// their pictures, as does a window of the framework inside the control, as
+// a child window does. A control without a viewport draws on its widget.
+void CWndImpl::UpdateControlPicture(const QRect& rc) const
+{
+    QList<QAbstractScrollArea*> areas = m_pWidget->findChildren<QAbstractScrollArea*>();
+    if (auto* pOwn = qobject_cast<QAbstractScrollArea*>(m_pWidget))
+        areas.append(pOwn);
+    bool bViewports = false;
+    for (QAbstractScrollArea* pArea : areas) {
+        QWidget* pViewport = pArea->viewport();
+        if (qobject_cast<QHeaderView*>(pArea) != nullptr || !pViewport->isVisible() ||
+            pViewport->window() != m_pWidget->window() || FromWidgetOrAncestor(pViewport) != m_pWnd)
+            continue;
+        bViewports = true;
+        const QRect part = QRect(pViewport->mapFrom(m_pWidget, rc.topLeft()), rc.size()).intersected(pViewport->rect());
+        if (!part.isEmpty())
+            pViewport->update(part);
+    }
+    if (!bViewports)
+        m_pWidget->update(rc);
 }
 
 void CWndImpl::Validate(const QRect& rc)

@@ -77,6 +77,9 @@ public:
     // Lets go of the toolkit's fonts this table holds (the application is
     // ending); its glyphs are no longer stamped.
     void ForgetFonts();
+    // Counts the times ForgetFonts let go of the glyph masks: a mask pointer
+    // taken from a shaped text stays valid while this stays the same.
+    quint64 GlyphEpoch() const { return m_glyphEpoch; }
 
 private:
     struct Glyphs;
@@ -91,4 +94,5 @@ private:
     // as the table, and a text is only ever drawn through its table.
     std::unique_ptr<Glyphs> m_glyphs;
     std::unique_ptr<Recent> m_recent;
+    quint64 m_glyphEpoch = 0;
 };
