@@ -2,7 +2,8 @@
 // Left (ascend): the moving name slides between its box and the left
 // margin while it swells from 8 to 18 pt and back, and the other column's
 // names slide toward their partners' boxes. Each frame reaches the window
-// through a Flush of the paint's offscreen surface; there is no delay.
+// through a Flush of the paint's offscreen surface; there is no delay, and
+// input waiting for the application ends the frames early.
 
 #include <vector>
 
@@ -159,10 +160,13 @@ BOOL CSkylarkView::PlayTransition(CDC* pSurface, const CRect& client, const CDir
     });
     transition.FormRuns(m_piles);
 
+    // Input waiting (a key, a click, a close) cuts the transition short:
+    // the frames left are left out and the final picture follows at once,
+    // so that the event loop takes the input after at most one more frame.
     const int direction = firstFrame <= lastFrame ? 1 : -1;
     for (int frame = firstFrame;; frame += direction) {
         DrawTransitionFrame(pSurface, client, transition, frame);
-        if (frame == lastFrame)
+        if (frame == lastFrame || GetInputState())
             break;
     }
     // Wipes the last frame before it is shown.

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "platform/surface/CClientDC.h"
+#include "platform/windows/private/InputState.h"
 #include "platform/windows/private/ToolkitLifetime.h"
 #include "platform/surface/private/DeviceScale.h"
 #include "platform/surface/private/GdiHandle.h"
@@ -24,16 +25,19 @@ std::unordered_map<const QWidget*, CWnd*>& WidgetMap()
     return map;
 }
 
-// A PostMessage in flight.
+// A PostMessage in flight. Input among them waits (GetInputState) until
+// its delivery begins or, never delivered, it goes with its window.
 class PostedMessageEvent : public QEvent
 {
 public:
     PostedMessageEvent(UINT message, WPARAM wParam, LPARAM lParam)
-        : QEvent(AfxPostedMessageEventType()), m_message(message), m_wParam(wParam), m_lParam(lParam)
+        : QEvent(AfxPostedMessageEventType()), m_message(message), m_wParam(wParam), m_lParam(lParam),
+          m_waiting(AfxIsInputMessage(message))
     {}
     UINT m_message;
     WPARAM m_wParam;
     LPARAM m_lParam;
+    AfxWaitingInput m_waiting;
 };
 
 // The window that had the focus last, for WM_SETFOCUS's wParam.
@@ -350,7 +354,8 @@ void CWndImpl::customEvent(QEvent* event)
         if (!m_released && !m_update.isEmpty())
             DeliverPaint();
     } else if (event->type() == AfxPostedMessageEventType()) {
-        const auto* posted = static_cast<PostedMessageEvent*>(event);
+        auto* posted = static_cast<PostedMessageEvent*>(event);
+        posted->m_waiting.Take();
         if (!m_released)
             m_pWnd->SendMessage(posted->m_message, posted->m_wParam, posted->m_lParam);
     }
