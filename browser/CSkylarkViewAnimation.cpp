@@ -106,8 +106,6 @@ struct CSkylarkView::CTransition {
     }
 };
 
-
-
 void CSkylarkView::AnimateDescend(CDC* pSurface, const CRect& client)
 {
     if (!g_animateDescend)

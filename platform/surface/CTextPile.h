@@ -54,7 +54,7 @@ public:
 private:
     void DropFrom(std::size_t i);
 
-    std::string m_bytes;             // every text's bytes, one after another
+    std::string m_bytes;               // every text's bytes, one after another
     std::vector<std::uint32_t> m_ends; // where each text's bytes end
     std::vector<int> m_widths;
     std::size_t m_given = 0; // texts given since Begin

@@ -294,11 +294,8 @@ TEST(ShapedText, PilesDrawThePixelsOfEachNameInTurn)
         bool changed;
     };
     const Drawing drawings[] = {
-        {{0, 0}, 0, false, false},
-        {{0, 0}, 0, false, false},
-        {{-5, 37}, RGB(255, 255, 255), false, false},
-        {{11, 60}, 0, true, false},
-        {{3, 20}, 0, false, true},
+        {{0, 0}, 0, false, false},  {{0, 0}, 0, false, false}, {{-5, 37}, RGB(255, 255, 255), false, false},
+        {{11, 60}, 0, true, false}, {{3, 20}, 0, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
