@@ -21,8 +21,9 @@ make_drive() {
   export SKYLARK_DRIVE_C=$drive
 }
 
-# Drive C: of $1 sibling directories and nothing else, made by one process:
-# beside 20,000 of them a transition takes seconds.
+# Drive C: of $1 sibling directories and nothing else, made by one process;
+# with the painter drawing every name (slow_transitions) a transition
+# beside 20,000 of them takes seconds.
 make_sibling_drive() {
   drive="$WORK/drive"
   rm -rf "$drive"
@@ -34,6 +35,13 @@ for i in range(int(sys.argv[2])):
 PY
   export SKYLARK_DRIVE_C=$drive
 }
+
+# Transitions long enough for input to come during them: the fast text
+# path draws a crowded column's frame in a few milliseconds, whatever its
+# names, while the painter's own drawText of each name (the documented
+# SKYLARK_PLAIN_TEXT switch) takes a second or more for the 30 frames
+# beside tens of thousands of siblings.
+slow_transitions() { export SKYLARK_PLAIN_TEXT=1; }
 
 # A window manager (openbox) on the session, stopped with the program when
 # the scenario ends.

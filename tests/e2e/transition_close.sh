@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Under a window manager (openbox), a click on the close button of the main
 # window's frame while a long transition plays (Right beside 20,000
-# directories takes seconds): the transition ends at its next frame, and the
-# close then ends the program cleanly.
+# directories, each name drawn by the painter): the transition ends at its
+# next frame, and the close then ends the program cleanly.
 source "$(dirname "$0")/lib.sh"
 
 # The browser's two columns, without the status panel.
 columns=600x560+170+80
 
 make_sibling_drive 20000
+slow_transitions
 start_window_manager
 start_skylark
 

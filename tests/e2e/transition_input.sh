@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A key or a close that comes while a long transition plays (Right beside
-# 20,000 directories takes seconds): the key ends the transition at its
-# next frame and is then taken as usual, to the picture the same keys give
-# with every transition played out; the close ends the program cleanly.
+# 20,000 directories, each name drawn by the painter): the key ends the
+# transition at its next frame and is then taken as usual, to the picture
+# the same keys give with every transition played out; the close ends the
+# program cleanly.
 source "$(dirname "$0")/lib.sh"
 
 # The browser's two columns, without the status panel, whose free space
@@ -10,6 +11,7 @@ source "$(dirname "$0")/lib.sh"
 columns=600x560+170+80
 
 make_sibling_drive 20000
+slow_transitions
 start_skylark
 
 # Down pressed once the transition shows.
