@@ -189,6 +189,10 @@ private:
     // How the last layout fitted each column.
     CColumnFit m_parentFit;
     CColumnFit m_currentFit;
+    // How the surface measured when each column's entries kept their
+    // widths (CDC::GetTextMeasure).
+    UINT m_parentMeasure = 0;
+    UINT m_currentMeasure = 0;
     BOOL m_rescanParent = FALSE;
     BOOL m_rescanCurrent = FALSE;
     CDirectoryWatch m_parentWatch;

@@ -80,6 +80,8 @@ public:
     void TextOut(QPoint p, const QString& text);
     int DrawText(const QString& text, RECT* rc, UINT format);
     QSize TextExtent(const QString& text) const;
+    // See CDC::GetTextMeasure: the number of the current font's texts.
+    UINT TextMeasure() const;
     // A text's advance in the current font.
     int Advance(const QString& text) const;
     const QFontMetrics& Metrics() const;
