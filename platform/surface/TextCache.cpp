@@ -13,6 +13,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -414,7 +415,7 @@ std::shared_ptr<AfxTextCache> AfxTextCache::For(const QFont& font, const QPaintD
 int AfxTextCache::Width(const QFontMetrics& fm, const QString& text)
 {
     AfxTextStore& store = Store();
-    const AfxTextStore::Handle entry = store.EntryOf(m_id, text, 0, m_hint);
+    const AfxTextStore::Handle entry = store.EntryOf(m_id, text, 0, m_order);
     if (entry == AfxTextStore::kNotKept)
         return fm.horizontalAdvance(text);
     AfxTextStore::Entry& kept = store.At(entry);
@@ -434,7 +435,7 @@ const AfxShapedText* AfxTextCache::Shaped(const QFont& font, const QPaintDevice*
                                           QPoint start)
 {
     AfxTextStore& store = Store();
-    const AfxTextStore::Handle entry = store.EntryOf(m_id, text, StartOf(start), m_hint);
+    const AfxTextStore::Handle entry = store.EntryOf(m_id, text, StartOf(start), m_order, true);
     if (entry == AfxTextStore::kNotKept) {
         // Shaped for this call only.
         if (!MayShape(font, text))
@@ -484,13 +485,17 @@ const AfxShapedText* AfxTextCache::Shown(AfxTextStore& store, AfxTextStore::Hand
     m_shown.stamped = true;
     m_shown.stamps.clear();
     const AfxKeptStamp* stamps = store.StampsOf(entry);
-    QRect ink;
+    // Kept stamps have boxes that are not empty.
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     for (quint16 i = 0; i < kept.stamps; ++i) {
         const AfxGlyphMask* mask = m_glyphs->masks[stamps[i].mask].get();
-        const QPoint at(stamps[i].x, stamps[i].y);
-        m_shown.stamps.push_back({mask, at});
-        ink |= QRect(at, mask->box.size());
+        m_shown.stamps.push_back({mask, QPoint(stamps[i].x, stamps[i].y)});
+        left = std::min<int>(left, stamps[i].x);
+        top = std::min<int>(top, stamps[i].y);
+        right = std::max(right, stamps[i].x + mask->box.width());
+        bottom = std::max(bottom, stamps[i].y + mask->box.height());
     }
+    const QRect ink = kept.stamps > 0 ? QRect(left, top, right - left, bottom - top) : QRect();
     m_shown.ink = AfxLogicalRect(ink, device != nullptr ? device->devicePixelRatioF() : 1);
     return &m_shown;
 }

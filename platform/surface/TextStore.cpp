@@ -14,6 +14,10 @@ namespace {
 // from it stay kept together.
 constexpr std::size_t kGenerationBytes = std::size_t{48} << 20;
 
+// Enough for a column of 100,000 names to be found in order, the run asked
+// for after it writing over the one before; 4 bytes a text.
+constexpr std::size_t kOrderLength = std::size_t{1} << 17;
+
 // An old entry's handle: its number with this bit set.
 constexpr quint32 kOld = 0x80000000u;
 constexpr quint32 kNone = 0xFFFFFFFFu;
@@ -160,22 +164,64 @@ AfxTextStore::Entry& AfxTextStore::At(Handle handle)
     return GenerationOf(handle).entries[handle & ~kOld];
 }
 
-AfxTextStore::Handle AfxTextStore::EntryOf(quint32 table, const QString& text, quint16 start, Hint& hint)
+AfxTextStore::Handle AfxTextStore::EntryOf(quint32 table, const QString& text, quint16 start, Order& order, bool drawn)
 {
     if (text.size() > 0xFFFF)
         return kNotKept;
-    if (hint.generation == m_generation && hint.next < m_young->entries.size() &&
-        m_young->Holds(hint.next, table, text, start)) {
+    Follow(order);
+    const Handle expected = Expected(order, table, text, start);
+    if (expected != kNotKept) {
+        order.drawn = drawn;
         CountRound(true);
-        return hint.next++;
+        return expected;
     }
     const quint32 hash = HashOf(table, text, start);
-    const Handle found = Found(hash, table, text, start, hint);
+    Handle found = Found(hash, table, text, start);
     CountRound(found != kNotKept);
-    return found != kNotKept ? found : Added(hash, table, text, start, hint);
+    if (found == kNotKept)
+        found = Added(hash, table, text, start);
+    // A flip on the way makes the order start again.
+    Follow(order);
+    if (found != kNotKept && (found & kOld) == 0)
+        Record(order, found, drawn);
+    return found;
 }
 
-AfxTextStore::Handle AfxTextStore::Found(quint32 hash, quint32 table, const QString& text, quint16 start, Hint& hint)
+// An order of another young generation starts again.
+void AfxTextStore::Follow(Order& order) const
+{
+    if (order.generation == m_generation)
+        return;
+    order.generation = m_generation;
+    order.entries.clear();
+    order.next = 0;
+    order.runStart = 0;
+}
+
+AfxTextStore::Handle AfxTextStore::Expected(Order& order, quint32 table, const QString& text, quint16 start) const
+{
+    for (const std::size_t slot : {order.next, std::size_t{0}, order.runStart}) {
+        if (slot < order.entries.size() && m_young->Holds(order.entries[slot], table, text, start)) {
+            order.next = slot + 1 < kOrderLength ? slot + 1 : 0;
+            return order.entries[slot];
+        }
+    }
+    return kNotKept;
+}
+
+void AfxTextStore::Record(Order& order, quint32 number, bool drawn)
+{
+    if (drawn != order.drawn)
+        order.runStart = order.next;
+    order.drawn = drawn;
+    if (order.next < order.entries.size())
+        order.entries[order.next] = number;
+    else
+        order.entries.push_back(number);
+    order.next = order.next + 1 < kOrderLength ? order.next + 1 : 0;
+}
+
+AfxTextStore::Handle AfxTextStore::Found(quint32 hash, quint32 table, const QString& text, quint16 start)
 {
     quint32 number = m_young->Find(hash, table, text, start);
     if (number == kNone && m_old) {
@@ -193,13 +239,10 @@ AfxTextStore::Handle AfxTextStore::Found(quint32 hash, quint32 table, const QStr
         }
         number = m_young->Take(*from, old);
     }
-    if (number == kNone)
-        return kNotKept;
-    hint = {m_generation, number + 1};
-    return number;
+    return number == kNone ? kNotKept : number;
 }
 
-AfxTextStore::Handle AfxTextStore::Added(quint32 hash, quint32 table, const QString& text, quint16 start, Hint& hint)
+AfxTextStore::Handle AfxTextStore::Added(quint32 hash, quint32 table, const QString& text, quint16 start)
 {
     std::unique_ptr<Generation> dropped;
     if (m_young->Bytes() >= m_generationBytes && !MakeRoom(dropped))
@@ -207,10 +250,8 @@ AfxTextStore::Handle AfxTextStore::Added(quint32 hash, quint32 table, const QStr
     if (!m_dropped.empty() && (m_dropped[(hash % kDroppedBits) / 64] >> (hash % 64) & 1) != 0)
         ++m_addedDropped;
     ++m_added;
-    const quint32 number = m_young->Add(hash, table, reinterpret_cast<const char16_t*>(text.utf16()),
-                                        static_cast<quint16>(text.size()), start);
-    hint = {m_generation, number + 1};
-    return number;
+    return m_young->Add(hash, table, reinterpret_cast<const char16_t*>(text.utf16()), static_cast<quint16>(text.size()),
+                        start);
 }
 
 // A young generation that filled mostly with texts dropped lately may be a

@@ -25,7 +25,7 @@ QString NameOf(const char* prefix, int i)
 std::set<int> MeasuredPass(AfxTextStore& store, const char* prefix, int count)
 {
     std::set<int> kept;
-    AfxTextStore::Hint hint;
+    AfxTextStore::Order hint;
     for (int i = 0; i < count; ++i) {
         const AfxTextStore::Handle entry = store.EntryOf(1, NameOf(prefix, i), 0, hint);
         if (entry == AfxTextStore::kNotKept)
@@ -47,7 +47,7 @@ std::set<int> MeasuredPass(AfxTextStore& store, const char* prefix, int count)
 TEST(TextStore, StaysBoundedAndKeepsTheTextsAskedForLast)
 {
     AfxTextStore store(kGeneration);
-    AfxTextStore::Hint hint;
+    AfxTextStore::Order hint;
     for (int i = 0; i < 50000; ++i) {
         AfxTextStore::Entry& e = store.At(store.EntryOf(1, NameOf("dir", i), 0, hint));
         EXPECT_LT(e.width, 0);
@@ -70,7 +70,7 @@ TEST(TextStore, StaysBoundedAndKeepsTheTextsAskedForLast)
 TEST(TextStore, TextsAskedForAgainKeepTheirShapeAcrossGenerations)
 {
     AfxTextStore store(kGeneration);
-    AfxTextStore::Hint hint;
+    AfxTextStore::Order hint;
     const QString stamped = QStringLiteral("stamped");
     const QString whole = QStringLiteral("whole");
     const std::vector<AfxKeptStamp> stamps = {{7, -3, 12}, {2, 40, -1}, {7, 9, 0}};

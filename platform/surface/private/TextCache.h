@@ -98,7 +98,7 @@ private:
     // The glyph masks the table's stamped texts point to: they live as long
     // as the table, and a text is only ever drawn through its table.
     std::unique_ptr<Glyphs> m_glyphs;
-    AfxTextStore::Hint m_hint;
+    AfxTextStore::Order m_order;
     // The text Shaped answered last, when it is not kept whole.
     AfxShapedText m_shown;
     // The numbers of the masks of the stamps StampRuns made last.

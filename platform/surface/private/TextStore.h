@@ -53,11 +53,21 @@ public:
         Form form = Form::Unknown;
     };
 
-    // Where the text asked for next is expected: the entry after the one
-    // found last, while the young generation is the same.
-    struct Hint {
+    // The order a table's texts were asked for in lately, for finding each
+    // without a search: a paint, and each frame of a transition, asks for
+    // the same texts in the same order as the one before. The entries'
+    // numbers form a ring, written on where the order breaks; a paint asks
+    // for its texts twice (measured in its layout, drawn after it) and a
+    // key for other texts again (the layout of the level entered, then the
+    // frames that slide the level left), so the order is found again at
+    // the ring's start, or where the latest run of texts asked for in the
+    // other way began. Valid while the young generation stays.
+    struct Order {
         quint64 generation = 0;
-        quint32 next = 0;
+        std::vector<quint32> entries; // grown as first needed
+        std::size_t next = 0;         // where the text asked for next is expected
+        std::size_t runStart = 0;     // where the latest run asked for in a new way began
+        bool drawn = false;           // how the last text was asked for
     };
 
     // An entry's handle; valid until the next call of EntryOf or Clear.
@@ -74,9 +84,10 @@ public:
     static AfxTextStore& Shared();
 
     // The entry of a text of a table at a start within a device pixel,
-    // found or added; kNotKept for a text too long to keep, and for a new
-    // text while the store keeps what it holds.
-    Handle EntryOf(quint32 table, const QString& text, quint16 start, Hint& hint);
+    // found or added, asked for to be measured or drawn; kNotKept for a
+    // text too long to keep, and for a new text while the store keeps what
+    // it holds. `order` is the table's.
+    Handle EntryOf(quint32 table, const QString& text, quint16 start, Order& order, bool drawn = false);
     Entry& At(Handle handle);
 
     // Keeps the shape of an entry not yet shaped.
@@ -93,8 +104,12 @@ public:
 private:
     struct Generation;
     Generation& GenerationOf(Handle handle);
-    Handle Found(quint32 hash, quint32 table, const QString& text, quint16 start, Hint& hint);
-    Handle Added(quint32 hash, quint32 table, const QString& text, quint16 start, Hint& hint);
+    Handle Found(quint32 hash, quint32 table, const QString& text, quint16 start);
+    Handle Added(quint32 hash, quint32 table, const QString& text, quint16 start);
+    // The entry the order expects, when it holds the text.
+    Handle Expected(Order& order, quint32 table, const QString& text, quint16 start) const;
+    static void Record(Order& order, quint32 number, bool drawn);
+    void Follow(Order& order) const;
     // Room for one more entry in a full young generation, made by a flip
     // (the generation it drops handed to `dropped`); false while the store
     // keeps what it holds.
