@@ -300,6 +300,7 @@ AfxTextCache::~AfxTextCache() = default;
 void AfxTextCache::ForgetFonts()
 {
     m_glyphs = std::make_unique<Glyphs>();
+    m_shown = AfxShapedText();
 }
 
 // Turns the runs into stamps, for a text starting `start` 64ths of a device
