@@ -47,7 +47,7 @@ MISS_NOTES = {
     "key_growth_1000000": (
         "Measured only with SKYLARK_BENCH_MILLION=1 set: the drive then holds two million directories and a round "
         "takes minutes. Beside 1,000,000 siblings a column's names, measured and shaped, are more than the text "
-        "store's two generations (48 MB each, about 300,000 names measured and shaped) hold: the store keeps what "
+        "store's two generations (64 MB each, about 350,000 names measured and shaped) hold: the store keeps what "
         "it holds rather than letting every name go before it comes round again, and the names it does not hold "
         "are shaped anew on every pass; the glyphs left out once they change nothing spare the blending, not the "
         "shaping."),

@@ -8,11 +8,11 @@
 
 namespace {
 
-// One generation holds about what 2 x 150,000 short names take, each
-// measured in one font and shaped in another (some 170 bytes a name), so
-// that the columns beside a level of 100,000 names and the level entered
-// from it stay kept together.
-constexpr std::size_t kGenerationBytes = std::size_t{48} << 20;
+// One generation holds what Right and Left beside 100,000 directories that
+// hold 100,000 each ask for, with room to spare: 200,000 short names, each
+// measured, and shaped in the font of each column it stands in (some 55
+// MB), so that going in and out beside them never shapes a name again.
+constexpr std::size_t kGenerationBytes = std::size_t{64} << 20;
 
 // Enough for a column of 100,000 names to be found in order, the run asked
 // for after it writing over the one before; 4 bytes a text.
@@ -51,7 +51,7 @@ quint32 HashOf(quint32 table, const QString& text, quint16 start)
 } // namespace
 
 struct AfxTextStore::Generation {
-    std::vector<quint32> places; // an entry's number + 1, 0 free; at most half are taken
+    std::vector<quint32> places; // an entry's number + 1, 0 free; at most three quarters are taken
     std::vector<Entry> entries;
     std::vector<char16_t> chars;
     std::vector<AfxKeptStamp> stamps;
@@ -97,7 +97,7 @@ struct AfxTextStore::Generation {
     // A new entry for the text, its characters copied; its shape unknown.
     quint32 Add(quint32 hash, quint32 table, const char16_t* text, quint16 length, quint16 start)
     {
-        if ((entries.size() + 1) * 2 > places.size()) {
+        if ((entries.size() + 1) * 4 > places.size() * 3) {
             places.assign(std::max<std::size_t>(1024, places.size() * 2), 0);
             for (quint32 n = 0; n < entries.size(); ++n)
                 Link(n);
