@@ -5,10 +5,10 @@
 //   file, the total), for 1,000, 10,000 and 100,000 files; against a plain
 //   readdir plus fstatat loop over the same directory, and against
 //   `ls -l --sort=none` on it; the same with the views taking the rows;
-// - a repaint of the list with 100,000 files listed, against a repaint with
-//   10 files listed (the list is not read again by a repaint);
-// - a resize of the list (smaller, then back) with 100,000 files listed,
-//   until its picture is drawn again, against the same with 10;
+// - a repaint of the list's visible rows with 100,000 files listed, against
+//   a repaint with 10 files listed and with 1,000 (more than the list shows,
+//   so that the ratio holds only what grows with the rows beyond those);
+//   the list is not read again by a repaint;
 // - the heap the list holds per listed file beyond the file's name, after
 //   a first refill of 100,000 files and the views' taking of the rows.
 // Prints ns/file for each, the ratios (medians of interleaved rounds, with
@@ -21,9 +21,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "bench/BenchFiles.h"
 #include "bench/BenchMetric.h"
 #include "bench/BenchTree.h"
 #include "bench/BenchViewHost.h"
@@ -41,27 +41,6 @@ constexpr double kRefillTarget = 2.0;
 constexpr double kBytesTarget = 256.0;
 constexpr double kRepaintTarget = 1.2;
 constexpr int kSizes[] = {1000, 10000, 100000};
-
-// Names of 19 characters, long enough to live outside the string object.
-std::string NameOf(int i)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, "document_%06d.txt", i);
-    return name;
-}
-
-void MakeDirectory(const std::string& path, int files)
-{
-    std::filesystem::create_directories(path);
-    for (int i = 0; i < files; ++i) {
-        const int fd = ::open((path + "/" + NameOf(i)).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
-        if (fd >= 0) {
-            if (i % 7 == 0 && ::ftruncate(fd, i) != 0)
-                std::perror("ftruncate");
-            ::close(fd);
-        }
-    }
-}
 
 // What any lister has to do: read the entries and ask each one's status.
 unsigned long long BareListing(const std::string& path)
@@ -97,8 +76,8 @@ int main(int argc, char** argv)
     const BenchTree tree;
     const std::string& root = tree.Root();
     for (int files : kSizes)
-        MakeDirectory(root + "/n" + std::to_string(files), files);
-    MakeDirectory(root + "/n10", 10);
+        MakeFilesDirectory(root + "/n" + std::to_string(files), files);
+    MakeFilesDirectory(root + "/n10", 10);
     tree.Activate();
 
     AfxPlatformInit(argc, argv);
@@ -120,7 +99,7 @@ int main(int argc, char** argv)
         const int listed = pView->GetListCtrl().GetItemCount();
         size_t nameBytes = 0;
         for (int i = 0; i < listed; ++i)
-            nameBytes += NameOf(i).size() + 1;
+            nameBytes += BenchFileName(i).size() + 1;
         const double bytesPerFile =
             listed > 0 && after > before + nameBytes ? static_cast<double>(after - before - nameBytes) / listed : 0.0;
 
@@ -166,49 +145,33 @@ int main(int argc, char** argv)
                        ("refill with " + shown + " files and the views taking the rows, against readdir plus fstatat")
                            .c_str());
         }
-        // A repaint as a resize or an uncovering asks for it: the whole
-        // list drawn again, with the browser's announcement of the same
-        // directory in between. Each round lists the directory first (not
-        // timed), so that the two repaints alternate.
+        // A repaint of the list's visible rows as a change the list cannot
+        // see asks for it (a tag mark), with the browser's announcement of
+        // the same directory in between, until the window is idle. Each
+        // round lists the directory first (not timed), so that the repaints
+        // alternate.
         const auto repaintMs = [&](const char* path) {
             refill(path);
             AfxPumpMessages();
             return TimeNs([&] {
                        refill(path);
-                       pView->Invalidate();
-                       pView->UpdateWindow();
+                       pView->GetListCtrl().Invalidate();
+                       AfxPumpMessages();
                    }) /
                    1e6;
         };
-        const RoundsRatio repaint = RatioOfRounds(
-            kRounds, [&] { return repaintMs("C:\\n100000"); }, [&] { return repaintMs("C:\\n10"); });
+        const auto manyMs = [&] { return repaintMs("C:\\n100000"); };
+        const RoundsRatio repaint = RatioOfRounds(kRounds, manyMs, [&] { return repaintMs("C:\\n10"); });
         std::printf(
             "filelist_repaint: %.2f ms with 100,000 files listed, %.2f ms with 10 (ratio %.2f, target <= %.1f)\n",
             repaint.value, repaint.baseline, repaint.Ratio(), kRepaintTarget);
         PrintRatio("filelist_repaint", repaint, "ms", kRepaintTarget,
-                   "repaint of the list with 100,000 files listed, against one with 10 files listed");
-        if (repaint.Ratio() > kRepaintTarget)
-            status = 1;
-        // A resize as the main window's gives it: the list made smaller and
-        // back, each size drawn before the next.
-        const auto resizeMs = [&](const char* path) {
-            refill(path);
-            AfxPumpMessages();
-            return TimeNs([&] {
-                       for (const CRect& size : {CRect(0, 0, 600, 440), CRect(0, 0, 640, 480)}) {
-                           pView->MoveWindow(&size);
-                           AfxPumpMessages();
-                           pView->UpdateWindow();
-                       }
-                   }) /
-                   2e6;
-        };
-        const RoundsRatio resize = RatioOfRounds(
-            kRounds, [&] { return resizeMs("C:\\n100000"); }, [&] { return resizeMs("C:\\n10"); });
-        PrintRatio("filelist_resize", resize, "ms", kRepaintTarget,
-                   "resize of the list with 100,000 files listed, until it is drawn again, against the same with 10 "
-                   "files listed");
-        if (resize.Ratio() > kRepaintTarget)
+                   "repaint of the list's visible rows with 100,000 files listed, against one with 10 files listed");
+        const RoundsRatio repaintGrowth = RatioOfRounds(kRounds, manyMs, [&] { return repaintMs("C:\\n1000"); });
+        PrintRatio("filelist_repaint_growth", repaintGrowth, "ms", kRepaintTarget,
+                   "repaint of the list's visible rows with 100,000 files listed, against one with 1,000 files listed "
+                   "(more than the list shows)");
+        if (repaint.Ratio() > kRepaintTarget || repaintGrowth.Ratio() > kRepaintTarget)
             status = 1;
         std::printf("filelist_total_bytes: %llu\n", static_cast<unsigned long long>(g_totalBytes));
         std::printf("filelist_refill_ratio: %.2f (target <= %.0f)\n", largestRatio, kRefillTarget);

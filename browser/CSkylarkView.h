@@ -5,6 +5,7 @@
 #include "browser/BrowserKeys.h"
 #include "browser/BrowserResources.h"
 #include "browser/ColumnFit.h"
+#include "browser/NameRun.h"
 #include "browser/CDirHistory.h"
 #include "browser/CTypeAhead.h"
 #include "model/CDirLevel.h"
@@ -144,6 +145,8 @@ private:
     void DrawParentColumn(CDC* pSurface, const CRect& client, int x0, CPen& currentPen, CPen& otherPen);
     void DrawCurrentColumn(CDC* pSurface, const CRect& client, const CDirEntry* pBoxed, CPen& connectorPen);
     void DrawEntryName(CDC* pSurface, const CDirEntry& entry, RECT box, int clientHeight);
+    void DrawEntryName(CNameRun& names, const CDirEntry& entry, const RECT& box, int clientHeight,
+                       const CNameRun::Connector* pConnector);
     // Long columns fitted to a run of their entries (View > Fit Long
     // Columns): chooses what `level` shows, its entries in the font
     // `font`, a run that holds entry `current`, and keeps that choice in
@@ -166,7 +169,7 @@ private:
     struct CTransition;
     BOOL PlayTransition(CDC* pSurface, const CRect& client, const CDirLevel& movingLevel, const CDirLevel& movers,
                         const CDirLevel& targets, int firstFrame, int lastFrame);
-    void DrawTransitionFrame(CDC* pSurface, const CRect& client, const CTransition& transition, int frame);
+    void DrawTransitionFrame(CDC* pSurface, const CRect& client, CTransition& transition, int frame);
 
     // Status panel (CSkylarkViewStatus.cpp); answers the panel's texts,
     // each with its label.
@@ -193,6 +196,9 @@ private:
     // widths (CDC::GetTextMeasure).
     UINT m_parentMeasure = 0;
     UINT m_currentMeasure = 0;
+    // The names of crowded columns and transitions as piles of texts, kept
+    // from one paint to the next.
+    CPilePool m_piles;
     BOOL m_rescanParent = FALSE;
     BOOL m_rescanCurrent = FALSE;
     CDirectoryWatch m_parentWatch;

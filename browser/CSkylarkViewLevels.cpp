@@ -13,7 +13,7 @@
 #include "platform/docview/CDocument.h"
 #include "platform/docview/Resources.h"
 #include "browser/ReadableColour.h"
-#include "browser/ConnectorRun.h"
+#include "browser/NameRun.h"
 
 namespace {
 
@@ -223,35 +223,37 @@ void CSkylarkView::DrawParentColumn(CDC* pSurface, const CRect& client, int x0, 
 {
     const bool connect = m_parentLevel.GetPath() != g_emptyText;
     const int current = m_parentLevel.GetCurrent();
-    CConnectorRun connectors(pSurface);
+    CNameRun names(pSurface, m_piles);
     m_parentLevel.ForEachEntry([&](const CDirEntry& entry, int index) {
         if (!m_parentLevel.IsShown(index))
             return;
         const RECT& box = *entry.GetBox();
-        if (connect)
-            connectors.Next(index == current ? &currentPen : &otherPen, POINT{box.left, MiddleY(box)},
-                            POINT{x0, client.bottom / 2});
-        DrawEntryName(pSurface, entry, box, client.Height());
+        const CNameRun::Connector connector{index == current ? &currentPen : &otherPen, POINT{box.left, MiddleY(box)},
+                                            POINT{x0, client.bottom / 2}};
+        DrawEntryName(names, entry, box, client.Height(), connect ? &connector : nullptr);
     });
-    connectors.Finish();
+    names.Finish();
     DrawMoreLines(pSurface, client, m_parentFit, m_parentLevel.GetCount(), ParentBoxLeft(client.Width()),
                   CDirEntry::kStateParent);
 }
 
 void CSkylarkView::DrawCurrentColumn(CDC* pSurface, const CRect& client, const CDirEntry* pBoxed, CPen& connectorPen)
 {
-    CConnectorRun connectors(pSurface);
+    CNameRun names(pSurface, m_piles);
     m_currentLevel.ForEachEntry([&](const CDirEntry& entry, int index) {
         if (!m_currentLevel.IsShown(index))
             return;
         const RECT& box = *entry.GetBox();
-        if (pBoxed != nullptr) {
-            const RECT& boxed = *pBoxed->GetBox();
-            connectors.Next(&connectorPen, POINT{box.left, MiddleY(box)}, POINT{boxed.right, MiddleY(boxed)});
+        if (pBoxed == nullptr) {
+            DrawEntryName(names, entry, box, client.Height(), nullptr);
+            return;
         }
-        DrawEntryName(pSurface, entry, box, client.Height());
+        const RECT& boxed = *pBoxed->GetBox();
+        const CNameRun::Connector connector{&connectorPen, POINT{box.left, MiddleY(box)},
+                                            POINT{boxed.right, MiddleY(boxed)}};
+        DrawEntryName(names, entry, box, client.Height(), &connector);
     });
-    connectors.Finish();
+    names.Finish();
     DrawMoreLines(pSurface, client, m_currentFit, m_currentLevel.GetCount(), CurrentColumnX(client.Width()),
                   CDirEntry::kStateCurrentLevel);
 }
@@ -285,9 +287,16 @@ void CSkylarkView::DrawMoreLine(CDC* pSurface, const CRect& client, const char* 
 // are: an "&" is drawn, not taken for a mnemonic.
 void CSkylarkView::DrawEntryName(CDC* pSurface, const CDirEntry& entry, RECT box, int clientHeight)
 {
-    pSurface->SetTextColor(TextColourOnGradient(entry.GetColour(), box.top, box.bottom, clientHeight));
-    pSurface->SelectObject(&FontOf(entry.GetState()));
-    pSurface->DrawText(entry.GetName().GetText(), -1, &box, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    CNameRun names(pSurface, m_piles);
+    DrawEntryName(names, entry, box, clientHeight, nullptr);
+    names.Finish();
+}
+
+void CSkylarkView::DrawEntryName(CNameRun& names, const CDirEntry& entry, const RECT& box, int clientHeight,
+                                 const CNameRun::Connector* pConnector)
+{
+    names.Next(entry.GetName(), box, &FontOf(entry.GetState()),
+               TextColourOnGradient(entry.GetColour(), box.top, box.bottom, clientHeight), pConnector);
 }
 
 CFont& CSkylarkView::FontOf(int state)

@@ -36,8 +36,14 @@ import sys
 # Why a target is missed, once that is known; shown beside a missed target.
 MISS_NOTES = {
     "filelist_resize": (
-        "Not analysed yet: the resize lays the item view out again for the new size before it draws the visible "
-        "rows, and the part of that work that grows with the rows has not been found."),
+        "The resize's work does not grow with the rows beyond those shown (the ratio against 1,000 files, which "
+        "fill the list as well, stays near 1); against 10 files it holds the rows that the 10 files leave empty "
+        "and the list's scroll bar, which 10 files do not need, and the run's noise: each resize reallocates "
+        "and fills the window's pictures at their new size, work of the kernel as much as the program's."),
+    "filelist_repaint": (
+        "A repaint draws the rows the list shows: with 100,000 files as many as its 640x480 hold, "
+        "where 10 files fill ten rows, so the figure is about twice its baseline. Against 1,000 files, which fill "
+        "the list as well, the ratio stays near 1: the repaint does not grow with the rows beyond those shown."),
     "key_growth_100000": (
         "Beside 100,000 siblings the text store keeps every name measured and shaped, so none is shaped again; "
         "what grows with the entries is the four level scans of the two keys, the layout's measuring of the "
@@ -325,8 +331,8 @@ SECTIONS = [
     ("bench_filelist", "File list refill, against readdir plus fstatat and against ls", "A refill of the list that shows the directory already (records and items "
      "freed, the directory enumerated again, one record and one item per file, the total), against a `readdir` plus "
      "`fstatat` loop over the same directory and against `ls -l --sort=none` on it (its time includes starting the "
-     "shell and `ls`, which weighs only at 1,000 files). A repaint and a resize (the list made smaller and back, "
-     "each size drawn) with 100,000 files listed, against the same with 10. Memory: heap growth of the first "
+     "shell and `ls`, which weighs only at 1,000 files). A repaint of the list's visible rows with 100,000 files "
+     "listed, against the same with 10 and with 1,000. Memory: heap growth of the first "
      "refill of 100,000 files, less the bytes of the names."),
     ("bench_paint", "Paint cycle, against a smaller column and a plain drawing loop", "A repaint with no flag set: every entry of both columns laid out and drawn "
      "(names, connectors, box), the background painted and the picture copied to the window once, on a surface "

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   # build
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libx11-dev
+  qt6-base-dev libgl-dev libx11-dev libxcb1-dev libxcb-xinput-dev
   # the translations (lrelease, lupdate)
   qt6-l10n-tools
   # run time: the Wayland platform plugin, xdg-open for opening files

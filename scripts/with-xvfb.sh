@@ -30,7 +30,11 @@ trap finish EXIT
 trap 'exit 143' TERM INT HUP
 
 : >"$scratch/display"
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+# -noreset: by default the server resets itself whenever its last client
+# leaves, and a program connecting at that moment (a test's xdotool polls
+# come and go while the program under test is still starting) has its
+# connection dropped: it ends with "lost the connection to the display".
+Xvfb -displayfd 3 -noreset -screen 0 "$screen" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb_pid=$!
 
 # The server writes its number once it accepts connections; it may take long

@@ -44,8 +44,12 @@ QString Component(LPCTSTR lpszName)
 // larger file is taken as damaged, neither read whole nor written.
 constexpr off_t kLargestStore = off_t{64} * 1024;
 
-// How long a save waits for another program's save to end.
-constexpr int kLockAttempts = 200;
+// How long a save waits for another program's save to end: up to ten
+// seconds, since each save syncs its file to the disk under the lock, and
+// on a disk busy with other writing a few programs saving at once (each
+// window's settings at exit) could otherwise give up while the others
+// were only waiting for the disk.
+constexpr int kLockAttempts = 1000;
 constexpr long kLockPauseNanoseconds = 10'000'000;
 
 // A store as read from the disk, and whether it can be used at all. A store

@@ -371,6 +371,12 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
     return m_hDC->DrawText(DecodeText(lpszString, nCount, breaks), lpRect, nFormat);
 }
 
+void CDC::DrawTextPile(CTextPile& pile, const RECT& rect)
+{
+    if (m_hDC != nullptr)
+        m_hDC->DrawTextPile(pile, rect);
+}
+
 int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat)
 {
     return DrawText(str, str.GetLength(), lpRect, nFormat);

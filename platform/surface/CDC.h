@@ -22,6 +22,7 @@
 
 class CRgn;
 class CString;
+class CTextPile;
 class CWnd;
 class QPainter;
 
@@ -135,6 +136,12 @@ public:
     // "&&" one "&", unless DT_NOPREFIX is given.
     int DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat);
     int DrawText(const CString& str, LPRECT lpRect, UINT nFormat);
+    // The pile's texts in order, each as DrawText(text, box,
+    // DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX) draws it, its box running
+    // from rect.left to rect.left plus its width, between rect.top and
+    // rect.bottom. The same pixels; a crowded column costs no more than the
+    // glyphs that still change a pixel.
+    void DrawTextPile(CTextPile& pile, const RECT& rect);
     // Width (advance) and height (ascent + descent) in the current font.
     CSize GetTextExtent(LPCTSTR lpszString, int nCount) const;
     CSize GetTextExtent(const CString& str) const;

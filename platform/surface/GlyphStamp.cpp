@@ -269,6 +269,21 @@ void AfxStampGlyphs(const AfxPixelTarget& target, QPoint origin, const std::vect
             BlendPlaced(target, blender, placed);
 }
 
+void AfxStampGlyph(const AfxPixelTarget& target, QPoint origin, const AfxGlyphStamp& stamp, QRgb colour,
+                   const QRect& clip)
+{
+    Placed placed{};
+    if (Place(stamp, origin, clip, placed))
+        BlendPlaced(target, Blender(colour | 0xFF000000u), placed);
+}
+
+bool AfxStampGlyphTelling(const AfxPixelTarget& target, QPoint origin, const AfxGlyphStamp& stamp, QRgb colour,
+                          const QRect& clip)
+{
+    Placed placed{};
+    return Place(stamp, origin, clip, placed) && BlendTelling(target, placed, colour | 0xFF000000u);
+}
+
 bool AfxKeepsIdleStamps(QRgb colour)
 {
     static const std::vector<bool> keeps = [] {

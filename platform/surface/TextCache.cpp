@@ -300,6 +300,7 @@ AfxTextCache::~AfxTextCache() = default;
 void AfxTextCache::ForgetFonts()
 {
     m_glyphs = std::make_unique<Glyphs>();
+    ++m_glyphEpoch;
     m_shown = AfxShapedText();
 }
 

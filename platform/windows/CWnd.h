@@ -70,6 +70,13 @@ short GetKeyState(int nVirtKey);
 // two times by their unsigned difference. Messages sent by the program
 // itself keep the time of the last input.
 LONG GetMessageTime();
+// Whether user input waits for the application: a key or mouse button
+// press or a close request posted to one of its windows, or, on X, a key or
+// button pressed for it after the last input it took (a click on its
+// frame's close button among them). Only asks:
+// nothing is delivered and no handler runs, so that a long piece of work
+// (a paint) can cut itself short and let the event loop take the input.
+BOOL GetInputState();
 
 struct CREATESTRUCT {
     LPVOID lpCreateParams; // a CCreateContext* for frames and views

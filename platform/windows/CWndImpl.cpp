@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -10,6 +11,7 @@
 #include <unordered_map>
 
 #include "platform/surface/CClientDC.h"
+#include "platform/windows/private/InputState.h"
 #include "platform/windows/private/ToolkitLifetime.h"
 #include "platform/surface/private/DeviceScale.h"
 #include "platform/surface/private/GdiHandle.h"
@@ -23,16 +25,19 @@ std::unordered_map<const QWidget*, CWnd*>& WidgetMap()
     return map;
 }
 
-// A PostMessage in flight.
+// A PostMessage in flight. Input among them waits (GetInputState) until
+// its delivery begins or, never delivered, it goes with its window.
 class PostedMessageEvent : public QEvent
 {
 public:
     PostedMessageEvent(UINT message, WPARAM wParam, LPARAM lParam)
-        : QEvent(AfxPostedMessageEventType()), m_message(message), m_wParam(wParam), m_lParam(lParam)
+        : QEvent(AfxPostedMessageEventType()), m_message(message), m_wParam(wParam), m_lParam(lParam),
+          m_waiting(AfxIsInputMessage(message))
     {}
     UINT m_message;
     WPARAM m_wParam;
     LPARAM m_lParam;
+    AfxWaitingInput m_waiting;
 };
 
 // The window that had the focus last, for WM_SETFOCUS's wParam.
@@ -119,7 +124,7 @@ void CWndImpl::Invalidate(const QRect& rc, bool erase)
     if (m_pWidget == nullptr)
         return;
     if (!m_ownPicture) {
-        m_pWidget->update(rc);
+        UpdateControlPicture(rc);
         return;
     }
     const QRect part = rc.intersected(ClientRect());
@@ -128,6 +133,33 @@ void CWndImpl::Invalidate(const QRect& rc, bool erase)
     m_update += part;
     m_erase = m_erase || erase;
     PostPaint();
+}
+
+// A toolkit control may draw its client area on viewports inside its
+// widget (a list's rows on its item view's), and the toolkit redraws a
+// widget alone, keeping the pictures of the widgets over it: then each
+// viewport shown takes its part of the rectangle. The frames, scroll bars
+// and column headings around a viewport are not the client area and keep
+// their pictures, as does a window of the framework inside the control, as
+// a child window does. A control without a viewport draws on its widget.
+void CWndImpl::UpdateControlPicture(const QRect& rc) const
+{
+    QList<QAbstractScrollArea*> areas = m_pWidget->findChildren<QAbstractScrollArea*>();
+    if (auto* pOwn = qobject_cast<QAbstractScrollArea*>(m_pWidget))
+        areas.append(pOwn);
+    bool bViewports = false;
+    for (QAbstractScrollArea* pArea : areas) {
+        QWidget* pViewport = pArea->viewport();
+        if (qobject_cast<QHeaderView*>(pArea) != nullptr || !pViewport->isVisible() ||
+            pViewport->window() != m_pWidget->window() || FromWidgetOrAncestor(pViewport) != m_pWnd)
+            continue;
+        bViewports = true;
+        const QRect part = QRect(pViewport->mapFrom(m_pWidget, rc.topLeft()), rc.size()).intersected(pViewport->rect());
+        if (!part.isEmpty())
+            pViewport->update(part);
+    }
+    if (!bViewports)
+        m_pWidget->update(rc);
 }
 
 void CWndImpl::Validate(const QRect& rc)
@@ -322,7 +354,8 @@ void CWndImpl::customEvent(QEvent* event)
         if (!m_released && !m_update.isEmpty())
             DeliverPaint();
     } else if (event->type() == AfxPostedMessageEventType()) {
-        const auto* posted = static_cast<PostedMessageEvent*>(event);
+        auto* posted = static_cast<PostedMessageEvent*>(event);
+        posted->m_waiting.Take();
         if (!m_released)
             m_pWnd->SendMessage(posted->m_message, posted->m_wParam, posted->m_lParam);
     }

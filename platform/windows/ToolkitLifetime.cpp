@@ -3,6 +3,8 @@
 #include <QThread>
 #include <QWidget>
 
+#include "platform/windows/private/InputState.h"
+
 namespace {
 int g_deliveryDepth = 0;
 } // namespace
@@ -12,6 +14,8 @@ AfxApplication::AfxApplication(int& argc, char** argv) : QApplication(argc, argv
 bool AfxApplication::notify(QObject* receiver, QEvent* event)
 {
     const AfxDeliveryScope scope;
+    AfxNoteInputDelivery(*event);
+    AfxNoteWindowMade(receiver, *event);
     return QApplication::notify(receiver, event);
 }
 

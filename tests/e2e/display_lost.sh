@@ -15,7 +15,7 @@ mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 rm -rf "$XDG_CONFIG_HOME"
 
 : >"$WORK/display.txt"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display.txt" 2>"$WORK/xvfb.txt" &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display.txt" 2>"$WORK/xvfb.txt" &
 XVFB_PID=$!
 xvfb_ready() {
   kill -0 "$XVFB_PID" 2>/dev/null || sk_fail "Xvfb did not start: $(cat "$WORK/xvfb.txt")"

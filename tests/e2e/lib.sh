@@ -21,6 +21,54 @@ make_drive() {
   export SKYLARK_DRIVE_C=$drive
 }
 
+# Drive C: of $1 sibling directories and nothing else, made by one process:
+# beside 20,000 of them a transition takes seconds.
+make_sibling_drive() {
+  drive="$WORK/drive"
+  rm -rf "$drive"
+  mkdir -p "$drive"
+  python3 - "$drive" "$1" <<'PY'
+import os, sys
+for i in range(int(sys.argv[2])):
+    os.mkdir(f"{sys.argv[1]}/sibling-{i:06d}")
+PY
+  export SKYLARK_DRIVE_C=$drive
+}
+
+# A window manager (openbox) on the session, stopped with the program when
+# the scenario ends.
+start_window_manager() {
+  openbox --config-file /dev/null >"$WORK/openbox.txt" 2>&1 &
+  WM_PID=$!
+  trap 'sk_stop; sk_kill_own "$WM_PID"' EXIT
+  sk_wait_until "openbox to start" 30 window_manager_up
+}
+window_manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Counts from now on the drawings into region $1 of the main window that
+# the X server reports (tests/support/damage_count.py)...
+start_drawing_count() {
+  coproc DAMAGE { exec python3 "$(dirname "${BASH_SOURCE[0]}")/../support/damage_count.py" "$SK_WIN" "$1"; }
+  local ready
+  read -r ready <&"${DAMAGE[0]}"
+  [ "$ready" = ready ] || sk_fail "the drawing counter did not start"
+}
+# ...until this, which sets `drawings` to their count.
+end_drawing_count() {
+  eval "exec ${DAMAGE[1]}>&-" # end of its input: it prints the count
+  read -r drawings <&"${DAMAGE[0]}"
+  wait "$DAMAGE_PID" 2>/dev/null || true
+}
+
+# Presses Right and waits until its transition shows on the screen.
+right_until_transition_shows() {
+  local before
+  before=$(sk_picture)
+  xdotool key --clearmodifiers Right
+  sk_wait_until "the transition after Right to show" 30 picture_changed "$before"
+}
+picture_changed() { [ "$(sk_picture)" != "$1" ]; }
+
 # The program started, its first window focused.
 start_skylark() {
   sk_start "$@"

@@ -4,12 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 
 make_drive
-openbox --config-file /dev/null >"$WORK/openbox.txt" 2>&1 &
-wm=$!
-trap 'sk_stop; sk_kill_own "$wm"' EXIT
-wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-sk_wait_until "openbox to start" 30 wm_up
-
+start_window_manager
 start_skylark
 state=$(xprop -id "$SK_WIN" _NET_WM_STATE)
 for flag in _NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ; do

@@ -38,7 +38,7 @@ cookie=$WORK/cookie
 rm -f "$cookie"
 xauth -q -f "$cookie" add :0 . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
 : >"$WORK/display.txt"
-Xvfb -displayfd 3 -auth "$cookie" -nolisten tcp 3>"$WORK/display.txt" 2>"$WORK/xvfb.txt" &
+Xvfb -displayfd 3 -noreset -auth "$cookie" -nolisten tcp 3>"$WORK/display.txt" 2>"$WORK/xvfb.txt" &
 XVFB_PID=$!
 for _ in $(seq 100); do [ -s "$WORK/display.txt" ] && break; sleep 0.1; done
 [ -s "$WORK/display.txt" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.txt")"

@@ -29,7 +29,7 @@ mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 : >"$WORK/display.txt"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display.txt" 2>"$WORK/xvfb.txt" &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display.txt" 2>"$WORK/xvfb.txt" &
 PIDS+=($!)
 sk_wait_until "Xvfb" test -s "$WORK/display.txt"
 export DISPLAY=:$(head -1 "$WORK/display.txt")

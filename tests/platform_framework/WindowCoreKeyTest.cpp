@@ -28,11 +28,13 @@ class KeyView : public CView
 public:
     std::vector<KeyMessage> keys;
     int draws = 0;
+    BOOL inputWaitingInKeyDown = FALSE;
 
 protected:
     void OnDraw(CDC*) override { ++draws; }
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     {
+        inputWaitingInKeyDown = inputWaitingInKeyDown || GetInputState();
         keys.push_back({WM_KEYDOWN, nChar, nRepCnt, nFlags});
         CView::OnKeyDown(nChar, nRepCnt, nFlags);
     }
@@ -341,3 +343,26 @@ TEST_F(KeyTest, ClickFocusesTheViewAndReportsThePoint)
 }
 
 } // namespace
+
+// Posted input waits from its posting until its handling begins; a posted
+// message of another kind is no input, and input posted to a window that
+// goes before its delivery waits no more.
+TEST_F(KeyTest, PostedInputWaitsUntilItsDeliveryBegins)
+{
+    auto* pView = CreateChild<KeyView>(CRect(0, 0, 50, 50));
+    EXPECT_FALSE(GetInputState());
+    pView->PostMessage(WM_COMMAND, 1, 0);
+    EXPECT_FALSE(GetInputState());
+    pView->PostMessage(WM_KEYDOWN, VK_DOWN, 1);
+    EXPECT_TRUE(GetInputState());
+    AfxPumpMessages();
+    ASSERT_EQ(pView->keys.size(), 1u);
+    EXPECT_FALSE(pView->inputWaitingInKeyDown);
+    EXPECT_FALSE(GetInputState());
+
+    pView->PostMessage(WM_CLOSE);
+    EXPECT_TRUE(GetInputState());
+    pView->DestroyWindow();
+    AfxPumpMessages();
+    EXPECT_FALSE(GetInputState());
+}

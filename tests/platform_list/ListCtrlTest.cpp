@@ -13,6 +13,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
+#include <functional>
 #include <random>
 
 #include "platform/list/CImageList.h"
@@ -79,25 +80,82 @@ int CompareRandomly(LPARAM, LPARAM, LPARAM)
 
 } // namespace
 
+// Whatever draws the list again, a repaint or a resize as a frame gives it
+// (smaller, then back, each size drawn), asks only the visible cells for
+// their text, a handful of times each per picture, never the other rows.
 TEST_F(ListViewTest, OnlyVisibleCellsAskForTheirText)
 {
     CTestListView* pView = CreateView();
     pView->AddItems(10000);
     AfxPumpMessages();
     QTreeView* pTree = WidgetOf(pView->GetListCtrl())->ReportView();
-    pView->m_nTextRequests = 0;
-    pView->m_itemsAsked.clear();
-    pTree->viewport()->repaint();
-
     const int nRowHeight = pTree->visualRect(pTree->model()->index(0, 0)).height();
     ASSERT_GT(nRowHeight, 0);
     const int nVisibleRows = pTree->viewport()->height() / nRowHeight + 1;
-    EXPECT_GT(pView->m_nTextRequests, 0);
-    ASSERT_FALSE(pView->m_itemsAsked.empty());
-    EXPECT_EQ(*pView->m_itemsAsked.begin(), 0);
-    EXPECT_LE(*pView->m_itemsAsked.rbegin(), nVisibleRows);
-    // Each visible cell is asked for a handful of times at most, never the rest.
-    EXPECT_LE(pView->m_nTextRequests, 3 * 3 * (nVisibleRows + 1));
+    const auto drawAt = [&](int cx, int cy) {
+        pView->MoveWindow(0, 0, cx, cy);
+        AfxPumpMessages();
+        pView->UpdateWindow();
+    };
+    struct Case {
+        const char* what;
+        int pictures;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"repaint", 1, [&] { pTree->viewport()->repaint(); }},
+        {"resize", 2,
+         [&] {
+             drawAt(400, 200);
+             drawAt(480, 240);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pView->m_nTextRequests = 0;
+        pView->m_itemsAsked.clear();
+        c.draw();
+        EXPECT_GT(pView->m_nTextRequests, 0);
+        ASSERT_FALSE(pView->m_itemsAsked.empty());
+        EXPECT_EQ(*pView->m_itemsAsked.begin(), 0);
+        EXPECT_LE(*pView->m_itemsAsked.rbegin(), nVisibleRows);
+        EXPECT_LE(pView->m_nTextRequests, c.pictures * 3 * 3 * (nVisibleRows + 1));
+    }
+    pView->DestroyWindow();
+}
+
+// Invalidating the control draws its rows again, as a change the list
+// cannot see asks (the file list's tag marks): the rows in the rectangle
+// ask for their text anew, those outside it do not.
+TEST_F(ListViewTest, InvalidateDrawsTheRowsAgain)
+{
+    CTestListView* pView = CreateView();
+    pView->AddItems(100);
+    AfxPumpMessages();
+    CListCtrl& list = pView->GetListCtrl();
+    QTreeView* pTree = WidgetOf(list)->ReportView();
+    const QRect firstRow = pTree->visualRect(pTree->model()->index(0, 0));
+    const QPoint rowsOrigin = pTree->viewport()->mapTo(WidgetOf(list), QPoint(0, 0));
+    struct Case {
+        const char* what;
+        bool whole;
+    };
+    for (const Case c : {Case{"the whole control", true}, Case{"the first row", false}}) {
+        SCOPED_TRACE(c.what);
+        pView->m_nTextRequests = 0;
+        pView->m_itemsAsked.clear();
+        if (c.whole) {
+            list.Invalidate(FALSE);
+        } else {
+            const CRect row(rowsOrigin.x(), rowsOrigin.y() + firstRow.top(),
+                            rowsOrigin.x() + pTree->viewport()->width(), rowsOrigin.y() + firstRow.bottom() + 1);
+            list.InvalidateRect(&row, FALSE);
+        }
+        AfxPumpMessages();
+        ASSERT_FALSE(pView->m_itemsAsked.empty());
+        EXPECT_EQ(*pView->m_itemsAsked.begin(), 0);
+        EXPECT_EQ(pView->m_itemsAsked.size() > 1, c.whole);
+    }
     pView->DestroyWindow();
 }
 

@@ -10,6 +10,8 @@
 
 #include "SurfaceFixture.h"
 #include "platform/surface/private/GdiHandle.h"
+#include "platform/surface/CTextPile.h"
+#include "platform/surface/private/DeviceScale.h"
 #include "platform/surface/private/ShownText.h"
 
 namespace {
@@ -252,6 +254,93 @@ TEST(ShapedText, CrowdedColumnsInOneColourDrawTheSamePixelsAsEachNameDrawnAfresh
                 s.dc.MoveTo(0, i % kHeight);
                 s.dc.LineTo(kWidth, i % kHeight);
             });
+            EXPECT_EQ(DifferentPixels(s.bitmap.m_hObject->image, expected), 0);
+        }
+    }
+}
+
+// A pile of texts (a crowded column handed to the surface at once) draws
+// the pixels of each name drawn in turn, wherever and in whatever colour it
+// is drawn again, through the same prepared pile or after its texts
+// changed; in colours and at ratios where the surface cannot leave glyphs
+// out, and under a clip that cuts the pile.
+TEST(ShapedText, PilesDrawThePixelsOfEachNameInTurn)
+{
+    std::vector<std::string> unusual;
+    for (int i = 0; i < 40; ++i)
+        unusual.insert(unusual.end(), {"jiffy", "Ærøskøbing", "e\xCC\x81t\xC3\xA9", "tab\there", "A&B", "",
+                                       "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", std::to_string(i)});
+    struct Case {
+        const char* name;
+        std::vector<std::string> texts;
+        COLORREF colour;
+        int cut;
+        double ratio;
+    };
+    const Case cases[] = {
+        {"crowded names in the browser's brown", Numbered("dir", 800), RGB(70, 50, 0), 0, 1},
+        {"boxes that cut the names", Numbered("dir", 800), RGB(255, 255, 0), 7, 1},
+        {"unusual names", unusual, RGB(180, 180, 180), 0, 1},
+        {"a colour whose channels do not allow leaving glyphs out", Numbered("dir", 300), RGB(152, 191, 253), 0, 1},
+        {"at ratio 2", Numbered("dir", 500), RGB(70, 50, 0), 3, 2},
+        {"at ratio 1.5", Numbered("dir", 300), RGB(70, 50, 0), 0, 1.5},
+    };
+    // Each drawing: where the pile stands, its colour, and whether a clip
+    // cuts it or one of its names has changed.
+    struct Drawing {
+        POINT offset;
+        COLORREF colour; // 0: the case's
+        bool clipped;
+        bool changed;
+    };
+    const Drawing drawings[] = {
+        {{0, 0}, 0, false, false},  {{0, 0}, 0, false, false}, {{-5, 37}, RGB(255, 255, 255), false, false},
+        {{11, 60}, 0, true, false}, {{3, 20}, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RatioSurface s(c.ratio);
+        CFont font;
+        font.CreatePointFont(80, "Arial");
+        s.dc.SelectObject(&font);
+        s.dc.SetBkMode(TRANSPARENT);
+        std::vector<std::string> texts = c.texts;
+        // Every name on one line: a column of more names than pixel rows.
+        const std::vector<Name> column = Column(s.dc, std::vector<std::string>(texts.size(), "dir00"), 40, 2, 0);
+        CTextPile pile;
+        for (const Drawing& d : drawings) {
+            SCOPED_TRACE(d.offset.y);
+            if (d.changed)
+                texts[texts.size() / 2] = "changed name";
+            std::vector<Name> names;
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                CRect box = column[i].box;
+                box.OffsetRect(d.offset);
+                box.right = box.left + s.dc.GetTextExtent(texts[i].c_str(), -1).cx - c.cut;
+                names.push_back({texts[i], box, d.colour != 0 ? d.colour : c.colour});
+            }
+            FillBackground(s.dc);
+            const QImage background = s.bitmap.m_hObject->image.copy();
+            QImage expected = Reference(background, font, names);
+            // A clip keeps the background outside it.
+            const CRect clip(60, 0, 90, kHeight);
+            if (d.clipped) {
+                s.dc.IntersectClipRect(&clip);
+                const QRect kept = AfxDeviceRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()), c.ratio);
+                for (int y = 0; y < expected.height(); ++y)
+                    for (int x = 0; x < expected.width(); ++x)
+                        if (!kept.contains(x, y))
+                            expected.setPixel(x, y, background.pixel(x, y));
+            }
+            pile.Begin();
+            for (const Name& name : names)
+                pile.Add(name.text.c_str(), static_cast<int>(name.text.size()), name.box.Width());
+            s.dc.SetTextColor(names[0].colour);
+            CRect rect = column[0].box;
+            rect.OffsetRect(d.offset);
+            s.dc.DrawTextPile(pile, rect);
+            if (d.clipped)
+                s.dc.SelectClipRgn(nullptr);
             EXPECT_EQ(DifferentPixels(s.bitmap.m_hObject->image, expected), 0);
         }
     }

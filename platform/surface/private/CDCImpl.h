@@ -24,6 +24,8 @@
 #include "platform/surface/private/DeviceScale.h"
 
 class AfxTextCache;
+class CTextPile;
+struct AfxPilePlan;
 struct AfxShapedText;
 class CWnd;
 
@@ -79,6 +81,8 @@ public:
 
     void TextOut(QPoint p, const QString& text);
     int DrawText(const QString& text, RECT* rc, UINT format);
+    // See CDC::DrawTextPile (TextPile.cpp).
+    void DrawTextPile(CTextPile& pile, const RECT& rect);
     QSize TextExtent(const QString& text) const;
     // See CDC::GetTextMeasure: the number of the current font's texts.
     UINT TextMeasure() const;
@@ -121,6 +125,10 @@ private:
     // by the painter.
     bool Stamps(const AfxShapedText* shaped, const std::vector<int>& marks) const;
     void DrawShape(const QRect& device, const AfxShape& shape);
+    // The pile's plan for this surface's font and ratio, made when missing
+    // or made for another; null when the pile cannot be drawn by its plan.
+    const AfxPilePlan* PlanOf(CTextPile& pile);
+    void DrawPiledTexts(CTextPile& pile, const RECT& rect);
     BOOL ResampleFrom(const QRect& dest, CDCImpl* source, QPoint sourceOrigin);
     void PreparePainterShape();
     QRect PictureRect() const;

@@ -40,6 +40,14 @@ struct AfxGlyphStamp {
 void AfxStampGlyphs(const AfxPixelTarget& target, QPoint origin, const std::vector<AfxGlyphStamp>& stamps, QRgb colour,
                     const QRect& clip);
 
+// One glyph of a text, blended as AfxStampGlyphs blends each of a text's
+// glyphs; the telling form blends pixel by pixel and says whether any pixel
+// changed.
+void AfxStampGlyph(const AfxPixelTarget& target, QPoint origin, const AfxGlyphStamp& stamp, QRgb colour,
+                   const QRect& clip);
+bool AfxStampGlyphTelling(const AfxPixelTarget& target, QPoint origin, const AfxGlyphStamp& stamp, QRgb colour,
+                          const QRect& clip);
+
 // Stamps the texts of a crowded column, whose names land on the same pixels
 // one after another in one colour, with the pixels they give drawing each
 // name in full, but without blending what cannot change anything.

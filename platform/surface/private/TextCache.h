@@ -78,6 +78,9 @@ public:
     // Lets go of the toolkit's fonts this table holds (the application is
     // ending); its glyphs are no longer stamped.
     void ForgetFonts();
+    // Counts the times ForgetFonts let go of the glyph masks: a mask pointer
+    // taken from a shaped text stays valid while this stays the same.
+    quint64 GlyphEpoch() const { return m_glyphEpoch; }
 
     // This table's number, never given to another table: texts measured in
     // tables of one number have one width.
@@ -104,4 +107,5 @@ private:
     // The numbers of the masks of the stamps StampRuns made last.
     std::vector<quint32> m_numbers;
     std::vector<AfxKeptStamp> m_kept;
+    quint64 m_glyphEpoch = 0;
 };

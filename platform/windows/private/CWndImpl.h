@@ -69,6 +69,7 @@ protected:
     void customEvent(QEvent* event) override;
 
 private:
+    void UpdateControlPicture(const QRect& rc) const;
     void PostPaint();
     void DeliverPaint();
     bool OnKey(QKeyEvent* event, bool press);
