@@ -48,8 +48,7 @@ MISS_NOTES = {
         "Beside 100,000 siblings the text store keeps every name measured and shaped, so none is shaped again; "
         "what grows with the entries is the four level scans of the two keys, the layout's measuring of the "
         "levels read again (their entries are new, and each name is looked up in the store) and the final "
-        "pictures' drawing of every name of the column (looked up and stamped, the glyphs that change nothing "
-        "left out)."),
+        "pictures' drawing of the column's names, each looked up in the store."),
     "key_growth_1000000": (
         "Measured only with SKYLARK_BENCH_MILLION=1 set: the drive then holds two million directories and a round "
         "takes minutes. Beside 1,000,000 siblings a column's names, measured and shaped, are more than the text "
