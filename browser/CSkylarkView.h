@@ -192,6 +192,10 @@ private:
     // How the last layout fitted each column.
     CColumnFit m_parentFit;
     CColumnFit m_currentFit;
+    // How the surface measured when each column's entries kept their
+    // widths (CDC::GetTextMeasure).
+    UINT m_parentMeasure = 0;
+    UINT m_currentMeasure = 0;
     // The names of crowded columns and transitions as piles of texts, kept
     // from one paint to the next.
     CPilePool m_piles;

@@ -22,6 +22,35 @@ CSize NameExtent(CDC* pSurface, const CText& name)
     return pSurface->GetTextExtent(name.GetText(), name.GetLength());
 }
 
+// The widths a level's entries keep hold while the surface measures as it
+// did when they were taken (`measured`); else they are forgotten.
+void KeepWidthsFor(CDC* pSurface, CDirLevel& level, UINT& measured)
+{
+    const UINT measure = pSurface->GetTextMeasure();
+    if (measure == measured)
+        return;
+    level.ForEachEntry([](CDirEntry& entry) { entry.SetNameWidth(-1); });
+    measured = measure;
+}
+
+// An entry's name's width, measured once and kept in the entry: a paint of
+// a long column measures only the names it has not measured before.
+int NameWidth(CDC* pSurface, CDirEntry& entry)
+{
+    int width = entry.GetNameWidth();
+    if (width < 0) {
+        width = NameExtent(pSurface, entry.GetName()).cx;
+        entry.SetNameWidth(width);
+    }
+    return width;
+}
+
+// The height of every text in the surface's font.
+int LineHeight(CDC* pSurface)
+{
+    return pSurface->GetTextExtent("", 0).cy;
+}
+
 // A part of the upright parent path drawn in one colour: its bytes and how
 // far up from the path's start it begins.
 struct LabelRun {
@@ -63,7 +92,7 @@ std::vector<LabelRun> LabelRuns(CDC* pSurface, const CText& path, int start, int
 // Names are measured in whatever font the surface has selected: before any
 // font is chosen in a paint, that is the surface's default font, not the
 // one the entry is drawn in. An entry a fitted column leaves out gets an
-// empty box and is not measured.
+// empty box and is not measured; one measured before keeps its width.
 void CSkylarkView::LayoutParentLevel(CDC* pSurface, const CRect& client)
 {
     m_parentFit = FitColumn(pSurface, client, m_parentLevel, CDirEntry::kStateParent, m_parentLevel.GetCurrent());
@@ -72,11 +101,13 @@ void CSkylarkView::LayoutParentLevel(CDC* pSurface, const CRect& client)
     const int xP = ParentColumnX(client.Width());
     const int boxLeft = ParentBoxLeft(client.Width());
     const int current = m_parentLevel.GetCurrent();
+    const int height = LineHeight(pSurface);
+    KeepWidthsFor(pSurface, m_parentLevel, m_parentMeasure);
     m_parentLevel.ForEachEntry([&](CDirEntry& entry, int index) {
         if (m_parentLevel.IsShown(index)) {
             const int y = pitch * (m_parentFit.SlotOf(index) + 1);
-            const CSize extent = NameExtent(pSurface, entry.GetName());
-            entry.SetBox(RECT{boxLeft, y - extent.cy / 2 - 3, xP + extent.cx + 5, y + extent.cy / 2 + 3});
+            const int width = NameWidth(pSurface, entry);
+            entry.SetBox(RECT{boxLeft, y - height / 2 - 3, xP + width + 5, y + height / 2 + 3});
         } else {
             entry.SetBox(RECT{});
         }
@@ -96,11 +127,13 @@ void CSkylarkView::LayoutCurrentLevel(CDC* pSurface, const CRect& client)
     const int pitch =
         EntryPitch(client.Height(), m_currentFit.IsFitted() ? m_currentFit.lines : m_currentLevel.GetCount());
     const int xC = CurrentColumnX(client.Width());
+    const int height = LineHeight(pSurface);
+    KeepWidthsFor(pSurface, m_currentLevel, m_currentMeasure);
     m_currentLevel.ForEachEntry([&](CDirEntry& entry, int index) {
         if (m_currentLevel.IsShown(index)) {
             const int y = pitch * (m_currentFit.SlotOf(index) + 1);
-            const CSize extent = NameExtent(pSurface, entry.GetName());
-            entry.SetBox(RECT{xC, y - extent.cy / 2, xC + extent.cx, y + extent.cy / 2});
+            const int width = NameWidth(pSurface, entry);
+            entry.SetBox(RECT{xC, y - height / 2, xC + width, y + height / 2});
         } else {
             entry.SetBox(RECT{});
         }

@@ -45,21 +45,23 @@ MISS_NOTES = {
         "where 10 files fill ten rows, so the figure is about twice its baseline. Against 1,000 files, which fill "
         "the list as well, the ratio stays near 1: the repaint does not grow with the rows beyond those shown."),
     "key_growth_100000": (
-        "Beside 100,000 siblings both columns hold more names (200,000, each measured and shaped) than the text "
-        "store keeps (96 MB, about 150,000 names), so every pass shapes its names again, where beside 10,000 all "
-        "are kept; the four level scans of the two keys grow with the entries too. A crowded column's glyphs that "
-        "change nothing are no longer blended, so the frames' pixel work no longer grows; what grows is the "
-        "names' shaping, their lookups and the scans."),
+        "Beside 100,000 siblings the text store keeps every name measured and shaped, so none is shaped again; "
+        "what grows with the entries is the four level scans of the two keys, the layout's measuring of the "
+        "levels read again (their entries are new, and each name is looked up in the store) and the final "
+        "pictures' drawing of the column's names, each looked up in the store."),
     "key_growth_1000000": (
         "Measured only with SKYLARK_BENCH_MILLION=1 set: the drive then holds two million directories and a round "
-        "takes minutes. Beside 1,000,000 siblings the text store (96 MB, about 150,000 names) lets every name go "
-        "before it is asked for again, so each frame shapes every name of a crowded column anew; the glyphs left "
-        "out once they change nothing spare the blending, not the shaping."),
+        "takes minutes. Beside 1,000,000 siblings a column's names, measured and shaped, are more than the text "
+        "store's two generations (64 MB each, about 350,000 names measured and shaped) hold: the store keeps what "
+        "it holds rather than letting every name go before it comes round again, and the names it does not hold "
+        "are shaped anew on every pass; the glyphs left out once they change nothing spare the blending, not the "
+        "shaping."),
     "startup_memory_per_entry": (
-        "Not yet taken apart byte by byte. Each directory shown is an entry of its level (its name, state, colour, "
-        "box and list node) and, in the text store, its name measured in the layout's font and shaped in the "
-        "drawing font with its glyphs' stamps (the store's own estimate is about 100 to 250 bytes a name for "
-        "each); the allocator's rounding comes on top."),
+        "Each directory shown is an entry of its level (32 bytes), its list node (32) and its name's buffer (16); "
+        "in the text store its name measured in the layout's font (an entry of 28 bytes, its share of the open "
+        "table and its characters) and shaped in the drawing font (the same, and 8 bytes a glyph): about 200 bytes "
+        "together; and the directory search keeps the buffers of its last search (up to 8 MB) for the next, about "
+        "70 bytes a directory. The allocator's rounding and the pages come on top."),
     "crowded_names": (
         "The names are shaped once and stamped from kept glyph coverage, and the connectors of a crowded column "
         "drawn once; what is left is each name's blending, glyph by glyph."),

@@ -395,6 +395,11 @@ CSize CDC::GetTextExtent(const CString& str) const
     return GetTextExtent(str, str.GetLength());
 }
 
+UINT CDC::GetTextMeasure() const
+{
+    return m_hDC != nullptr ? m_hDC->TextMeasure() : 0;
+}
+
 BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop)
 {
     if (m_hDC == nullptr || nWidth <= 0 || nHeight <= 0)

@@ -145,6 +145,11 @@ public:
     // Width (advance) and height (ascent + descent) in the current font.
     CSize GetTextExtent(LPCTSTR lpszString, int nCount) const;
     CSize GetTextExtent(const CString& str) const;
+    // How this surface measures text in its current font (the font, the
+    // resolution, the device ratio), as a number: extents taken while it
+    // stays the same are the same, so a caller may keep them. 0 where no
+    // text is measured.
+    UINT GetTextMeasure() const;
 
     // Copies a block from pSrcDC (SRCCOPY) or sets it to black or white
     // (BLACKNESS, WHITENESS; pSrcDC may then be null). A copy onto a window

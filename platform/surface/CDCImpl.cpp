@@ -443,6 +443,11 @@ AfxTextCache& CDCImpl::Texts() const
     return *m_texts;
 }
 
+UINT CDCImpl::TextMeasure() const
+{
+    return Texts().Id() + 1;
+}
+
 int CDCImpl::Advance(const QString& text) const
 {
     return Texts().Width(Metrics(), text);

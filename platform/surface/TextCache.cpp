@@ -1,8 +1,8 @@
 #include "platform/surface/private/TextCache.h"
 
 #include "platform/surface/private/DeviceScale.h"
+#include "platform/surface/private/TextStore.h"
 
-#include <QCache>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -13,20 +13,16 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <unordered_map>
 
 namespace {
 
-// Bounds on what is kept: fonts at once, and the bytes all fonts' texts
-// take together (about what 150,000 short names take, measured in one font
-// and shaped in two). A paint that asks for more texts than the store holds
-// finds none of them kept, as each pushes out one it asks for later.
+// Fonts kept at once.
 constexpr std::size_t kFonts = 32;
-constexpr qsizetype kBudgetBytes = qsizetype{96} << 20;
 
 struct FontTable {
     QString font; // TableKeyOf(): every attribute that selects the font
@@ -35,52 +31,11 @@ struct FontTable {
     std::shared_ptr<AfxTextCache> table;
 };
 
-// start: where the text starts within a device pixel (see StartOf).
-struct TextKey {
-    quint32 table;
-    QString text;
-    int start;
-    bool operator==(const TextKey&) const = default;
-};
-
-size_t qHash(const TextKey& key, size_t seed = 0)
-{
-    return qHashMulti(seed, key.table, key.text, key.start);
-}
-
 // A start within a device pixel as one number: 64ths across, then down.
-int StartOf(QPoint start)
+quint16 StartOf(QPoint start)
 {
-    return start.x() | (start.y() << 6);
+    return static_cast<quint16>(start.x() | (start.y() << 6));
 }
-
-struct TextEntry {
-    int width = -1;                      // -1 until measured
-    bool shapedKnown = false;            // Shaped asked for once
-    std::optional<AfxShapedText> shaped; // null: drawn by QPainter's drawText
-};
-
-qsizetype CostOf(const QString& text, const TextEntry& entry)
-{
-    qsizetype cost = 96 + 2 * text.size();
-    if (entry.shaped) {
-        for (const QGlyphRun& run : entry.shaped->runs)
-            cost +=
-                160 + static_cast<qsizetype>(run.glyphIndexes().size()) * qsizetype{sizeof(quint32) + sizeof(QPointF)};
-        cost += static_cast<qsizetype>(entry.shaped->stamps.capacity() * sizeof(AfxGlyphStamp));
-    }
-    return cost;
-}
-
-QCache<TextKey, TextEntry>& Texts()
-{
-    static QCache<TextKey, TextEntry> store(kBudgetBytes);
-    return store;
-}
-
-// Counts the changes of the store that may have deleted entries, so that
-// pointers to entries kept outside it know when to let go.
-quint64 g_storeGeneration = 0;
 
 bool g_forgetOnExit = false;
 
@@ -88,8 +43,7 @@ std::vector<FontTable>& Tables();
 
 void ForgetTexts()
 {
-    Texts().clear();
-    ++g_storeGeneration;
+    AfxTextStore::Shared().Clear();
     for (FontTable& table : Tables())
         table.table->ForgetFonts();
     g_forgetOnExit = false;
@@ -98,13 +52,13 @@ void ForgetTexts()
 // The shaped texts hold the toolkit's fonts: they go with the application
 // object (each one, when a process makes several), before the toolkit's
 // font machinery does.
-QCache<TextKey, TextEntry>& Store()
+AfxTextStore& Store()
 {
     if (!g_forgetOnExit && QCoreApplication::instance() != nullptr) {
         qAddPostRoutine(ForgetTexts);
         g_forgetOnExit = true;
     }
-    return Texts();
+    return AfxTextStore::Shared();
 }
 
 // Most recently asked for last.
@@ -115,36 +69,6 @@ std::vector<FontTable>& Tables()
 }
 
 quint32 g_nextTable = 0;
-
-// Puts an entry into the store at its cost; null (the entry deleted) when
-// it does not fit.
-TextEntry* Insert(const TextKey& key, TextEntry* entry)
-{
-    QCache<TextKey, TextEntry>& store = Store();
-    const qsizetype cost = CostOf(key.text, *entry);
-    // Room made for it, or a failed insertion, deletes entries.
-    if (store.totalCost() + cost > store.maxCost())
-        ++g_storeGeneration;
-    return store.insert(key, entry, cost) ? entry : nullptr;
-}
-
-// The entry of a text, made when missing; stays valid until the store is
-// next changed.
-TextEntry* EntryOf(quint32 table, const QString& text, int start)
-{
-    const TextKey key{table, text, start};
-    if (TextEntry* entry = Store().object(key))
-        return entry;
-    return Insert(key, new TextEntry);
-}
-
-// Put back with the cost of what it holds now.
-TextEntry* Recost(quint32 table, const QString& text, int start)
-{
-    const TextKey key{table, text, start};
-    TextEntry* entry = Store().take(key);
-    return entry != nullptr ? Insert(key, entry) : nullptr;
-}
 
 // Characters QPainter's one-line drawText treats otherwise than a text
 // layout does: controls, line and paragraph separators.
@@ -289,16 +213,19 @@ struct AfxTextCache::Glyphs {
     Stamping stamping = Stamping::Unknown;
     std::vector<QRawFont> fonts; // the fonts the masks were drawn in
     std::vector<bool> colour;    // whether each of them has colour glyphs
-    std::unordered_map<quint64, std::unique_ptr<AfxGlyphMask>> masks;
+    // Every mask drawn, by its number, and the number of each glyph at
+    // each sub-pixel position: kept texts name their masks by number.
+    std::vector<std::unique_ptr<AfxGlyphMask>> masks;
+    std::unordered_map<quint64, quint32> numbers;
 
     // The font's place in `fonts`, added when missing.
     std::size_t IndexOf(const QRawFont& font);
     bool IsColour(const QRawFont& font) { return colour[IndexOf(font)]; }
 
-    // The mask of a glyph of run at a sub-pixel position, drawn once; null
-    // when its coverage is not one grey level per pixel (the engine blends
-    // it otherwise).
-    const AfxGlyphMask* MaskOf(const QGlyphRun& run, quint32 glyph, int fx, int fy, qreal pixelRatio);
+    // The mask of a glyph of run at a sub-pixel position, drawn once, and
+    // its number; null when its coverage is not one grey level per pixel
+    // (the engine blends it otherwise).
+    const AfxGlyphMask* MaskOf(const QGlyphRun& run, quint32 glyph, int fx, int fy, qreal pixelRatio, quint32& number);
 };
 
 std::size_t AfxTextCache::Glyphs::IndexOf(const QRawFont& font)
@@ -311,16 +238,21 @@ std::size_t AfxTextCache::Glyphs::IndexOf(const QRawFont& font)
     return fonts.size() - 1;
 }
 
-const AfxGlyphMask* AfxTextCache::Glyphs::MaskOf(const QGlyphRun& run, quint32 glyph, int fx, int fy, qreal pixelRatio)
+const AfxGlyphMask* AfxTextCache::Glyphs::MaskOf(const QGlyphRun& run, quint32 glyph, int fx, int fy, qreal pixelRatio,
+                                                 quint32& number)
 {
     const QRawFont font = run.rawFont();
     const auto fontIndex = static_cast<quint64>(IndexOf(font));
     const quint64 key =
         (fontIndex << 44) | (quint64{glyph} << 12) | (static_cast<quint64>(fx) << 6) | static_cast<quint64>(fy);
-    std::unique_ptr<AfxGlyphMask>& slot = masks[key];
-    if (slot)
-        return slot->coverage.empty() && !slot->box.isEmpty() ? nullptr : slot.get();
-    slot = std::make_unique<AfxGlyphMask>();
+    const auto [known, added] = numbers.try_emplace(key, static_cast<quint32>(masks.size()));
+    number = known->second;
+    if (!added) {
+        const AfxGlyphMask* mask = masks[number].get();
+        return mask->coverage.empty() && !mask->box.isEmpty() ? nullptr : mask;
+    }
+    masks.push_back(std::make_unique<AfxGlyphMask>());
+    AfxGlyphMask* slot = masks.back().get();
 
     // Drawn alone at a whole logical point plus its sub-pixel part.
     QRect area;
@@ -349,86 +281,8 @@ const AfxGlyphMask* AfxTextCache::Glyphs::MaskOf(const QGlyphRun& run, quint32 g
             cover[x - box.left()] = static_cast<uchar>(qRed(c));
         }
     }
-    return slot.get();
+    return slot;
 }
-
-// The texts of a table in the order the last paints and frames asked for
-// them, with their entries: a paint, and each frame of a transition, asks
-// for the same texts in the same order as the one before, and finding each
-// where the last one was costs a comparison instead of a search of the
-// store. Valid while the store has deleted nothing.
-//
-// The slots form a ring, written on where the order breaks. A paint asks
-// for its texts twice (measured in its layout, drawn after it), a key asks
-// for other texts again (the layout of the level entered, then the frames
-// that slide the level left): the order is found again at the ring's start,
-// or where the latest run of texts asked for in the other way began.
-struct AfxTextCache::Recent {
-    enum class Use { Measured, Drawn }; // how a text was asked for
-    // A text at a start within a device pixel and its entry, as the store
-    // held it in the generation given.
-    // Short texts (nearly every name) are kept in the slot itself, so that
-    // walking a long column's slots reads them in order; a longer text
-    // keeps its place in the order but is always looked up in the store.
-    static constexpr qsizetype kChars = 28;
-    struct Text {
-        TextEntry* entry;
-        quint64 generation;
-        int start;
-        qsizetype length; // -1: no text kept
-        char16_t chars[kChars];
-    };
-    // Enough for a column of 100,000 names to be found in order, the run
-    // asked for after it writing over the one before; the slots (88 bytes
-    // each) are made as they are first needed.
-    static constexpr std::size_t kTexts = std::size_t{1} << 17;
-    std::vector<Text> texts;
-    std::size_t next = 0;     // where the text asked for next is expected
-    std::size_t runStart = 0; // where the latest run asked for in a new way began
-    Use lastUse = Use::Measured;
-
-    static bool Holds(const Text& kept, const QString& text, int start)
-    {
-        return kept.length == text.size() && kept.generation == g_storeGeneration && kept.start == start &&
-               std::memcmp(kept.chars, text.utf16(), static_cast<std::size_t>(kept.length) * sizeof(char16_t)) == 0;
-    }
-
-    std::size_t After(std::size_t slot) const { return slot + 1 < kTexts ? slot + 1 : 0; }
-
-    // The entry of the text kept at slot, the order going on from there.
-    TextEntry* FoundAt(std::size_t slot)
-    {
-        next = After(slot);
-        return texts[slot].entry;
-    }
-
-    TextEntry* EntryOf(quint32 table, const QString& text, int start, Use use)
-    {
-        const Use previous = lastUse;
-        lastUse = use;
-        if (next < texts.size() && Holds(texts[next], text, start))
-            return FoundAt(next);
-        for (const std::size_t anchor : {std::size_t{0}, runStart})
-            if (anchor < texts.size() && Holds(texts[anchor], text, start))
-                return FoundAt(anchor);
-        TextEntry* entry = ::EntryOf(table, text, start);
-        if (entry == nullptr)
-            return entry;
-        if (use != previous)
-            runStart = next;
-        Text kept{entry, g_storeGeneration, start, -1, {}};
-        if (text.size() <= kChars) {
-            kept.length = text.size();
-            std::memcpy(kept.chars, text.utf16(), static_cast<std::size_t>(kept.length) * sizeof(char16_t));
-        }
-        if (next < texts.size())
-            texts[next] = kept;
-        else
-            texts.push_back(kept);
-        next = After(next);
-        return entry;
-    }
-};
 
 bool AfxPlainTextOnly()
 {
@@ -439,9 +293,7 @@ bool AfxPlainTextOnly()
     return plain;
 }
 
-AfxTextCache::AfxTextCache(quint32 id)
-    : m_id(id), m_glyphs(std::make_unique<Glyphs>()), m_recent(std::make_unique<Recent>())
-{}
+AfxTextCache::AfxTextCache(quint32 id) : m_id(id), m_glyphs(std::make_unique<Glyphs>()) {}
 
 AfxTextCache::~AfxTextCache() = default;
 
@@ -449,7 +301,7 @@ void AfxTextCache::ForgetFonts()
 {
     m_glyphs = std::make_unique<Glyphs>();
     ++m_glyphEpoch;
-    m_recent = std::make_unique<Recent>();
+    m_shown = AfxShapedText();
 }
 
 // Turns the runs into stamps, for a text starting `start` 64ths of a device
@@ -459,6 +311,7 @@ void AfxTextCache::ForgetFonts()
 bool AfxTextCache::StampRuns(AfxShapedText& shaped, qreal pixelRatio, QPoint start)
 {
     std::vector<AfxGlyphStamp> stamps;
+    m_numbers.clear();
     for (const QGlyphRun& run : shaped.runs) {
         if (run.rawFont().pixelSize() * pixelRatio > kLargestStampedPixels || m_glyphs->IsColour(run.rawFont()))
             return false;
@@ -466,11 +319,14 @@ bool AfxTextCache::StampRuns(AfxShapedText& shaped, qreal pixelRatio, QPoint sta
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
             const GridPosition at = GridOf(positions[i], pixelRatio, start);
-            const AfxGlyphMask* mask = m_glyphs->MaskOf(run, glyphs[i], at.fx, at.fy, pixelRatio);
+            quint32 number = 0;
+            const AfxGlyphMask* mask = m_glyphs->MaskOf(run, glyphs[i], at.fx, at.fy, pixelRatio, number);
             if (mask == nullptr)
                 return false;
-            if (!mask->box.isEmpty())
+            if (!mask->box.isEmpty()) {
                 stamps.push_back({mask, QPoint(at.x, at.y) + mask->box.topLeft()});
+                m_numbers.push_back(number);
+            }
         }
     }
     shaped.stamps = std::move(stamps);
@@ -560,29 +416,90 @@ std::shared_ptr<AfxTextCache> AfxTextCache::For(const QFont& font, const QPaintD
 
 int AfxTextCache::Width(const QFontMetrics& fm, const QString& text)
 {
-    TextEntry* entry = m_recent->EntryOf(m_id, text, 0, Recent::Use::Measured);
-    if (entry == nullptr)
+    AfxTextStore& store = Store();
+    const AfxTextStore::Handle entry = store.EntryOf(m_id, text, 0, m_order);
+    if (entry == AfxTextStore::kNotKept)
         return fm.horizontalAdvance(text);
-    if (entry->width < 0)
-        entry->width = fm.horizontalAdvance(text);
-    return entry->width;
+    AfxTextStore::Entry& kept = store.At(entry);
+    if (kept.width < 0)
+        kept.width = fm.horizontalAdvance(text);
+    return kept.width;
+}
+
+// Texts with control characters and fonts with lines are drawn by the
+// painter's drawText; so is every text while the fast paths are off.
+bool AfxTextCache::MayShape(const QFont& font, const QString& text)
+{
+    return !AfxPlainTextOnly() && PlainLine(text) && !font.underline() && !font.strikeOut() && !font.overline();
 }
 
 const AfxShapedText* AfxTextCache::Shaped(const QFont& font, const QPaintDevice* device, const QString& text,
                                           QPoint start)
 {
-    const int startKey = StartOf(start);
-    TextEntry* entry = m_recent->EntryOf(m_id, text, startKey, Recent::Use::Drawn);
-    if (entry == nullptr)
+    AfxTextStore& store = Store();
+    const AfxTextStore::Handle entry = store.EntryOf(m_id, text, StartOf(start), m_order, true);
+    if (entry == AfxTextStore::kNotKept) {
+        // Shaped for this call only.
+        if (!MayShape(font, text))
+            return nullptr;
+        m_shown = Shape(font, device, text, start);
+        return &m_shown;
+    }
+    if (store.At(entry).form == AfxTextStore::Form::Unknown) {
+        if (!MayShape(font, text)) {
+            store.At(entry).form = AfxTextStore::Form::Plain;
+            return nullptr;
+        }
+        Keep(store, entry, Shape(font, device, text, start));
+    }
+    return Shown(store, entry, device);
+}
+
+// Stamps are kept by their masks' numbers, with offsets of 16 bits; a text
+// whose stamps do not fit so, and one drawn from its runs, is kept whole.
+void AfxTextCache::Keep(AfxTextStore& store, AfxTextStore::Handle entry, AfxShapedText shaped)
+{
+    const auto fits = [](const AfxGlyphStamp& stamp) {
+        return stamp.at.x() >= -0x8000 && stamp.at.x() < 0x8000 && stamp.at.y() >= -0x8000 && stamp.at.y() < 0x8000;
+    };
+    if (!shaped.stamped || shaped.stamps.size() > 0xFFFF ||
+        !std::all_of(shaped.stamps.begin(), shaped.stamps.end(), fits)) {
+        store.KeepWhole(entry, std::move(shaped));
+        return;
+    }
+    m_kept.clear();
+    for (std::size_t i = 0; i < shaped.stamps.size(); ++i)
+        m_kept.push_back(
+            {m_numbers[i], static_cast<qint16>(shaped.stamps[i].at.x()), static_cast<qint16>(shaped.stamps[i].at.y())});
+    store.KeepStamps(entry, m_kept);
+}
+
+// A kept text as the shaped text its users read; its ink is the pixels its
+// stamps touch, in the units drawn in.
+const AfxShapedText* AfxTextCache::Shown(AfxTextStore& store, AfxTextStore::Handle entry, const QPaintDevice* device)
+{
+    const AfxTextStore::Entry& kept = store.At(entry);
+    if (kept.form == AfxTextStore::Form::Whole)
+        return &store.WholeOf(entry);
+    if (kept.form != AfxTextStore::Form::Stamped)
         return nullptr;
-    if (entry->shapedKnown)
-        return entry->shaped ? &*entry->shaped : nullptr;
-    entry->shapedKnown = true;
-    if (AfxPlainTextOnly() || !PlainLine(text) || font.underline() || font.strikeOut() || font.overline())
-        return nullptr;
-    entry->shaped = Shape(font, device, text, start);
-    entry = Recost(m_id, text, startKey);
-    return entry != nullptr && entry->shaped ? &*entry->shaped : nullptr;
+    m_shown.runs.clear();
+    m_shown.stamped = true;
+    m_shown.stamps.clear();
+    const AfxKeptStamp* stamps = store.StampsOf(entry);
+    // Kept stamps have boxes that are not empty.
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (quint16 i = 0; i < kept.stamps; ++i) {
+        const AfxGlyphMask* mask = m_glyphs->masks[stamps[i].mask].get();
+        m_shown.stamps.push_back({mask, QPoint(stamps[i].x, stamps[i].y)});
+        left = std::min<int>(left, stamps[i].x);
+        top = std::min<int>(top, stamps[i].y);
+        right = std::max(right, stamps[i].x + mask->box.width());
+        bottom = std::max(bottom, stamps[i].y + mask->box.height());
+    }
+    const QRect ink = kept.stamps > 0 ? QRect(left, top, right - left, bottom - top) : QRect();
+    m_shown.ink = AfxLogicalRect(ink, device != nullptr ? device->devicePixelRatioF() : 1);
+    return &m_shown;
 }
 
 void AfxTextCache::Draw(QPainter* painter, QPointF baseline, const AfxShapedText& shaped)

@@ -148,9 +148,10 @@ private:
 };
 
 // What the storm may leave: the shaped texts the program keeps on purpose
-// fill up to their budget of 96 MiB over a long storm (the other process
-// makes names never seen before), and 64 MiB more for everything else.
-constexpr long long kMostGrowth = (96LL + 64LL) << 20;
+// fill up to their budget of 128 MiB (two generations of 64) over a long
+// storm (the other process makes names never seen before), and 64 MiB more
+// for everything else.
+constexpr long long kMostGrowth = (128LL + 64LL) << 20;
 
 } // namespace
 

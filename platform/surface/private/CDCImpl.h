@@ -84,6 +84,8 @@ public:
     // See CDC::DrawTextPile (TextPile.cpp).
     void DrawTextPile(CTextPile& pile, const RECT& rect);
     QSize TextExtent(const QString& text) const;
+    // See CDC::GetTextMeasure: the number of the current font's texts.
+    UINT TextMeasure() const;
     // A text's advance in the current font.
     int Advance(const QString& text) const;
     const QFontMetrics& Metrics() const;

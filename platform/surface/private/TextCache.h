@@ -4,8 +4,8 @@
 // and kept across surfaces, paints and frames. Shaping a text is the
 // dearest part of measuring and of drawing it, and a paint measures and
 // draws the same names in the same fonts as the paint (or the frame)
-// before it. One bounded store holds every font's texts, the ones used
-// longest ago let go first. GUI thread only.
+// before it. One bounded store holds every font's texts (AfxTextStore),
+// those not asked for lately let go first. GUI thread only.
 
 #include <QGlyphRun>
 #include <QRect>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/surface/private/GlyphStamp.h"
+#include "platform/surface/private/TextStore.h"
 
 class QFont;
 class QFontMetrics;
@@ -81,18 +82,30 @@ public:
     // taken from a shaped text stays valid while this stays the same.
     quint64 GlyphEpoch() const { return m_glyphEpoch; }
 
+    // This table's number, never given to another table: texts measured in
+    // tables of one number have one width.
+    quint32 Id() const { return m_id; }
+
 private:
     struct Glyphs;
-    struct Recent;
     explicit AfxTextCache(quint32 id);
     AfxShapedText Shape(const QFont& font, const QPaintDevice* device, const QString& text, QPoint start);
     bool MayStamp(const QFont& font, const QPaintDevice* device);
     bool StampRuns(AfxShapedText& shaped, qreal pixelRatio, QPoint start);
 
+    static bool MayShape(const QFont& font, const QString& text);
+    void Keep(AfxTextStore& store, AfxTextStore::Handle entry, AfxShapedText shaped);
+    const AfxShapedText* Shown(AfxTextStore& store, AfxTextStore::Handle entry, const QPaintDevice* device);
+
     quint32 m_id; // this table's texts in the shared store
     // The glyph masks the table's stamped texts point to: they live as long
     // as the table, and a text is only ever drawn through its table.
     std::unique_ptr<Glyphs> m_glyphs;
-    std::unique_ptr<Recent> m_recent;
+    AfxTextStore::Order m_order;
+    // The text Shaped answered last, when it is not kept whole.
+    AfxShapedText m_shown;
+    // The numbers of the masks of the stamps StampRuns made last.
+    std::vector<quint32> m_numbers;
+    std::vector<AfxKeptStamp> m_kept;
     quint64 m_glyphEpoch = 0;
 };

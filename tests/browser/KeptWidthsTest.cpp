@@ -1,0 +1,62 @@
+// The names' widths the layout keeps in the entries from paint to paint
+// hold only while the surface measures as it did: a paint on a surface
+// that measures in another font (a page, here) measures every name again,
+// and so does the next paint on the screen after it.
+
+#include <QImage>
+#include <QPainter>
+#include <vector>
+
+#include "platform/surface/CFont.h"
+#include "tests/browser/BrowserTestFixture.h"
+
+namespace {
+
+std::vector<LONG> BoxWidths(const CDirLevel& level)
+{
+    std::vector<LONG> widths;
+    level.ForEachEntry([&](const CDirEntry& entry) { widths.push_back(entry.GetBox()->right - entry.GetBox()->left); });
+    return widths;
+}
+
+std::vector<LONG> MeasuredWidths(const CDirLevel& level, CDC& surface)
+{
+    std::vector<LONG> widths;
+    level.ForEachEntry([&](const CDirEntry& entry) {
+        widths.push_back(surface.GetTextExtent(entry.GetName().GetText(), entry.GetName().GetLength()).cx);
+    });
+    return widths;
+}
+
+} // namespace
+
+TEST_F(BrowserTest, KeptWidthsAreMeasuredAgainOnASurfaceThatMeasuresOtherwise)
+{
+    m_tree.Dir("alpha");
+    m_tree.Dir("a much longer name");
+    m_tree.Dir("W");
+    m_tree.Activate();
+    CBrowserHost host(m_document, 640, 480);
+    host.Paint();
+    const CDirLevel& level = host.View().GetCurrentLevel();
+    ASSERT_EQ(level.GetCount(), 3);
+    const std::vector<LONG> onScreen = BoxWidths(level);
+
+    QImage page(1200, 900, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    CFont large;
+    ASSERT_TRUE(large.CreatePointFont(300, "DejaVu Sans"));
+    CDC printer;
+    ASSERT_TRUE(printer.AttachPainter(&painter, TRUE));
+    printer.SelectObject(&large);
+    const std::vector<LONG> printed = MeasuredWidths(level, printer);
+    ASSERT_NE(printed, onScreen) << "the page must measure otherwise than the screen";
+    host.View().OnDraw(&printer);
+    EXPECT_EQ(BoxWidths(level), printed);
+    printer.DeleteDC();
+    painter.end();
+
+    host.Paint();
+    EXPECT_EQ(BoxWidths(level), onScreen);
+}
