@@ -2,12 +2,14 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "browser/BrowserGlobals.h"
 #include "browser/BrowserResources.h"
 #include "browser/StripLastComponent.h"
 #include "platform/core/CString.h"
 #include "platform/core/FileApi.h"
+#include "platform/core/NameOrder.h"
 #include "platform/frames/CFrameWnd.h"
 #include "platform/surface/CDC.h"
 #include "platform/docview/Resources.h"
@@ -90,6 +92,7 @@ int CSkylarkView::ScanParentLevel()
     const char* path = m_currentLevel.GetPath().GetText();
     const char* separator = std::strrchr(path, '\\');
     m_parentLevel.FillSubdirectories(CDirEntry::kStateParent, separator != nullptr ? separator + 1 : nullptr);
+    AdoptWidths(m_parentLevel, m_parentMeasure);
     return 0;
 }
 
@@ -99,7 +102,37 @@ int CSkylarkView::ScanCurrentLevel()
         return 1;
     m_rescanCurrent = FALSE;
     m_currentLevel.FillSubdirectories(CDirEntry::kStateCurrentLevel);
+    AdoptWidths(m_currentLevel, m_currentMeasure);
     return 0;
+}
+
+// Right reads again the directory that was on the right as the left
+// column, and Left the one that was on the left as the right column: the
+// names are those just measured, in the same order. Only a name that is the
+// same takes a width, so a directory made or removed in between is
+// measured as new, and one name measured alike has one width.
+void CSkylarkView::AdoptWidths(CDirLevel& level, UINT measure) const
+{
+    const std::pair<const CDirLevel*, UINT> snapshots[] = {{&m_prevCurrentLevel, m_prevCurrentMeasure},
+                                                           {&m_prevParentLevel, m_prevParentMeasure}};
+    for (const auto& [pSnapshot, taken] : snapshots) {
+        if (measure == 0 || taken != measure || pSnapshot->GetPath() != level.GetPath())
+            continue;
+        std::vector<const CDirEntry*> measured;
+        pSnapshot->ForEachEntry([&](const CDirEntry& entry) {
+            if (entry.GetNameWidth() >= 0)
+                measured.push_back(&entry);
+        });
+        std::size_t next = 0;
+        level.ForEachEntry([&](CDirEntry& entry) {
+            const char* name = entry.GetName().GetText();
+            while (next < measured.size() && NameOrder::Before(measured[next]->GetName().GetText(), name))
+                ++next;
+            if (next < measured.size() && std::strcmp(measured[next]->GetName().GetText(), name) == 0)
+                entry.SetNameWidth(measured[next++]->GetNameWidth());
+        });
+        return;
+    }
 }
 
 void CSkylarkView::MarkParentStale()

@@ -96,6 +96,9 @@ private:
     // do, 0 otherwise.
     int ScanParentLevel();
     int ScanCurrentLevel();
+    // A level read again takes the widths its names were measured at from
+    // a snapshot of the same directory measured as the column measures.
+    void AdoptWidths(CDirLevel& level, UINT measure) const;
 
     static void AddDriveEntry(CDirLevel& level);
 
@@ -196,6 +199,9 @@ private:
     // widths (CDC::GetTextMeasure).
     UINT m_parentMeasure = 0;
     UINT m_currentMeasure = 0;
+    // How the snapshots' entries were measured when they were taken.
+    UINT m_prevParentMeasure = 0;
+    UINT m_prevCurrentMeasure = 0;
     // The names of crowded columns and transitions as piles of texts, kept
     // from one paint to the next.
     CPilePool m_piles;

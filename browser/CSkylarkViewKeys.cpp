@@ -232,6 +232,8 @@ void CSkylarkView::TakeSnapshots()
 {
     m_prevParentLevel.CopyFrom(m_parentLevel);
     m_prevCurrentLevel.CopyFrom(m_currentLevel);
+    m_prevParentMeasure = m_parentMeasure;
+    m_prevCurrentMeasure = m_currentMeasure;
 }
 
 void CSkylarkView::GoToParent()

@@ -60,3 +60,38 @@ TEST_F(BrowserTest, KeptWidthsAreMeasuredAgainOnASurfaceThatMeasuresOtherwise)
     host.Paint();
     EXPECT_EQ(BoxWidths(level), onScreen);
 }
+
+// Right and Left read again the directory they leave the columns for; its
+// names keep the widths they were measured at, name by name, so that a
+// directory made between the keys, which has none, is measured as new and
+// gives no other name its width: the boxes are those of a browser that
+// read the directory whole.
+TEST_F(BrowserTest, ALevelReadAgainTakesEachNamesOwnWidth)
+{
+    for (const char* name : {"alpha", "a much longer name", "W", "mm"})
+        m_tree.Dir(std::string("top/") + name);
+    m_tree.Activate();
+    CBrowserHost host(m_document, 640, 480);
+    host.Paint();
+    host.Key(VK_RIGHT); // into "top": its names on the right
+    host.Paint();
+    m_tree.Dir("top/b made between the keys");
+    m_tree.Dir("top/zz");
+    host.Key(VK_RIGHT); // into its first directory: "top" on the left
+    host.Paint();
+
+    CBrowserHost fresh(m_document, 640, 480);
+    fresh.Paint();
+    fresh.Key(VK_RIGHT);
+    fresh.Paint();
+    ASSERT_EQ(fresh.View().GetCurrentLevel().GetCount(), 6);
+    const std::vector<LONG> whole = BoxWidths(fresh.View().GetCurrentLevel());
+    fresh.Key(VK_RIGHT);
+    fresh.Paint();
+    const std::vector<LONG> wholeOnTheLeft = BoxWidths(fresh.View().GetParentLevel());
+
+    EXPECT_EQ(BoxWidths(host.View().GetParentLevel()), wholeOnTheLeft) << "after Right";
+    host.Key(VK_LEFT); // "top" on the right again
+    host.Paint();
+    EXPECT_EQ(BoxWidths(host.View().GetCurrentLevel()), whole) << "after Left";
+}
