@@ -45,17 +45,21 @@ MISS_NOTES = {
         "where 10 files fill ten rows, so the figure is about twice its baseline. Against 1,000 files, which fill "
         "the list as well, the ratio stays near 1: the repaint does not grow with the rows beyond those shown."),
     "key_growth_100000": (
-        "Beside 100,000 siblings the text store keeps every name measured and shaped, so none is shaped again; "
-        "what grows with the entries is the four level scans of the two keys, the layout's measuring of the "
-        "levels read again (their entries are new, and each name is looked up in the store) and the final "
-        "pictures' drawing of the column's names, each looked up in the store."),
+        "The floor is the key's own work that grows with the level: the four level scans of the two keys read and "
+        "sort the directories again (within 1.3x of a bare readdir, see the level fill), and with the 60 bare "
+        "frames they alone take about 1.8 times the whole key beside 10,000 (see the key press figures). The "
+        "frames no longer grow: a crowded column's names are drawn as one pile of texts whose glyph places stop "
+        "being blended once they change nothing, kept from paint to paint, and a level read again takes its "
+        "names' widths from the snapshot of the same directory. What still grows beyond the scans is the walks "
+        "over the entries the scans make anew: their layout, the snapshots copied for the transition and the "
+        "piles comparing their names with those they hold. The target cannot be met while each key reads its "
+        "levels again."),
     "key_growth_1000000": (
-        "Measured only with SKYLARK_BENCH_MILLION=1 set: the drive then holds two million directories and a round "
-        "takes minutes. Beside 1,000,000 siblings a column's names, measured and shaped, are more than the text "
-        "store's two generations (64 MB each, about 350,000 names measured and shaped) hold: the store keeps what "
-        "it holds rather than letting every name go before it comes round again, and the names it does not hold "
-        "are shaped anew on every pass; the glyphs left out once they change nothing spare the blending, not the "
-        "shaping."),
+        "Measured only with SKYLARK_BENCH_MILLION=1 set: the drive then holds two million directories and making "
+        "them takes many minutes on a disk (TMPDIR on a tmpfs makes it quick). Beside 1,000,000 siblings the four "
+        "level scans alone take longer than the whole key beside 100,000, and a million names are more than the "
+        "text store's two generations hold, so the names a key measures anew (the level the snapshots do not "
+        "hold) are shaped again; the frames cost what they cost beside 100,000."),
     "startup_memory_per_entry": (
         "Each directory shown is an entry of its level (32 bytes), its list node (32) and its name's buffer (16); "
         "in the text store its name measured in the layout's font (an entry of 28 bytes, its share of the open "
